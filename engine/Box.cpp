@@ -1,0 +1,20 @@
+#include "Box.h"
+
+Box::Box() : corner(), horizontal(0), vertical(0) {}
+
+Box::Box(Position corner, int horizontal, int vertical)
+    : corner(corner), horizontal(horizontal), vertical(vertical) {}
+
+Box::~Box() = default;
+
+Position Box::getCorner() const { return corner; }
+
+void Box::setCorner(Position newCorner) { corner = newCorner; }
+
+int Box::getHorizontal() const { return horizontal; }
+
+void Box::setHorizontal(int newHorizontal) { horizontal = newHorizontal; }
+
+int Box::getVertical() const { return vertical; }
+
+void Box::setVertical(int newVertical) { vertical = newVertical; }

@@ -1,0 +1,36 @@
+#include "Clock.h"
+
+namespace {
+
+std::timespec readRealTime() {
+    std::timespec time{};
+    clock_gettime(CLOCK_REALTIME, &time);
+    return time;
+}
+
+Clock::TimeSource timeSource = readRealTime;
+
+long microsecondsBetween(const std::timespec& from, const std::timespec& to) {
+    // The nanosecond difference alone is divided, truncating toward zero.
+    return static_cast<long>(to.tv_sec - from.tv_sec) * 1000000L +
+           static_cast<long>(to.tv_nsec - from.tv_nsec) / 1000L;
+}
+
+}  // namespace
+
+void Clock::setTimeSource(TimeSource source) { timeSource = source ? source : readRealTime; }
+
+std::timespec Clock::now() { return timeSource(); }
+
+Clock::Clock() : previous(now()) {}
+
+Clock::~Clock() = default;
+
+long Clock::delta() {
+    const std::timespec current = now();
+    const long elapsed = microsecondsBetween(previous, current);
+    previous = current;
+    return elapsed;
+}
+
+long Clock::split() const { return microsecondsBetween(previous, now()); }

@@ -1,0 +1,3 @@
+#include "EventIn.h"
+
+EventIn::EventIn() { setType(IN_EVENT); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Event.h"
+
+inline const std::string IN_EVENT = "__in__";
+
+// Sent to an object whose box starts overlapping the world boundary again.
+class EventIn : public Event {
+public:
+    EventIn();
+};

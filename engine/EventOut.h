@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Event.h"
+
+inline const std::string OUT_EVENT = "__out__";
+
+// Sent to an object whose box stops overlapping the world boundary.
+class EventOut : public Event {
+public:
+    EventOut();
+};

@@ -1,0 +1,3 @@
+#include "EventStep.h"
+
+EventStep::EventStep() { setType(STEP_EVENT); }

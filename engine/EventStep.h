@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Event.h"
+
+inline const std::string STEP_EVENT = "__step__";
+
+// Sent once per frame to the objects registered for it.
+class EventStep : public Event {
+public:
+    EventStep();
+};

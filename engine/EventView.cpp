@@ -1,0 +1,20 @@
+#include "EventView.h"
+
+EventView::EventView() : tag(VIEW_EVENT), value(0), delta(false) { setType(VIEW_EVENT); }
+
+EventView::EventView(std::string tag, int value, bool delta)
+    : tag(tag), value(value), delta(delta) {
+    setType(VIEW_EVENT);
+}
+
+std::string EventView::getTag() const { return tag; }
+
+void EventView::setTag(std::string newTag) { tag = newTag; }
+
+int EventView::getValue() const { return value; }
+
+void EventView::setValue(int newValue) { value = newValue; }
+
+bool EventView::getDelta() const { return delta; }
+
+void EventView::setDelta(bool newDelta) { delta = newDelta; }

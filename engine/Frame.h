@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// One picture: the rows of a rectangle of characters, one after another.
+// An empty text marks a frame that failed to load or does not exist.
+class Frame {
+public:
+    Frame();
+    Frame(int width, int height, std::string text);
+    virtual ~Frame();
+
+    int getWidth() const;
+    void setWidth(int width);
+    int getHeight() const;
+    void setHeight(int height);
+    std::string getFrame() const;
+    void setFrame(std::string text);
+    // The same text as getFrame().
+    std::string getString() const;
+
+private:
+    int width;
+    int height;
+    std::string text;
+};

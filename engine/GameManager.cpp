@@ -1,0 +1,186 @@
+#include "GameManager.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "Box.h"
+#include "Clock.h"
+#include "GraphicsManager.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+namespace {
+
+void realSleep(long microseconds) { usleep(static_cast<useconds_t>(microseconds)); }
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) { stopRequested = 1; }
+
+// While a loop runs, SIGINT, SIGTERM and SIGHUP only ask it to stop, so that
+// the normal stop sequence restores the terminal.
+class StopSignals {
+public:
+    StopSignals() {
+        stopRequested = 0;
+        struct sigaction action {};
+        action.sa_handler = requestStop;
+        sigemptyset(&action.sa_mask);
+        for (int i = 0; i < count; i++) {
+            sigaction(signals[i], &action, &previous[i]);
+        }
+    }
+    ~StopSignals() {
+        for (int i = 0; i < count; i++) {
+            sigaction(signals[i], &previous[i], nullptr);
+        }
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    static constexpr int count = 3;
+    static constexpr int signals[count] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction previous[count];
+};
+
+}  // namespace
+
+GameManager::GameManager() : gameOver(false), frameTime(33), sleeper(realSleep) {}
+
+GameManager::~GameManager() = default;
+
+GameManager& GameManager::getInstance() {
+    static GameManager gameMan;
+    return gameMan;
+}
+
+int GameManager::startUp(long seed, bool flush) {
+    srandom(static_cast<unsigned>(seed));
+    return startUp(flush);
+}
+
+int GameManager::failStartUp(const char* logLine, const char* reason) {
+    LogManager::getInstance().writeLog("%s", logLine);
+    startUpError = reason;
+    return -1;
+}
+
+int GameManager::startUp(bool flush) {
+    startUpError.clear();
+    LogManager& log = LogManager::getInstance();
+    if (log.startUp(flush) < 0) {
+        startUpError = "cannot open the log file 'tarnwick.log' in the working directory";
+        return -1;
+    }
+    log.writeLog("GameManager::startUp: Successfully started log manager");
+
+    WorldManager& world = WorldManager::getInstance();
+    if (world.startUp() < 0) {
+        return failStartUp("GameManager::startUp: Unable to start World Manager",
+                           "cannot start the world manager");
+    }
+    log.writeLog("GameManager::startUp: Successfully started world manager");
+
+    if (ResourceManager::getInstance().startUp() < 0) {
+        return failStartUp("GameManager::startUp: Unable to start Resource Manager",
+                           "cannot start the resource manager");
+    }
+    log.writeLog("GameManager::startUp: Successfully started resource manager");
+
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    if (graphics.startUp() < 0) {
+        return failStartUp("GameManager::startUp: Unable to start Graphics Manager",
+                           "cannot initialise the terminal (is TERM set to a known terminal?)");
+    }
+    log.writeLog("GameManager::startUp: Successfully started graphics manager");
+
+    if (InputManager::getInstance().startUp() < 0) {
+        return failStartUp("GameManager::startUp: Unable to start Input Manager",
+                           "cannot set up keyboard input");
+    }
+    log.writeLog("GameManager::startUp: Successfully started input manager");
+
+    const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
+    world.setBoundary(screen);
+    world.setView(screen);
+    return Manager::startUp();
+}
+
+void GameManager::shutDown() {
+    LogManager& log = LogManager::getInstance();
+    WorldManager& world = WorldManager::getInstance();
+    if (world.isStarted()) {
+        log.writeLog("GameManager::shutDown(): Shutting down world manager");
+        world.shutDown();
+        log.writeLog("GameManager::shutDown(): World manager successfully shut down");
+    }
+    InputManager& input = InputManager::getInstance();
+    if (input.isStarted()) {
+        log.writeLog("GameManager::shutDown(): Shutting down input manager");
+        input.shutDown();
+        log.writeLog("GameManager::shutDown(): Input manager successfully shut down");
+    }
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    if (graphics.isStarted()) {
+        log.writeLog("GameManager::shutDown(): Shutting down graphics manager");
+        graphics.shutDown();
+        log.writeLog("GameManager::shutDown(): Graphics manager successfully shut down");
+    }
+    ResourceManager& resources = ResourceManager::getInstance();
+    if (resources.isStarted()) {
+        log.writeLog("GameManager::shutDown(): Shutting down resource manager");
+        resources.shutDown();
+        log.writeLog("GameManager::shutDown(): Resource manager successfully shut down");
+    }
+    if (log.isStarted()) {
+        log.writeLog("GameManager::shutDown(): Shutting down log manager");
+        log.shutDown();
+    }
+}
+
+void GameManager::run(int newFrameTime) {
+    frameTime = newFrameTime;
+    const long budget = frameTime * 1000L;
+    Clock clock;
+    StopSignals stopSignals;
+    while (!gameOver && !stopRequested) {
+        clock.delta();
+        runFrame();
+        sleepRestOfFrame(budget, clock.split());
+    }
+}
+
+void GameManager::runFrame() {
+    InputManager::getInstance().getInput();
+    WorldManager& world = WorldManager::getInstance();
+    world.update();
+    world.draw();
+    GraphicsManager::getInstance().swapBuffers();
+}
+
+void GameManager::sleepRestOfFrame(long budget, long elapsed) {
+    if (elapsed > budget) {
+        LogManager::getInstance().writeLog("Trouble keeping up with framerate!");
+        return;
+    }
+    // A wall-clock jump backwards gives a negative duration: never sleep more
+    // than one frame.
+    sleeper(elapsed < 0 ? budget : budget - elapsed);
+}
+
+void GameManager::setGameOver(bool over) { gameOver = over; }
+
+bool GameManager::getGameOver() const { return gameOver; }
+
+int GameManager::getFrameTime() const { return frameTime; }
+
+void GameManager::setFrameTime(int newFrameTime) { frameTime = newFrameTime; }
+
+void GameManager::setSleeper(Sleeper newSleeper) { sleeper = newSleeper ? newSleeper : realSleep; }
+
+std::string GameManager::getStartUpError() const { return startUpError; }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "Manager.h"
+
+// Brings the engine up in a fixed order, runs the fixed-rate frame loop and
+// takes the engine down again.
+class GameManager : public Manager {
+public:
+    // How the loop sleeps the rest of a frame; tests install their own.
+    using Sleeper = void (*)(long microseconds);
+
+    static GameManager& getInstance();
+
+    ~GameManager() override;
+    // Seeds random() and starts the engine.
+    int startUp(long seed, bool flush);
+    // Starts the log, world, resource, graphics and input managers in that
+    // order and sizes the world and the view to the terminal; -1 on failure.
+    int startUp(bool flush);
+    // Stops every manager that reports itself started, the log last.
+    void shutDown() override;
+
+    // Runs frames of frameTime milliseconds until the game is over or a stop
+    // signal (SIGINT, SIGTERM, SIGHUP) arrives; either ends the loop after the
+    // frame in which it happened.
+    void run(int frameTime);
+
+    void setGameOver(bool gameOver);
+    bool getGameOver() const;
+    int getFrameTime() const;
+    void setFrameTime(int frameTime);
+    // Null restores the real sleep.
+    void setSleeper(Sleeper sleeper);
+    // Why the last start failed, in words for the player; empty after a good start.
+    std::string getStartUpError() const;
+
+private:
+    GameManager();
+
+    int failStartUp(const char* logLine, const char* reason);
+    void runFrame();
+    void sleepRestOfFrame(long budget, long elapsed);
+
+    bool gameOver;        // ends the loop after the current frame
+    int frameTime;        // milliseconds per frame
+    Sleeper sleeper;
+    std::string startUpError;
+};

@@ -1,0 +1,256 @@
+#include "GraphicsManager.h"
+
+#include <curses.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+#include "LogManager.h"
+#include "WorldManager.h"
+#include "utility.h"
+
+namespace {
+
+// What a fatal signal needs to give the terminal back: the terminal modes from
+// before curses, and the terminal's own reset strings, copied at start so the
+// handler only calls write(2), tcsetattr and raise.
+struct TerminalRescue {
+    int inputFd = -1;
+    int outputFd = -1;
+    bool haveModes = false;
+    termios modes{};
+    char resetStrings[256] = {};
+    std::size_t resetLength = 0;
+};
+
+TerminalRescue rescue;
+
+const int CRASH_SIGNALS[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+const int CRASH_SIGNAL_COUNT = sizeof(CRASH_SIGNALS) / sizeof(CRASH_SIGNALS[0]);
+struct sigaction previousCrashActions[CRASH_SIGNAL_COUNT];
+
+void restoreTerminalAndDie(int signalNumber) {
+    if (rescue.resetLength > 0) {
+        ssize_t ignored = write(rescue.outputFd, rescue.resetStrings, rescue.resetLength);
+        (void)ignored;
+    }
+    if (rescue.haveModes) {
+        tcsetattr(rescue.inputFd, TCSANOW, &rescue.modes);
+    }
+    // SA_RESETHAND has put the default action back: die of the same signal.
+    raise(signalNumber);
+}
+
+void appendResetString(const char* capability) {
+    char* value = tigetstr(const_cast<char*>(capability));
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
+        return;
+    }
+    const std::size_t length = std::strlen(value);
+    if (rescue.resetLength + length < sizeof(rescue.resetStrings)) {
+        std::memcpy(rescue.resetStrings + rescue.resetLength, value, length);
+        rescue.resetLength += length;
+    }
+}
+
+void installCrashRescue(std::FILE* output) {
+    rescue.outputFd = fileno(output);
+    rescue.resetLength = 0;
+    appendResetString("sgr0");
+    appendResetString("cnorm");
+    appendResetString("rmcup");
+    struct sigaction action {};
+    action.sa_handler = restoreTerminalAndDie;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < CRASH_SIGNAL_COUNT; i++) {
+        sigaction(CRASH_SIGNALS[i], &action, &previousCrashActions[i]);
+    }
+}
+
+void removeCrashRescue() {
+    for (int i = 0; i < CRASH_SIGNAL_COUNT; i++) {
+        sigaction(CRASH_SIGNALS[i], &previousCrashActions[i], nullptr);
+    }
+}
+
+// Characters beyond 7-bit ASCII would show as several cells in the C locale.
+chtype cellCharacter(char ch) {
+    const unsigned char byte = static_cast<unsigned char>(ch);
+    return byte < 128 ? byte : '?';
+}
+
+}  // namespace
+
+GraphicsManager::GraphicsManager()
+    : window(nullptr), terminal(nullptr), output(stdout), input(stdin), terminalType() {}
+
+GraphicsManager::~GraphicsManager() = default;
+
+GraphicsManager& GraphicsManager::getInstance() {
+    static GraphicsManager graphicsMan;
+    return graphicsMan;
+}
+
+void GraphicsManager::setTerminal(std::FILE* newOutput, std::FILE* newInput,
+                                  std::string newTerminalType) {
+    output = newOutput;
+    input = newInput;
+    terminalType = newTerminalType;
+}
+
+int GraphicsManager::startUp() {
+    LogManager& log = LogManager::getInstance();
+    rescue.inputFd = fileno(input);
+    rescue.haveModes = tcgetattr(rescue.inputFd, &rescue.modes) == 0;
+    // newterm, unlike initscr, reports an unusable terminal instead of exiting.
+    const char* type = terminalType.empty() ? std::getenv("TERM") : terminalType.c_str();
+    terminal = (type && *type) ? newterm(type, output, input) : nullptr;
+    if (!terminal) {
+        log.writeLog("GraphicsManager::startUp(): Error initializing screen");
+        return -1;
+    }
+    installCrashRescue(output);
+    window = newwin(0, 0, 0, 0);
+    if (werase(window) == ERR) {
+        log.writeLog("GraphicsManager::startUp(): Error clearing screen");
+        return -1;
+    }
+    if (leaveok(window, TRUE) == ERR) {
+        log.writeLog("GraphicsManager::startUp(): Error leaving cursor on screen");
+    }
+    if (has_colors()) {
+        if (start_color() == ERR) {
+            log.writeLog("GraphicsManager::startUp(): Error starting colors");
+        }
+        for (short pair = 1; pair <= 7; pair++) {
+            init_pair(pair, pair, COLOR_BLACK);
+        }
+    }
+    if (wattr_on(window, A_BOLD, nullptr) == ERR) {
+        log.writeLog("GraphicsManager::startUp(): Error making characters bold");
+    }
+    return Manager::startUp();
+}
+
+void GraphicsManager::shutDown() {
+    if (!terminal) {
+        return;
+    }
+    endwin();
+    if (window) {
+        delwin(window);
+        window = nullptr;
+    }
+    delscreen(terminal);
+    terminal = nullptr;
+    removeCrashRescue();
+}
+
+int GraphicsManager::drawCh(Position worldPos, char ch, int color) const {
+    if (ch == '$') {
+        return 0;
+    }
+    if (!window) {
+        return -1;
+    }
+    const Position cell = worldToView(worldPos);
+    const bool colors = has_colors();
+    if (colors) {
+        wattr_on(window, COLOR_PAIR(color), nullptr);
+    }
+    const bool placed = wmove(window, cell.getY(), cell.getX()) != ERR &&
+                        waddch(window, cellCharacter(ch)) != ERR;
+    if (colors) {
+        wattr_off(window, COLOR_PAIR(color), nullptr);
+    }
+    return placed ? 0 : -1;
+}
+
+int GraphicsManager::drawString(Position worldPos, std::string str, Justification just,
+                                int color) const {
+    const int length = static_cast<int>(str.size());
+    int start = worldPos.getX();
+    if (just == CENTER_JUSTIFIED) {
+        start -= length / 2;
+    } else if (just == RIGHT_JUSTIFIED) {
+        start -= length;
+    }
+    for (int i = 0; i < length; i++) {
+        drawCh(Position(start + i, worldPos.getY()), str[i], color);
+    }
+    return 0;
+}
+
+int GraphicsManager::drawFrame(Position worldPos, Frame frame, bool centered, int color) const {
+    const std::string text = frame.getString();
+    if (text.empty()) {
+        LogManager::getInstance().writeLog("GraphicsManager::drawFrame(): Can't draw empty frame");
+        return -1;
+    }
+    const int width = frame.getWidth();
+    const int height = frame.getHeight();
+    int x0 = worldPos.getX();
+    int y0 = worldPos.getY();
+    if (centered) {
+        x0 -= width / 2;
+        y0 -= height / 2;
+    }
+    // A text shorter than the rectangle (short rows) is never read past its end.
+    const std::size_t length = text.size();
+    for (int row = 0; row < height; row++) {
+        for (int column = 0; column < width; column++) {
+            const std::size_t index = static_cast<std::size_t>(row) * width + column;
+            if (index >= length) {
+                return 0;
+            }
+            drawCh(Position(x0 + column, y0 + row), text[index], color);
+        }
+    }
+    return 0;
+}
+
+int GraphicsManager::getHorizontal() const { return getmaxx(stdscr); }
+
+int GraphicsManager::getVertical() const { return getmaxy(stdscr); }
+
+int GraphicsManager::swapBuffers() {
+    if (!window) {
+        return -1;
+    }
+    LogManager& log = LogManager::getInstance();
+    if (wrefresh(window) == ERR) {
+        log.writeLog("GraphicsManager::swapBuffers(): Unable to refresh buffer");
+        return -1;
+    }
+    // werase, never wclear: the next refresh then sends only the changed cells.
+    if (werase(window) == ERR) {
+        log.writeLog("GraphicsManager::swapBuffers(): Unable to clear buffer");
+        return -1;
+    }
+    return 0;
+}
+
+void GraphicsManager::setViewDimensions(int horizontal, int vertical) {
+    LogManager& log = LogManager::getInstance();
+    if (horizontal <= 0) {
+        log.writeLog("GraphicsManager::setViewDimensions(): Must have positive column field");
+        return;
+    }
+    if (vertical <= 0) {
+        log.writeLog("GraphicsManager::setViewDimensions(): Must have positive lines field");
+        return;
+    }
+    if (window) {
+        wresize(window, vertical, horizontal);
+    }
+    WorldManager& world = WorldManager::getInstance();
+    Box view = world.getView();
+    view.setHorizontal(horizontal);
+    view.setVertical(vertical);
+    world.setView(view);
+}

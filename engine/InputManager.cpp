@@ -1,0 +1,70 @@
+#include "InputManager.h"
+
+#include <curses.h>
+
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "LogManager.h"
+
+InputManager::InputManager() = default;
+
+InputManager::~InputManager() = default;
+
+InputManager& InputManager::getInstance() {
+    static InputManager inputMan;
+    return inputMan;
+}
+
+bool InputManager::isValid(std::string eventType) {
+    if (eventType == KEYBOARD_EVENT || eventType == MOUSE_EVENT) {
+        return true;
+    }
+    LogManager::getInstance().writeLog("InputManager::isValid: Event '%s' is not recognized",
+                                       eventType.c_str());
+    return false;
+}
+
+int InputManager::startUp() {
+    noecho();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    cbreak();
+    nonl();
+    curs_set(0);
+    keypad(stdscr, TRUE);
+    mousemask(0xfffffff, nullptr);
+    return Manager::startUp();
+}
+
+void InputManager::shutDown() {}
+
+void InputManager::getInput() {
+    if (!stdscr) {
+        return;
+    }
+    const int key = wgetch(stdscr);
+    if (key == ERR) {
+        return;
+    }
+    if (key != KEY_MOUSE) {
+        EventKeyboard keyboard(key);
+        onEvent(&keyboard);
+        return;
+    }
+    MEVENT report;
+    if (getmouse(&report) == ERR) {
+        LogManager::getInstance().writeLog(
+            "InputManager::getInput(): Unable to get mouse event information");
+        return;
+    }
+    MouseActionList action;
+    if (report.bstate & BUTTON1_CLICKED) {
+        action = LEFT_BUTTON_CLICK;
+    } else if (report.bstate & BUTTON3_CLICKED) {
+        action = RIGHT_BUTTON_CLICK;
+    } else {
+        return;
+    }
+    EventMouse mouse(action, report.x, report.y);
+    onEvent(&mouse);
+}

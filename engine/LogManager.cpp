@@ -1,0 +1,53 @@
+#include "LogManager.h"
+
+#include <cstdarg>
+#include <ctime>
+
+LogManager::LogManager() : flush(false), logFile(nullptr) {}
+
+LogManager::~LogManager() = default;
+
+LogManager& LogManager::getInstance() {
+    static LogManager logMan;
+    return logMan;
+}
+
+int LogManager::startUp(bool flushEveryEntry) {
+    // Binary mode: the entries carry their own LF and CR LF endings.
+    std::FILE* file = std::fopen(LOG_FILE_NAME, "wb");
+    if (!file) {
+        return -1;
+    }
+    logFile = file;
+    flush = flushEveryEntry;
+    return Manager::startUp();
+}
+
+void LogManager::shutDown() {
+    if (logFile) {
+        std::fclose(logFile);
+        logFile = nullptr;
+    }
+}
+
+int LogManager::writeLog(const char* format, ...) {
+    if (!logFile) {
+        return 0;
+    }
+    std::fputs(getTimeString(), logFile);
+    std::fputs(" - ", logFile);
+    va_list arguments;
+    va_start(arguments, format);
+    const int written = std::vfprintf(logFile, format, arguments);
+    va_end(arguments);
+    std::fputs("\r\n", logFile);
+    if (flush) {
+        std::fflush(logFile);
+    }
+    return written;
+}
+
+char* LogManager::getTimeString() {
+    const std::time_t now = std::time(nullptr);
+    return std::ctime(&now);
+}

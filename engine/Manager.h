@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "ObjectList.h"
+
+class Event;
+class Object;
+
+inline constexpr int MAX_EVENTS = 100;
+
+// Base of every manager: a started flag and an interest table mapping event
+// types to the objects that asked for them. Managers are singletons.
+class Manager {
+public:
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+
+    // Whether this manager accepts interest in the type; the base accepts none.
+    virtual bool isValid(std::string eventType);
+    virtual ~Manager();
+    virtual int startUp();
+    // Leaves the started flag set.
+    virtual void shutDown();
+
+    bool isStarted() const;
+    int registerInterest(Object* object, std::string eventType);
+    int unregisterInterest(Object* object, std::string eventType);
+    // Hands the event to every object registered for its type.
+    void onEvent(Event* event);
+    int findEvent(std::string eventType) const;
+    void clearEvents();
+
+protected:
+    Manager();
+
+private:
+    void removeEntry(int index);
+
+    int eventCount;
+    std::string eventTypes[MAX_EVENTS];
+    ObjectList objectLists[MAX_EVENTS];  // entry i: the objects registered for eventTypes[i]
+    bool started;
+};

@@ -1,0 +1,221 @@
+#include "Object.h"
+
+#include <cmath>
+
+#include "EventCollision.h"
+#include "EventIn.h"
+#include "EventKeyboard.h"
+#include "EventMouse.h"
+#include "EventOut.h"
+#include "GraphicsManager.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "Sprite.h"
+#include "WorldManager.h"
+
+namespace {
+
+bool isAutomaticEvent(const std::string& eventType) {
+    return eventType == OUT_EVENT || eventType == IN_EVENT || eventType == COLLISION_EVENT;
+}
+
+// Keyboard and mouse interest goes to the input manager, the rest to the world.
+Manager& managerFor(const std::string& eventType) {
+    if (eventType == KEYBOARD_EVENT || eventType == MOUSE_EVENT) {
+        return InputManager::getInstance();
+    }
+    return WorldManager::getInstance();
+}
+
+}  // namespace
+
+Object::Object()
+    : type(),
+      position(),
+      eventCount(0),
+      altitude(MAX_ALTITUDE / 2),
+      xVelocity(0),
+      xVelocityCountdown(1),
+      yVelocity(0),
+      yVelocityCountdown(1),
+      solidness(BLOCKING),
+      sprite(nullptr),
+      centered(true),
+      spriteIndex(0),
+      spriteSlowdown(1),
+      animationCounter(0),
+      box(),
+      visible(false) {
+    WorldManager::getInstance().insertObject(this);
+}
+
+Object::~Object() {
+    while (eventCount > 0) {
+        eventCount--;
+        unregisterInterest(events[eventCount]);
+    }
+    WorldManager::getInstance().removeObject(this);
+}
+
+int Object::eventHandler(Event*) { return 0; }
+
+int Object::registerInterest(std::string eventType) {
+    LogManager& log = LogManager::getInstance();
+    if (eventCount == MAX_OBJ_EVENTS) {
+        log.writeLog(
+            "Object::registerInterest(): Unable to add event to object of type '%s'. No more room",
+            type.c_str());
+        return -1;
+    }
+    if (isAutomaticEvent(eventType)) {
+        log.writeLog(
+            "Object::registerInterest(): Can't register for event '%s', because it is handled "
+            "automatically",
+            eventType.c_str());
+        return -1;
+    }
+    if (managerFor(eventType).registerInterest(this, eventType) < 0) {
+        log.writeLog("Object::registerInterest(): Unable to register event '%s' to object of type "
+                     "'%s'",
+                     eventType.c_str(), type.c_str());
+        return -1;
+    }
+    events[eventCount++] = eventType;
+    return 0;
+}
+
+int Object::unregisterInterest(std::string eventType) {
+    if (isAutomaticEvent(eventType)) {
+        return -1;
+    }
+    return managerFor(eventType).unregisterInterest(this, eventType);
+}
+
+std::string Object::getType() const { return type; }
+
+void Object::setType(std::string newType) { type = newType; }
+
+Position Object::getPosition() const { return position; }
+
+void Object::setPosition(Position newPosition) { position = newPosition; }
+
+int Object::getAltitude() const { return altitude; }
+
+int Object::setAltitude(int newAltitude) {
+    if (newAltitude < 0 || newAltitude > MAX_ALTITUDE) {
+        LogManager::getInstance().writeLog(
+            "Object::setAltitude: Can't set altitude to %d, it's out of range [0, %d]", newAltitude,
+            MAX_ALTITUDE);
+        return -1;
+    }
+    altitude = newAltitude;
+    return 0;
+}
+
+float Object::getXVelocity() const { return xVelocity; }
+
+void Object::setXVelocity(float velocity) {
+    xVelocity = velocity;
+    xVelocityCountdown = 1;
+}
+
+float Object::getYVelocity() const { return yVelocity; }
+
+void Object::setYVelocity(float velocity) {
+    yVelocity = velocity;
+    yVelocityCountdown = 1;
+}
+
+Solidness Object::getSolidness() const { return solidness; }
+
+int Object::setSolidness(Solidness newSolidness) {
+    solidness = newSolidness;
+    return 0;
+}
+
+bool Object::isSolid() const { return solidness == BLOCKING || solidness == PASSABLE; }
+
+Sprite* Object::getSprite() const { return sprite; }
+
+void Object::setSprite(Sprite* newSprite, bool setBox) {
+    sprite = newSprite;
+    if (!sprite) {
+        return;
+    }
+    if (setBox) {
+        const int width = sprite->getWidth();
+        const int height = sprite->getHeight();
+        const Position corner = centered ? Position(-(width / 2), -(height / 2)) : Position(0, 0);
+        box = Box(corner, width, height);
+    }
+    visible = true;
+}
+
+void Object::setCentered(bool isCentered) { centered = isCentered; }
+
+bool Object::isCentered() const { return centered; }
+
+int Object::getSpriteIndex() const { return spriteIndex; }
+
+void Object::setSpriteIndex(int index) { spriteIndex = index; }
+
+int Object::getSpriteSlowdown() const { return spriteSlowdown; }
+
+void Object::setSpriteSlowdown(int slowdown) { spriteSlowdown = slowdown; }
+
+Box Object::getBox() const { return box; }
+
+void Object::setBox(Box newBox) { box = newBox; }
+
+Box Object::getWorldBox() const {
+    const Position corner = box.getCorner();
+    return Box(Position(corner.getX() + position.getX(), corner.getY() + position.getY()),
+               box.getHorizontal(), box.getVertical());
+}
+
+bool Object::getVisible() const { return visible; }
+
+void Object::setVisible(bool isVisible) { visible = isVisible; }
+
+int Object::performXVelocityStep() {
+    return performGenericVelocityStep(xVelocity, xVelocityCountdown);
+}
+
+int Object::performYVelocityStep() {
+    return performGenericVelocityStep(yVelocity, yVelocityCountdown);
+}
+
+int performGenericVelocityStep(float& velocity, float& countdown) {
+    if (velocity == 0) {
+        return 0;
+    }
+    countdown -= std::fabs(velocity);
+    if (countdown > 0) {
+        return 0;
+    }
+    int cells = static_cast<int>(std::floor(static_cast<double>(1.0f - countdown)));
+    countdown = static_cast<float>(std::fmod(static_cast<double>(countdown), 1.0) + 1.0);
+    if (velocity < 0) {
+        cells = -cells;
+    }
+    return cells;
+}
+
+void Object::draw() {
+    if (!visible || !sprite) {
+        return;
+    }
+    GraphicsManager::getInstance().drawFrame(position, sprite->getFrame(spriteIndex), centered,
+                                             sprite->getColor());
+    if (spriteSlowdown == 0) {
+        return;
+    }
+    animationCounter++;
+    if (animationCounter >= spriteSlowdown) {
+        animationCounter = 0;
+        spriteIndex++;
+        if (spriteIndex >= sprite->getFrameCount()) {
+            spriteIndex = 0;
+        }
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+
+#include "Box.h"
+#include "Position.h"
+
+class Event;
+class Sprite;
+
+inline constexpr int MAX_OBJ_EVENTS = 50;
+inline constexpr int MAX_ALTITUDE = 4;
+
+enum Solidness {
+    BLOCKING = 0,    // collides and blocks moves between two blocking objects
+    PASSABLE = 1,    // collides but never blocks
+    INTANGIBLE = 2,  // takes no part in collisions
+};
+
+// Base of everything in the game world. Constructing an object puts it in the
+// world, which owns it: game code never deletes an object, it marks it.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    // The base ignores every event; handlers return 1 when they acted.
+    virtual int eventHandler(Event* event);
+    // Draws the current frame of the sprite and advances the animation.
+    virtual void draw();
+
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    int registerInterest(std::string eventType);
+    int unregisterInterest(std::string eventType);
+
+    std::string getType() const;
+    void setType(std::string type);
+    Position getPosition() const;
+    // Places the object without movement rules, collisions or events.
+    void setPosition(Position position);
+    int getAltitude() const;
+    int setAltitude(int altitude);
+    float getXVelocity() const;
+    // Also restarts the accumulation of fractional movement.
+    void setXVelocity(float velocity);
+    float getYVelocity() const;
+    void setYVelocity(float velocity);
+    Solidness getSolidness() const;
+    int setSolidness(Solidness solidness);
+    bool isSolid() const;
+    Sprite* getSprite() const;
+    // With setBox the box is sized to the sprite (centred when the object is).
+    // A sprite makes the object visible.
+    void setSprite(Sprite* sprite, bool setBox);
+    void setCentered(bool centered);
+    bool isCentered() const;
+    int getSpriteIndex() const;
+    void setSpriteIndex(int index);
+    int getSpriteSlowdown() const;
+    void setSpriteSlowdown(int slowdown);
+    Box getBox() const;
+    void setBox(Box box);
+    // The box moved by the position: the cells the object covers in the world.
+    Box getWorldBox() const;
+    bool getVisible() const;
+    void setVisible(bool visible);
+    // Whole cells to move along each axis this frame.
+    int performXVelocityStep();
+    int performYVelocityStep();
+
+private:
+    std::string type;
+    Position position;
+    int eventCount;
+    std::string events[MAX_OBJ_EVENTS];  // the types registered for, in order
+    int altitude;                        // drawing layer, 0 first to 4 last
+    float xVelocity;                     // cells per frame, negative to the left
+    float xVelocityCountdown;            // accumulates fractional movement
+    float yVelocity;                     // cells per frame, negative upward
+    float yVelocityCountdown;
+    Solidness solidness;
+    Sprite* sprite;  // not owned: the resource manager owns sprites
+    bool centered;
+    int spriteIndex;     // frame drawn next
+    int spriteSlowdown;  // draws per frame advance; 0 freezes the animation
+    int animationCounter;
+    Box box;  // relative to the position
+    bool visible;
+};
+
+// The cells to move along one axis this frame; advances the countdown.
+int performGenericVelocityStep(float& velocity, float& countdown);

@@ -1,0 +1,15 @@
+#include "Position.h"
+
+Position::Position() : x(0), y(0) {}
+
+Position::Position(int x, int y) : x(x), y(y) {}
+
+Position::~Position() = default;
+
+int Position::getX() const { return x; }
+
+void Position::setX(int newX) { x = newX; }
+
+int Position::getY() const { return y; }
+
+void Position::setY(int newY) { y = newY; }

@@ -1,0 +1,205 @@
+#include "ResourceManager.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "LogManager.h"
+#include "Sprite.h"
+#include "utility.h"
+
+namespace {
+
+const char* const READ_ERROR = "__ERROR__";
+
+// The next line without its carriage return, if it has one.
+std::string readLine(std::ifstream& file) {
+    std::string line;
+    std::getline(file, line);
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
+// The text after a tag and its separator; false with the function's message
+// when the line lacks the tag or holds nothing else.
+bool readTaggedValue(std::ifstream& file, int* lineNumber, const char* tag, const char* function,
+                     std::string* value) {
+    const std::string line = readLine(file);
+    const std::string tagText(tag);
+    bool found = false;
+    LogManager& log = LogManager::getInstance();
+    if (line.find(tagText) == std::string::npos) {
+        log.writeLog("%s(): Unable to find tag '%s' on line [%d]", function, tag, *lineNumber);
+    } else if (line.size() == tagText.size()) {
+        log.writeLog("%s(): Tag '%s' and string on line [%d] are identical", function, tag,
+                     *lineNumber);
+    } else {
+        // The value starts one separator character after the tag's length.
+        const std::size_t start = tagText.size() + 1;
+        *value = start < line.size() ? line.substr(start) : std::string();
+        found = true;
+    }
+    (*lineNumber)++;
+    return found;
+}
+
+}  // namespace
+
+int readLineInt(std::ifstream& file, int* lineNumber, const char* tag) {
+    std::string value;
+    if (!readTaggedValue(file, lineNumber, tag, "readLineInt", &value)) {
+        return -1;
+    }
+    return std::atoi(value.c_str());
+}
+
+std::string readLineStr(std::ifstream& file, int* lineNumber, const char* tag) {
+    std::string value;
+    if (!readTaggedValue(file, lineNumber, tag, "readLineString", &value)) {
+        return READ_ERROR;
+    }
+    return value;
+}
+
+Frame readFrame(std::ifstream& file, int* lineNumber, int width, int height) {
+    LogManager& log = LogManager::getInstance();
+    std::string rows;
+    for (int row = 0; row < height; row++) {
+        if (!file.good()) {
+            log.writeLog("readFrame(): Error on line [%d] - End of file reached", *lineNumber);
+            return Frame();
+        }
+        const std::string line = readLine(file);
+        if (static_cast<int>(line.size()) > width) {
+            log.writeLog("readFrame(): Error on line [%d] - Expected width of [%d] but got [%d]",
+                         *lineNumber, width, static_cast<int>(line.size()));
+            log.writeLog("readFrame(): Line was '%s'", line.c_str());
+            return Frame();
+        }
+        rows += line;
+        (*lineNumber)++;
+    }
+    if (!file.good()) {
+        log.writeLog("readFrame(): Error on line [%d] - End of file reached", *lineNumber);
+        return Frame();
+    }
+    const std::string endLine = readLine(file);
+    if (endLine.find("end") == std::string::npos) {
+        log.writeLog("readFrame(): Error on line [%d] - Expected 'end', but found '%s'",
+                     *lineNumber, endLine.c_str());
+        return Frame();
+    }
+    (*lineNumber)++;
+    return Frame(width, height, rows);
+}
+
+ResourceManager::ResourceManager() : spriteCount(0) {}
+
+ResourceManager::~ResourceManager() { ResourceManager::shutDown(); }
+
+ResourceManager& ResourceManager::getInstance() {
+    static ResourceManager resourceMan;
+    return resourceMan;
+}
+
+void ResourceManager::shutDown() {
+    while (spriteCount > 0) {
+        spriteCount--;
+        delete sprites[spriteCount];
+    }
+}
+
+int ResourceManager::loadSprite(std::string filename, std::string label) {
+    LogManager& log = LogManager::getInstance();
+    if (spriteCount == MAX_SPRITES) {
+        log.writeLog("ResourceManager::loadSprite(): Unable to add sprite - max limit reached");
+        return -1;
+    }
+    std::ifstream file(filename);
+    if (!file.is_open()) {
+        log.writeLog("ResourceManager::loadSprite(): unable to load file '%s'", filename.c_str());
+        return -1;
+    }
+    int lineNumber = 1;
+    const int frameCount = readLineInt(file, &lineNumber, "frames");
+    if (frameCount < 0) {
+        log.writeLog("ResourceManager::loadSprite(): Unable to get number of frames from '%s'",
+                     filename.c_str());
+        return -1;
+    }
+    const int width = readLineInt(file, &lineNumber, "width");
+    if (width < 0) {
+        log.writeLog("ResourceManager::loadSprite(): Unable to get width of frames from '%s'",
+                     filename.c_str());
+        return -1;
+    }
+    const int height = readLineInt(file, &lineNumber, "height");
+    if (height < 0) {
+        log.writeLog("ResourceManager::loadSprite(): Unable to get height of frames from '%s'",
+                     filename.c_str());
+        return -1;
+    }
+    const std::string colorName = readLineStr(file, &lineNumber, "color");
+    if (colorName == READ_ERROR) {
+        // Not fatal: the sprite loads in the default colour.
+        log.writeLog("ResourceManager::loadSprite(): Unable to get color from '%s'",
+                     filename.c_str());
+    }
+    Sprite* sprite = new Sprite(frameCount);
+    for (int index = 0; index < frameCount; index++) {
+        if (!file.good()) {
+            log.writeLog("ResourceManager::loadSprite(): File '%s' ended prematurely on line [%d]",
+                         filename.c_str(), lineNumber);
+            delete sprite;
+            return -1;
+        }
+        sprite->addFrame(readFrame(file, &lineNumber, width, height));
+        if (sprite->getFrame(index).getFrame().empty()) {
+            log.writeLog("ResourceManager::loadSprite(): Problem with frame [%d] from file '%s'",
+                         index, filename.c_str());
+            delete sprite;
+            return -1;
+        }
+    }
+    sprite->setLabel(label);
+    sprite->setColor(colorStringToNumber(colorName));
+    sprite->setWidth(width);
+    sprite->setHeight(height);
+    sprites[spriteCount++] = sprite;
+    return 0;
+}
+
+int ResourceManager::findSprite(const std::string& label) const {
+    for (int index = 0; index < spriteCount; index++) {
+        if (sprites[index]->getLabel() == label) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+Sprite* ResourceManager::getSprite(std::string label) const {
+    const int index = findSprite(label);
+    if (index < 0) {
+        LogManager::getInstance().writeLog("ResourceManager::getSprite: Unable to find sprite '%s'",
+                                           label.c_str());
+        return nullptr;
+    }
+    return sprites[index];
+}
+
+int ResourceManager::unloadSprite(std::string label) {
+    const int index = findSprite(label);
+    if (index < 0) {
+        LogManager::getInstance().writeLog(
+            "ResourceManager::unloadSprite: Unable to find sprite '%s'", label.c_str());
+        return -1;
+    }
+    delete sprites[index];
+    for (int later = index; later < spriteCount - 1; later++) {
+        sprites[later] = sprites[later + 1];
+    }
+    spriteCount--;
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "Frame.h"
+#include "Manager.h"
+
+class Sprite;
+
+inline constexpr int MAX_SPRITES = 10000;
+
+// Reads sprite files, owns every loaded sprite and hands them out by label.
+class ResourceManager : public Manager {
+public:
+    static ResourceManager& getInstance();
+
+    ~ResourceManager() override;
+    // Frees every sprite.
+    void shutDown() override;
+
+    // Reads the file and adds its sprite under the label; -1 on failure.
+    int loadSprite(std::string filename, std::string label);
+    int unloadSprite(std::string label);
+    // The earliest loaded sprite with the label, or null.
+    Sprite* getSprite(std::string label) const;
+
+private:
+    ResourceManager();
+
+    int findSprite(const std::string& label) const;
+
+    Sprite* sprites[MAX_SPRITES];  // owned; slots 0 to spriteCount - 1 in load order
+    int spriteCount;
+};
+
+// The sprite file reader. Each function reads from the open file and advances
+// the line counter past every line it reads.
+
+// The value of a tagged header line, -1 on failure.
+int readLineInt(std::ifstream& file, int* lineNumber, const char* tag);
+// The value of a tagged header line, "__ERROR__" on failure.
+std::string readLineStr(std::ifstream& file, int* lineNumber, const char* tag);
+// The next frame and its end line, or an empty frame on failure. A row shorter
+// than the width is kept as it is.
+Frame readFrame(std::ifstream& file, int* lineNumber, int width, int height);

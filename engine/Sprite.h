@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Frame.h"
+
+// The equally sized frames of one animation, with one colour and the label by
+// which the resource manager finds it.
+class Sprite {
+public:
+    explicit Sprite(int maxFrameCount);
+    virtual ~Sprite();
+
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    int getWidth() const;
+    void setWidth(int width);
+    int getHeight() const;
+    void setHeight(int height);
+    int getColor() const;
+    void setColor(int color);
+    std::string getLabel() const;
+    void setLabel(std::string label);
+    int getFrameCount() const;
+    // Copies the frame into the next free slot; -1 when the sprite is full.
+    int addFrame(Frame frame);
+    // A copy of the frame, or an empty frame when the number is out of range.
+    Frame getFrame(int frameNumber) const;
+
+private:
+    int width;
+    int height;
+    int maxFrameCount;
+    int color;
+    // Filled as frames are added, so that a file claiming a huge frame count
+    // costs nothing until its frames are actually read.
+    std::vector<Frame> frames;
+    std::string label;
+};

@@ -1,0 +1,217 @@
+#include "WorldManager.h"
+
+#include "EventCollision.h"
+#include "EventIn.h"
+#include "EventOut.h"
+#include "EventStep.h"
+#include "InputManager.h"
+#include "Object.h"
+#include "ViewObject.h"
+#include "utility.h"
+
+namespace {
+
+// The cells the object would cover with its reference cell at the position.
+Box boxAt(const Object* object, Position position) {
+    const Box box = object->getBox();
+    const Position corner = box.getCorner();
+    return Box(Position(corner.getX() + position.getX(), corner.getY() + position.getY()),
+               box.getHorizontal(), box.getVertical());
+}
+
+}  // namespace
+
+WorldManager::WorldManager() : movePermission(true), followed(nullptr) {}
+
+WorldManager::~WorldManager() = default;
+
+WorldManager& WorldManager::getInstance() {
+    static WorldManager worldMan;
+    return worldMan;
+}
+
+bool WorldManager::isValid(std::string) { return true; }
+
+int WorldManager::startUp() {
+    worldList.clear();
+    deletionList.clear();
+    followed = nullptr;
+    return Manager::startUp();
+}
+
+void WorldManager::shutDown() {
+    // Each destructor takes its object out of the world list.
+    while (!worldList.isEmpty()) {
+        delete worldList.getObject(0);
+    }
+    deletionList.clear();
+    followed = nullptr;
+    Manager::shutDown();
+}
+
+int WorldManager::insertObject(Object* object) { return worldList.insert(object); }
+
+int WorldManager::removeObject(Object* object) {
+    if (object == followed) {
+        followed = nullptr;
+    }
+    return worldList.remove(object);
+}
+
+ObjectList WorldManager::getAllObjects() const { return worldList; }
+
+int WorldManager::markForDelete(Object* object) {
+    if (deletionList.contains(object)) {
+        return 0;
+    }
+    return deletionList.insert(object);
+}
+
+void WorldManager::update() {
+    clearDeletions();
+    EventStep step;
+    onEvent(&step);
+    moveObjects();
+}
+
+void WorldManager::clearDeletions() {
+    // Last marked first; objects marked by a destructor wait for the next pass.
+    for (int index = deletionList.getCount() - 1; index >= 0; index--) {
+        Object* object = deletionList.getObject(index);
+        deletionList.remove(object);
+        delete object;
+    }
+}
+
+void WorldManager::moveObjects() {
+    // By index: objects created by handlers during the walk are reached too.
+    for (int index = 0; index < worldList.getCount(); index++) {
+        Object* object = worldList.getObject(index);
+        const int xStep = object->performXVelocityStep();
+        const int yStep = object->performYVelocityStep();
+        if (xStep != 0 || yStep != 0) {
+            const Position from = object->getPosition();
+            moveObject(object, Position(from.getX() + xStep, from.getY() + yStep));
+        }
+    }
+}
+
+int WorldManager::moveObject(Object* object, Position destination) {
+    movePermission = true;
+    if (object->isSolid()) {
+        const ObjectList hits = isCollision(object, destination);
+        for (int index = 0; index < hits.getCount(); index++) {
+            Object* hit = hits.getObject(index);
+            EventCollision collision(object, hit, destination);
+            object->eventHandler(&collision);
+            hit->eventHandler(&collision);
+            if (object->getSolidness() == BLOCKING && hit->getSolidness() == BLOCKING) {
+                movePermission = false;
+            }
+        }
+        if (!hits.isEmpty() && !movePermission) {
+            return -1;
+        }
+    }
+    if (object == followed) {
+        setViewPosition(object->getPosition());
+    }
+    sendBoundaryEvents(object, destination);
+    object->setPosition(destination);
+    return 0;
+}
+
+void WorldManager::sendBoundaryEvents(Object* object, Position destination) {
+    const bool wasInside = boxIntersectsBox(object->getWorldBox(), boundary);
+    const bool willBeInside = boxIntersectsBox(boxAt(object, destination), boundary);
+    if (wasInside && !willBeInside) {
+        EventOut out;
+        object->eventHandler(&out);
+    } else if (!wasInside && willBeInside) {
+        EventIn in;
+        object->eventHandler(&in);
+    }
+}
+
+ObjectList WorldManager::isCollision(Object* object, Position destination) const {
+    ObjectList hits;
+    if (!object->isSolid()) {
+        return hits;
+    }
+    const Box moved = boxAt(object, destination);
+    for (int index = 0; index < worldList.getCount(); index++) {
+        Object* other = worldList.getObject(index);
+        if (other != object && boxIntersectsBox(moved, other->getWorldBox()) && other->isSolid()) {
+            hits.insert(other);
+        }
+    }
+    return hits;
+}
+
+void WorldManager::draw() {
+    for (int altitude = 0; altitude <= MAX_ALTITUDE; altitude++) {
+        for (int index = 0; index < worldList.getCount(); index++) {
+            Object* object = worldList.getObject(index);
+            if (object->getAltitude() != altitude) {
+                continue;
+            }
+            // View objects keep screen coordinates and are always drawn.
+            if (boxIntersectsBox(object->getWorldBox(), view) ||
+                dynamic_cast<ViewObject*>(object)) {
+                object->draw();
+            }
+        }
+    }
+}
+
+void WorldManager::clear() {
+    for (int index = 0; index < worldList.getCount(); index++) {
+        markForDelete(worldList.getObject(index));
+    }
+    clearDeletions();
+    worldList.clear();
+    deletionList.clear();
+    followed = nullptr;
+    clearEvents();
+    InputManager::getInstance().clearEvents();
+}
+
+void WorldManager::setViewPosition(Position position) {
+    const Position boundaryCorner = boundary.getCorner();
+    int x = position.getX() - view.getHorizontal() / 2;
+    if (x + view.getHorizontal() > boundaryCorner.getX() + boundary.getHorizontal()) {
+        x = boundaryCorner.getX() + boundary.getHorizontal() - view.getHorizontal();
+    } else if (x < boundaryCorner.getX()) {
+        x = boundaryCorner.getX();
+    }
+    int y = position.getY() - view.getVertical() / 2;
+    if (y + view.getVertical() > boundaryCorner.getY() + boundary.getVertical()) {
+        y = boundaryCorner.getY() + boundary.getVertical() - view.getVertical();
+    } else if (y < boundaryCorner.getY()) {
+        y = boundaryCorner.getY();
+    }
+    view.setCorner(Position(x, y));
+}
+
+int WorldManager::setViewFollowing(Object* object) {
+    if (!object) {
+        followed = nullptr;
+        return 0;
+    }
+    if (!worldList.contains(object)) {
+        return -1;
+    }
+    followed = object;
+    setViewPosition(object->getPosition());
+    return 0;
+}
+
+Box WorldManager::getBoundary() const { return boundary; }
+
+void WorldManager::setBoundary(Box newBoundary) { boundary = newBoundary; }
+
+Box WorldManager::getView() const { return view; }
+
+void WorldManager::setView(Box newView) { view = newView; }
+
+void WorldManager::setMove(bool allowed) { movePermission = allowed; }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Box.h"
+#include "Manager.h"
+#include "ObjectList.h"
+#include "Position.h"
+
+// Owns every game object: deletes the marked ones, steps, moves and collides
+// them, tells them when they leave or re-enter the world, and draws them by
+// altitude. Accepts interest in every event type.
+class WorldManager : public Manager {
+public:
+    static WorldManager& getInstance();
+
+    bool isValid(std::string eventType) override;
+    ~WorldManager() override;
+    int startUp() override;
+    // Deletes every object.
+    void shutDown() override;
+
+    // Called only by the object constructor and destructor.
+    int insertObject(Object* object);
+    int removeObject(Object* object);
+    // A copy of the list of every object, in creation order.
+    ObjectList getAllObjects() const;
+    // The object is deleted at the start of the next update.
+    int markForDelete(Object* object);
+
+    // Deletions, then the step event, then movement.
+    void update();
+    void draw();
+    void moveObjects();
+    // 0 when the object moved to the destination, -1 when the move was blocked.
+    int moveObject(Object* object, Position destination);
+    // The solid objects the object would overlap at the destination.
+    ObjectList isCollision(Object* object, Position destination) const;
+    // Deletes every object at once and empties the interest tables of the
+    // world and the input manager.
+    void clear();
+    void clearDeletions();
+
+    void setViewPosition(Position position);
+    int setViewFollowing(Object* object);
+    Box getBoundary() const;
+    void setBoundary(Box boundary);
+    Box getView() const;
+    void setView(Box view);
+    // A collision handler's veto (false) or permission (true) for the move
+    // that caused the collision.
+    void setMove(bool allowed);
+
+private:
+    WorldManager();
+
+    void sendBoundaryEvents(Object* object, Position destination);
+
+    ObjectList worldList;     // every object, in creation order
+    ObjectList deletionList;  // marked since the last update, each once
+    Box boundary;
+    Box view;
+    bool movePermission;
+    Object* followed;  // the object the view follows, or null
+};

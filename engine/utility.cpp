@@ -1,0 +1,69 @@
+#include "utility.h"
+
+#include <sstream>
+
+#include "LogManager.h"
+#include "WorldManager.h"
+
+bool positionsIntersect(Position a, Position b) {
+    return a.getX() == b.getX() && a.getY() == b.getY();
+}
+
+namespace {
+
+// Whether [aLow, aHigh] and [bLow, bHigh] share a value.
+bool rangesOverlap(int aLow, int aHigh, int bLow, int bHigh) {
+    return (bLow <= aLow && aLow <= bHigh) || (aLow <= bLow && bLow <= aHigh);
+}
+
+}  // namespace
+
+bool boxIntersectsBox(Box a, Box b) {
+    const Position a1 = a.getCorner();
+    const Position b1 = b.getCorner();
+    const int a2x = a1.getX() + a.getHorizontal() - 1;
+    const int a2y = a1.getY() + a.getVertical() - 1;
+    const int b2x = b1.getX() + b.getHorizontal() - 1;
+    const int b2y = b1.getY() + b.getVertical() - 1;
+    return rangesOverlap(a1.getX(), a2x, b1.getX(), b2x) &&
+           rangesOverlap(a1.getY(), a2y, b1.getY(), b2y);
+}
+
+bool withinBoundaries(Position p, int left, int top, int right, int bottom) {
+    return left <= p.getX() && p.getX() <= right && top <= p.getY() && p.getY() <= bottom;
+}
+
+bool withinBoundaries(Box b, int left, int top, int right, int bottom) {
+    const Position corner = b.getCorner();
+    return corner.getX() >= left && corner.getX() + b.getHorizontal() <= right &&
+           corner.getY() >= top && corner.getY() + b.getVertical() <= bottom;
+}
+
+int colorStringToNumber(std::string name) {
+    static const char* const names[] = {"black", "red",     "green", "yellow",
+                                        "blue",  "magenta", "cyan",  "white"};
+    for (int number = 0; number < 8; number++) {
+        if (name == names[number]) {
+            return number;
+        }
+    }
+    LogManager::getInstance().writeLog(
+        "colorStringToNumber: Unable to find string '%s', setting default color", name.c_str());
+    return 7;
+}
+
+Position worldToView(Position world) {
+    const Position corner = WorldManager::getInstance().getView().getCorner();
+    return Position(world.getX() - corner.getX(), world.getY() - corner.getY());
+}
+
+Position viewToWorld(Position view) {
+    const Position corner = WorldManager::getInstance().getView().getCorner();
+    return Position(view.getX() + corner.getX(), view.getY() + corner.getY());
+}
+
+std::string intToString(int n) {
+    std::ostringstream text;
+    text << n;
+    return text.str();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "Box.h"
+#include "Position.h"
+
+// True when both coordinates are equal.
+bool positionsIntersect(Position a, Position b);
+
+// Inclusive overlap test; a box with a zero extent still overlaps a box that
+// holds its corner cell.
+bool boxIntersectsBox(Box a, Box b);
+
+// All four bounds inclusive.
+bool withinBoundaries(Position p, int left, int top, int right, int bottom);
+
+// The far edges are corner + extent (one past the last cell).
+bool withinBoundaries(Box b, int left, int top, int right, int bottom);
+
+// The curses number of a colour name; unknown names log and give white (7).
+int colorStringToNumber(std::string name);
+
+// Conversions between world cells and screen cells through the current view.
+Position worldToView(Position world);
+Position viewToWorld(Position view);
+
+std::string intToString(int n);

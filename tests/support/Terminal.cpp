@@ -1,0 +1,96 @@
+#include "Terminal.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "Box.h"
+#include "GraphicsManager.h"
+#include "InputManager.h"
+#include "WorldManager.h"
+
+PseudoTerminal::PseudoTerminal() {
+    int slave = -1;
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
+        throw std::runtime_error("openpty failed");
+    }
+    slaveOutput = fdopen(slave, "w");
+    slaveInput = fdopen(dup(slave), "r");
+    drainer = std::thread(&PseudoTerminal::drain, this);
+}
+
+PseudoTerminal::~PseudoTerminal() {
+    stopping = true;
+    drainer.join();
+    std::fclose(slaveOutput);
+    std::fclose(slaveInput);
+    close(master);
+}
+
+void PseudoTerminal::type(const std::string& bytes) {
+    ssize_t written = write(master, bytes.data(), bytes.size());
+    (void)written;
+    // Give the line discipline a moment to pass the bytes to the slave.
+    usleep(20000);
+}
+
+void PseudoTerminal::drain() {
+    char buffer[4096];
+    while (!stopping) {
+        pollfd ready{master, POLLIN, 0};
+        if (poll(&ready, 1, 10) > 0 && (ready.revents & POLLIN)) {
+            ssize_t ignored = read(master, buffer, sizeof(buffer));
+            (void)ignored;
+        }
+    }
+}
+
+void startCurses(std::FILE* output, std::FILE* input, const std::string& terminalType) {
+    // Size from terminfo, whatever LINES and COLUMNS the caller exported.
+    use_env(FALSE);
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.setTerminal(output, input, terminalType);
+    if (graphics.startUp() != 0) {
+        throw std::runtime_error("curses did not start on " + terminalType);
+    }
+    InputManager::getInstance().startUp();
+    const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
+    WorldManager::getInstance().setBoundary(screen);
+    WorldManager::getInstance().setView(screen);
+}
+
+void stopCurses() {
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.shutDown();
+    graphics.setTerminal(stdout, stdin, "");
+}
+
+Cell screenCell(int x, int y) {
+    const chtype cell = mvwinch(curscr, y, x);
+    return Cell{static_cast<char>(cell & A_CHARTEXT), static_cast<int>(PAIR_NUMBER(cell & A_COLOR)),
+                (cell & A_BOLD) != 0};
+}
+
+std::string screenRow(int y) {
+    std::string row;
+    for (int x = 0; x < getmaxx(curscr); x++) {
+        row += screenCell(x, y).character;
+    }
+    return row;
+}
+
+std::string keySequence(const char* capability) {
+    const char* value = tigetstr(const_cast<char*>(capability));
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
+        return "";
+    }
+    return value;
+}

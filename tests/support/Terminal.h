@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+// A real terminal for the graphics and input managers in tests: a
+// pseudo-terminal whose slave side curses drives and whose master side a
+// thread keeps drained (so the slave never blocks) and tests write keys to.
+class PseudoTerminal {
+public:
+    PseudoTerminal();
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    // Bytes as the keyboard would send them.
+    void type(const std::string& bytes);
+    std::FILE* output() const { return slaveOutput; }
+    std::FILE* input() const { return slaveInput; }
+
+private:
+    void drain();
+
+    int master = -1;
+    std::FILE* slaveOutput = nullptr;
+    std::FILE* slaveInput = nullptr;
+    std::atomic<bool> stopping{false};
+    std::thread drainer;
+};
+
+// One cell of what curses last sent to the terminal.
+struct Cell {
+    char character;
+    int pair;
+    bool bold;
+};
+
+// Starts the graphics and input managers on the terminal with the given
+// terminfo type, sizes the world and the view to it, and stops them again.
+void startCurses(std::FILE* output, std::FILE* input, const std::string& terminalType);
+void stopCurses();
+
+// Reads the cell from curses' record of the physical screen (valid after a
+// swapBuffers).
+Cell screenCell(int x, int y);
+// The characters of one screen row.
+std::string screenRow(int y);
+// A key's escape sequence from terminfo, e.g. "kcuu1" for the up arrow.
+std::string keySequence(const char* capability);

@@ -1,0 +1,168 @@
+#include "WorldFixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "EventKeyboard.h"
+#include "GameManager.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "ObjectList.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+void WorldFixture::SetUp() {
+    previousDirectory = std::filesystem::current_path().string();
+    char pattern[] = "/tmp/tarnwick-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    workDirectory = pattern;
+    std::filesystem::current_path(workDirectory);
+
+    ASSERT_EQ(LogManager::getInstance().startUp(true), 0);
+    WorldManager& world = WorldManager::getInstance();
+    ASSERT_EQ(world.startUp(), 0);
+    ASSERT_EQ(ResourceManager::getInstance().startUp(), 0);
+    const Box screen(Position(0, 0), WIDTH, HEIGHT);
+    world.setBoundary(screen);
+    world.setView(screen);
+    GameManager::getInstance().setGameOver(false);
+    GameManager::getInstance().setFrameTime(33);
+}
+
+void WorldFixture::TearDown() {
+    WorldManager& world = WorldManager::getInstance();
+    world.shutDown();
+    world.clearEvents();
+    InputManager::getInstance().clearEvents();
+    ResourceManager::getInstance().shutDown();
+    LogManager::getInstance().shutDown();
+    GameManager::getInstance().setGameOver(false);
+    GameManager::getInstance().setFrameTime(33);
+    std::filesystem::current_path(previousDirectory);
+    std::filesystem::remove_all(workDirectory);
+}
+
+void WorldFixture::update(int count) {
+    for (int i = 0; i < count; i++) {
+        WorldManager::getInstance().update();
+    }
+}
+
+void WorldFixture::frame(int count) {
+    WorldManager& world = WorldManager::getInstance();
+    for (int i = 0; i < count; i++) {
+        world.update();
+        world.draw();
+    }
+}
+
+void WorldFixture::pressKey(int key) {
+    EventKeyboard keyboard(key);
+    InputManager::getInstance().onEvent(&keyboard);
+}
+
+void WorldFixture::writeFile(const std::string& name, const std::string& content) {
+    std::filesystem::path path(name);
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path());
+    }
+    std::ofstream file(name, std::ios::binary);
+    file << content;
+}
+
+int WorldFixture::loadTestSprite(const std::string& label, int frames, int width, int height,
+                                 const std::string& color, char fill) {
+    std::ostringstream text;
+    text << "frames " << frames << "\nwidth " << width << "\nheight " << height << "\ncolor "
+         << color << "\n";
+    for (int f = 0; f < frames; f++) {
+        for (int row = 0; row < height; row++) {
+            text << std::string(width, fill) << "\n";
+        }
+        text << "end\n";
+    }
+    const std::string name = "test-sprites/" + label + ".spr";
+    writeFile(name, text.str());
+    return ResourceManager::getInstance().loadSprite(name, label);
+}
+
+namespace {
+
+// Whether the text is a ctime stamp such as "Tue Dec 22 13:36:47 2026".
+bool isTimeStamp(const std::string& text) {
+    static const std::string shape = "Aaa Aaa 09 09:09:09 0999";
+    if (text.size() != shape.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < shape.size(); i++) {
+        const char c = text[i];
+        const char want = shape[i];
+        const bool ok = want == 'A'   ? (c >= 'A' && c <= 'Z')
+                        : want == 'a' ? (c >= 'a' && c <= 'z')
+                        : want == '9' ? (c >= '0' && c <= '9')
+                        : want == '0' ? (c == ' ' || (c >= '0' && c <= '9'))
+                                      : c == want;
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> WorldFixture::logMessages() const {
+    std::ifstream file(LOG_FILE_NAME, std::ios::binary);
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    const std::string text = buffer.str();
+    // Each entry: a ctime stamp and LF, then " - ", the message and CR LF.
+    std::vector<std::string> messages;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t stampEnd = text.find('\n', at);
+        const std::size_t messageEnd = text.find("\r\n", stampEnd);
+        const bool wellFormed = stampEnd != std::string::npos && messageEnd != std::string::npos &&
+                                isTimeStamp(text.substr(at, stampEnd - at)) &&
+                                text.compare(stampEnd + 1, 3, " - ") == 0;
+        EXPECT_TRUE(wellFormed) << "malformed log entry at byte " << at;
+        if (!wellFormed) {
+            break;
+        }
+        messages.push_back(text.substr(stampEnd + 4, messageEnd - stampEnd - 4));
+        at = messageEnd + 2;
+    }
+    return messages;
+}
+
+bool WorldFixture::logged(const std::string& message) const {
+    const std::vector<std::string> messages = logMessages();
+    return std::find(messages.begin(), messages.end(), message) != messages.end();
+}
+
+std::vector<Object*> WorldFixture::objectsOfType(const std::string& type) const {
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    std::vector<Object*> found;
+    for (int i = 0; i < all.getCount(); i++) {
+        if (all.getObject(i)->getType() == type) {
+            found.push_back(all.getObject(i));
+        }
+    }
+    return found;
+}
+
+int WorldFixture::countOfType(const std::string& type) const {
+    return static_cast<int>(objectsOfType(type).size());
+}
+
+bool operator==(const Position& a, const Position& b) {
+    return a.getX() == b.getX() && a.getY() == b.getY();
+}
+
+std::ostream& operator<<(std::ostream& out, const Position& p) {
+    return out << "(" << p.getX() << ", " << p.getY() << ")";
+}

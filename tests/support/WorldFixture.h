@@ -1,0 +1,55 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Object.h"
+#include "Position.h"
+
+// Gives every test a fresh temporary working directory (the log lands there)
+// and the log, world and resource managers started without curses, with the
+// world boundary and the view at 80 x 24. Frames are stepped by calling the
+// world manager directly. Every manager is left clean for the next test.
+class WorldFixture : public ::testing::Test {
+protected:
+    static constexpr int WIDTH = 80;
+    static constexpr int HEIGHT = 24;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // One world update (deletions, step event, movement).
+    void update(int count = 1);
+    // A whole frame as the loop runs it: update, then draw (which advances
+    // animations even without curses).
+    void frame(int count = 1);
+    // Delivers a key as the input manager would.
+    void pressKey(int key);
+
+    // Writes a file in the working directory.
+    void writeFile(const std::string& name, const std::string& content);
+    // Writes a sprite file of that many frames filled with the character and
+    // loads it under the label; returns what loadSprite returned.
+    int loadTestSprite(const std::string& label, int frames, int width, int height,
+                       const std::string& color = "white", char fill = 'x');
+
+    // The messages of the log so far, in order, checked for the entry format.
+    std::vector<std::string> logMessages() const;
+    // Whether a message equal to the text was logged.
+    bool logged(const std::string& message) const;
+
+    // Objects of the world with exactly this type, in world order.
+    std::vector<Object*> objectsOfType(const std::string& type) const;
+    int countOfType(const std::string& type) const;
+
+    std::string workDirectory;
+
+private:
+    std::string previousDirectory;
+};
+
+// Shorthand for positions in expectations.
+bool operator==(const Position& a, const Position& b);
+std::ostream& operator<<(std::ostream& out, const Position& p);
