@@ -1,0 +1,116 @@
+#include "AbstractEnemy.h"
+
+#include "EventCollision.h"
+#include "EventIn.h"
+#include "EventOut.h"
+#include "EventStep.h"
+#include "Explosion.h"
+#include "HelperFunctions.h"
+#include "PlayerBullet.h"
+#include "Tank.h"
+#include "WorldManager.h"
+
+AbstractEnemy::AbstractEnemy() : pointValue(500) {
+    setType("Abstract Enemy");
+    setSolidness(INTANGIBLE);
+    setXVelocity(-0.5);
+    setAltitude(4);
+}
+
+AbstractEnemy::~AbstractEnemy() {
+    if (pointValue == 0 || getPosition().getX() <= 0) {
+        return;
+    }
+    if (Tank* tank = getTank()) {
+        tank->addPoints(pointValue);
+    }
+}
+
+int AbstractEnemy::eventHandler(Event* event) {
+    const std::string type = event->getType();
+    if (type == IN_EVENT) {
+        spawn();
+        return 1;
+    }
+    if (type == OUT_EVENT) {
+        // Leaving through the left edge ends the enemy; elsewhere it waits off screen.
+        const int width = WorldManager::getInstance().getView().getHorizontal();
+        if (getPosition().getX() < width / 2) {
+            WorldManager::getInstance().markForDelete(this);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void AbstractEnemy::spawn() {}
+
+int AbstractEnemy::getPointValue() const {
+    return pointValue;
+}
+
+void AbstractEnemy::setPointValue(int newPointValue) {
+    pointValue = newPointValue;
+}
+
+bool AbstractEnemy::activate(const char* owner, const std::string& label, bool wantsSteps,
+                             const std::string& reportedLabel) {
+    Sprite* sprite = lookUpSprite(owner, label, reportedLabel);
+    if (!sprite) {
+        return false;
+    }
+    setSprite(sprite, true);
+    setSolidness(PASSABLE);
+    if (wantsSteps) {
+        registerInterest(STEP_EVENT);
+    }
+    return true;
+}
+
+bool AbstractEnemy::applyKillRule(const EventCollision* collision) {
+    if (!collisionInvolves(collision, PLAYER_BULLET_TYPE)) {
+        return false;
+    }
+    WorldManager& world = WorldManager::getInstance();
+    world.markForDelete(collision->getObject1());
+    world.markForDelete(collision->getObject2());
+    new Explosion(getPosition());
+    return true;
+}
+
+void AbstractEnemy::consumePlayerBullet(const EventCollision* collision) {
+    WorldManager& world = WorldManager::getInstance();
+    if (collision->getObject1()->getType() == PLAYER_BULLET_TYPE) {
+        world.markForDelete(collision->getObject1());
+    } else if (collision->getObject2()->getType() == PLAYER_BULLET_TYPE) {
+        world.markForDelete(collision->getObject2());
+    }
+}
+
+bool AbstractEnemy::applyAbsorbRule(const EventCollision* collision, bool vulnerable) {
+    consumePlayerBullet(collision);
+    if (!vulnerable || !collisionInvolves(collision, PLAYER_BULLET_TYPE)) {
+        return false;
+    }
+    explode();
+    return true;
+}
+
+void AbstractEnemy::applyEdgeBounce() {
+    const int x = getPosition().getX();
+    const int width = WorldManager::getInstance().getView().getHorizontal();
+    if (x == 2 && getXVelocity() < 0) {
+        setXVelocity(0.5);
+    } else if (x == width - 2 && getXVelocity() > 0) {
+        setXVelocity(-0.5);
+    }
+}
+
+void AbstractEnemy::explode() {
+    WorldManager::getInstance().markForDelete(this);
+    new Explosion(getPosition());
+}
+
+bool isEnemy(const Object* object) {
+    return dynamic_cast<const AbstractEnemy*>(object) != nullptr;
+}

@@ -1,0 +1,78 @@
+#include "Background.h"
+
+#include <cstdlib>
+
+#include "EventStep.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+namespace {
+
+// Sprite and slowdowns of each piece, by the draw c = r mod 5. A slowdown of
+// -1 leaves the current one unchanged (the building).
+struct Piece {
+    const char* label;
+    int slowdownAtStart;
+    int slowdownOnReturn;
+};
+
+const Piece PIECES[5] = {
+    {"background_hover_car2_spr", 12, 4}, {"background_sign_spr", 20, 8},
+    {"background_building_spr", -1, -1},  {"background_hover_car_spr", 15, 5},
+    {"background_ufo_spr", 15, 5},
+};
+
+const int LEFT_LIMIT = -10;
+const int RETURN_DISTANCE = 20;  // columns beyond the right edge
+
+long randomBelow(long n) {
+    return random() % n;
+}
+
+// A speed divided by the draw k; k = 0 counts as 10, the slowest piece.
+float leftwardVelocity(double speed, long k) {
+    return static_cast<float>(-speed / (k == 0 ? 10 : k));
+}
+
+// The sprite of piece c and the slowdown chosen by the field, unless unchanged.
+void dress(Object* piece, long c, int Piece::*slowdown) {
+    const Piece& chosen = PIECES[c];
+    piece->setSprite(ResourceManager::getInstance().getSprite(chosen.label), true);
+    if (chosen.*slowdown >= 0) {
+        piece->setSpriteSlowdown(chosen.*slowdown);
+    }
+}
+
+}  // namespace
+
+Background::Background() {
+    setType("Background");
+    setSolidness(INTANGIBLE);
+    setXVelocity(leftwardVelocity(1.5, randomBelow(10)));
+    setAltitude(0);
+    const Box boundary = WorldManager::getInstance().getBoundary();
+    const int y = randomBelow(boundary.getVertical());
+    const int x = randomBelow(boundary.getHorizontal());
+    setPosition(Position(x, y));
+    registerInterest(STEP_EVENT);
+    dress(this, randomBelow(5), &Piece::slowdownAtStart);
+}
+
+int Background::eventHandler(Event* event) {
+    if (event->getType() != STEP_EVENT) {
+        return 0;
+    }
+    if (getPosition().getX() < LEFT_LIMIT) {
+        reappear();
+    }
+    return 1;
+}
+
+void Background::reappear() {
+    dress(this, randomBelow(5), &Piece::slowdownOnReturn);
+    setSpriteIndex(0);
+    const Box boundary = WorldManager::getInstance().getBoundary();
+    const int y = randomBelow(boundary.getVertical());
+    setPosition(Position(boundary.getHorizontal() + RETURN_DISTANCE, y));
+    setXVelocity(leftwardVelocity(4.0, randomBelow(10)));
+}

@@ -1,0 +1,59 @@
+#include "BombFlame.h"
+
+#include "EventOut.h"
+#include "EventStep.h"
+#include "HelperFunctions.h"
+#include "WorldManager.h"
+
+namespace {
+
+const int SWEEP_FRAME = 7;
+const float SWEEP_SPEED = 2;
+
+}  // namespace
+
+BombFlame::BombFlame(Position position, int sweepsLeft) : leftward(0) {
+    Sprite* sprite = lookUpSprite("BombFlame", "bomb_flame_spr");
+    if (!sprite) {
+        return;
+    }
+    setSprite(sprite, true);
+    setSolidness(PASSABLE);
+    setType("Bomb Flame");
+    setAltitude(2);
+    setPosition(Position(position.getX(), position.getY() - 7));
+    setXVelocity(0);
+    setYVelocity(0);
+    registerInterest(STEP_EVENT);
+    setSpriteSlowdown(1);
+    leftward = sweepsLeft;
+}
+
+int BombFlame::eventHandler(Event* event) {
+    const std::string type = event->getType();
+    if (type == STEP_EVENT) {
+        step();
+        return 1;
+    }
+    if (type == OUT_EVENT) {
+        WorldManager::getInstance().markForDelete(this);
+    }
+    return 0;
+}
+
+void BombFlame::step() {
+    if (getSpriteIndex() == SWEEP_FRAME) {
+        setSpriteSlowdown(0);
+        setXVelocity(leftward ? -SWEEP_SPEED : SWEEP_SPEED);
+        return;
+    }
+    // Placed directly: no collisions, no world-edge events on the way.
+    const Box view = WorldManager::getInstance().getView();
+    const int middle = view.getCorner().getY() + view.getVertical() / 2;
+    const Position at = getPosition();
+    if (at.getY() > middle) {
+        setPosition(Position(at.getX(), at.getY() - 1));
+    } else if (at.getY() < middle) {
+        setPosition(Position(at.getX(), at.getY() + 1));
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "AbstractEnemy.h"
+
+// What a bomb leaves when it goes off: it seeks the middle row while its
+// animation plays, then holds its eighth frame and sweeps sideways at two
+// columns a step until it leaves the world.
+class BombFlame : public AbstractEnemy {
+  public:
+    BombFlame(Position position, int leftward);
+    int eventHandler(Event* event) override;
+
+  private:
+    void step();
+
+    int leftward;  // non-zero: sweeps left
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Object.h"
+
+// A short animation left where something was destroyed; removes itself.
+class Explosion : public Object {
+  public:
+    Explosion();
+    explicit Explosion(Position position);
+    int eventHandler(Event* event) override;
+
+  private:
+    int timeToLive;  // steps left before the explosion removes itself
+};

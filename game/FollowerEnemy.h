@@ -1,0 +1,24 @@
+#pragma once
+
+#include "AbstractEnemy.h"
+
+class Tank;
+
+// Level character "f": lives on the tank's side of the screen (ceiling or
+// floor), keeps to the tank's column at 0.7 a step, and follows the tank's
+// flips once it has disagreed with the tank's side for 45 steps.
+class FollowerEnemy : public AbstractEnemy {
+  public:
+    explicit FollowerEnemy(Position position);
+    int eventHandler(Event* event) override;
+    void spawn() override;
+
+  private:
+    void step();
+    void flipToTankSide();
+    void chaseTankColumn();
+
+    int flipCounter;  // steps of disagreement since the last flip; agreement does not reset it
+    Tank* tank;       // not owned; taken at activation
+    int orientation;  // 0 the top (ceiling) side, 1 the bottom (floor) side
+};

@@ -1,0 +1,194 @@
+#include "HighScoreManager.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "LevelManager.h"
+#include "LogManager.h"
+
+namespace {
+
+const char* const NO_FILE = "__no_file__";
+
+// Writes all of the text to the descriptor; false on any error.
+bool writeAll(int descriptor, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t result = write(descriptor, text.data() + written, text.size() - written);
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(result);
+    }
+    return true;
+}
+
+// Replaces the file with the text so that a reader only ever sees the old
+// file or the new one: a temporary in the same directory, renamed over it.
+bool replaceFile(const std::string& file, const std::string& text) {
+    const std::filesystem::path target(file);
+    const std::filesystem::path directory =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string pattern = (directory / (target.filename().string() + ".XXXXXX")).string();
+    const int descriptor = mkstemp(pattern.data());
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool written =
+        writeAll(descriptor, text) && fchmod(descriptor, 0644) == 0 && fsync(descriptor) == 0;
+    const bool closed = close(descriptor) == 0;
+    if (!written || !closed || std::rename(pattern.c_str(), file.c_str()) != 0) {
+        unlink(pattern.c_str());
+        return false;
+    }
+    const int directoryDescriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (directoryDescriptor >= 0) {
+        fsync(directoryDescriptor);
+        close(directoryDescriptor);
+    }
+    return true;
+}
+
+}  // namespace
+
+HighScoreManager::HighScoreManager() : scoreCount(0), fileName(NO_FILE) {}
+
+HighScoreManager& HighScoreManager::getInstance() {
+    static HighScoreManager highScoreMan;
+    return highScoreMan;
+}
+
+int HighScoreManager::startUp(std::string file) {
+    LogManager& log = LogManager::getInstance();
+    LevelManager& levels = LevelManager::getInstance();
+    if (!levels.isStarted()) {
+        log.writeLog("HighScoreManager()::startUp(): LevelManager isn't started up");
+        return -1;
+    }
+    scoreCount = levels.getLevelCount();
+    scores.assign(scoreCount, 0);
+    requestedFile = file;
+    if (loadScores(file) < 0) {
+        log.writeLog("HighScoreManager()::startUp(): Was unable to load scores from file '%s'",
+                     file.c_str());
+        return -1;
+    }
+    fileName = file;
+    return Manager::startUp();
+}
+
+void HighScoreManager::shutDown() {
+    scores.clear();
+    scoreCount = 0;
+}
+
+int HighScoreManager::loadScores(std::string file) {
+    LogManager& log = LogManager::getInstance();
+    std::ifstream input(file);
+    if (!input.is_open()) {
+        log.writeLog("HighScoreManager::loadScores(): Unable to load file '%s'", file.c_str());
+        return -1;
+    }
+    const LevelManager& levels = LevelManager::getInstance();
+    std::vector<bool> read(scoreCount, false);
+    while (input.good()) {
+        std::string line;
+        std::getline(input, line);
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) {
+            log.writeLog(
+                "HighScoreManager::loadScores(): Did not find colon on line '%s', skipping",
+                line.c_str());
+            continue;
+        }
+        const std::string name = line.substr(0, colon);
+        const int index = levels.findLevel(name);
+        if (index < 0 || index >= scoreCount) {
+            log.writeLog("HighScoreManager::loadScores(): Unable to find level '%s'", name.c_str());
+            continue;
+        }
+        if (read[index]) {
+            log.writeLog(
+                "HighScoreManager::loadScores(): Score for level '%s' already read as [%d]",
+                name.c_str(), scores[index]);
+            continue;
+        }
+        scores[index] = std::atoi(line.c_str() + colon + 1);
+        read[index] = true;
+    }
+    for (int index = 0; index < scoreCount; index++) {
+        if (!read[index]) {
+            log.writeLog("HighScoreManager::loadScores(): Did not find a score for level '%s'",
+                         levels.getLevelName(index).c_str());
+            scores[index] = 0;
+        }
+    }
+    return 0;
+}
+
+int HighScoreManager::getScore(int index) const {
+    LogManager& log = LogManager::getInstance();
+    if (!isStarted()) {
+        log.writeLog("HighScoreManager::getScore(): HighScoreManager not started");
+        return -1;
+    }
+    if (index < 0 || index >= scoreCount) {
+        log.writeLog("HighScoreManager::getScore(): Index [%d] is out of range [0, %d]", index,
+                     scoreCount);
+        return -1;
+    }
+    return scores[index];
+}
+
+int HighScoreManager::saveScore(int score, int index, bool write) {
+    if (index < 0 || index >= scoreCount) {
+        LogManager::getInstance().writeLog(
+            "HighScoreManager::saveScore(): index [%d] is not in range [0, %d]", index, scoreCount);
+        return -1;
+    }
+    scores[index] = score;
+    if (!write) {
+        return 0;
+    }
+    if (fileName != NO_FILE) {
+        return writeScores(fileName);
+    }
+    // No score file was read at start: write the one that was asked for, and
+    // from then on it is the loaded file.
+    if (requestedFile.empty() || writeScores(requestedFile) < 0) {
+        return -1;
+    }
+    fileName = requestedFile;
+    return Manager::startUp();
+}
+
+int HighScoreManager::writeScores() {
+    if (fileName == NO_FILE) {
+        LogManager::getInstance().writeLog("HighScoreManager::writeScores(): No file loaded");
+        return -1;
+    }
+    return writeScores(fileName);
+}
+
+int HighScoreManager::writeScores(std::string file) {
+    const std::string* names = LevelManager::getInstance().getLevels();
+    std::string text;
+    for (int index = 0; index < scoreCount; index++) {
+        text += names[index] + ":" + std::to_string(scores[index]) + "\r\n";
+    }
+    if (!replaceFile(file, text)) {
+        LogManager::getInstance().writeLog(
+            "HighScoreManager::writeScores(): Unable to load file '%s'", file.c_str());
+        return -1;
+    }
+    return 0;
+}

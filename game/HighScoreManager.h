@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Manager.h"
+
+// Keeps one best score per registered level, read from the score file at
+// start and written back whole when a level ends with a better score. Lines
+// are "name:score" with CR LF; the file is replaced atomically.
+class HighScoreManager : public Manager {
+  public:
+    static HighScoreManager& getInstance();
+
+    // Sizes the table by the levels registered now and reads the file; the
+    // manager counts as started only when the file was read.
+    int startUp(std::string file);
+    void shutDown() override;
+
+    // The stored score, or -1 while not started or out of range.
+    int getScore(int index) const;
+    // Stores the score and, with write, rewrites the score file.
+    int saveScore(int score, int index, bool write);
+    // Rewrites the loaded file.
+    int writeScores();
+    int loadScores(std::string file);
+    int writeScores(std::string file);
+
+  private:
+    HighScoreManager();
+
+    int scoreCount;
+    std::vector<int> scores;    // entry i: the best of level i
+    std::string fileName;       // the file loaded, "__no_file__" before
+    std::string requestedFile;  // the file asked for at start, loaded or not
+};

@@ -1,0 +1,125 @@
+#include "LevelEnd.h"
+
+#include "AbstractEnemy.h"
+#include "EventCollision.h"
+#include "EventIn.h"
+#include "EventKeyboard.h"
+#include "EventView.h"
+#include "Explosion.h"
+#include "HelperFunctions.h"
+#include "HighScoreManager.h"
+#include "LevelManager.h"
+#include "ObjectList.h"
+#include "ResourceManager.h"
+#include "Tank.h"
+#include "WorldManager.h"
+
+namespace {
+
+const int LEVEL_BONUS = 1000;
+
+}  // namespace
+
+LevelEnd::LevelEnd(int x) {
+    setSprite(ResourceManager::getInstance().getSprite("level_end_spr"), true);
+    // Shown once it enters the world.
+    setVisible(false);
+    // Collides with nothing while outside the world.
+    setSolidness(INTANGIBLE);
+    setXVelocity(-0.5);
+    setAltitude(1);
+    setType("LevelEnd");
+    const Box view = WorldManager::getInstance().getView();
+    setPosition(Position(x, view.getCorner().getY() + view.getVertical() / 2));
+}
+
+int LevelEnd::eventHandler(Event* event) {
+    const std::string type = event->getType();
+    if (type == IN_EVENT) {
+        setSolidness(PASSABLE);
+        setVisible(true);
+        return 1;
+    }
+    if (type == COLLISION_EVENT) {
+        if (collisionInvolves(static_cast<const EventCollision*>(event), TANK_TYPE)) {
+            completeLevel();
+        }
+        return 1;
+    }
+    if (type == KEYBOARD_EVENT) {
+        // A load deletes the banner: nothing after it.
+        keyPress(static_cast<const EventKeyboard*>(event));
+    }
+    return 0;
+}
+
+void LevelEnd::completeLevel() {
+    Tank* tank = getTank();
+    if (!tank) {
+        return;
+    }
+    tank->addPoints(LEVEL_BONUS);
+    destroyAllEnemies();
+    transform();
+    HighScoreManager& scores = HighScoreManager::getInstance();
+    const int level = LevelManager::getInstance().getCurrentLevel();
+    const int points = tank->getPoints();
+    if (points > scores.getScore(level)) {
+        scores.saveScore(points, level, true);
+        EventView record("High Score:", points, false);
+        WorldManager::getInstance().onEvent(&record);
+    }
+}
+
+void LevelEnd::transform() {
+    setSprite(ResourceManager::getInstance().getSprite("level_complete_text_spr"), true);
+    setPosition(viewCenter());
+    setSolidness(INTANGIBLE);
+    setAltitude(4);
+    setXVelocity(0);
+    setYVelocity(0);
+    registerInterest(KEYBOARD_EVENT);
+    // The move that touched the tank does not happen: the banner stays centred.
+    WorldManager::getInstance().setMove(false);
+}
+
+void LevelEnd::keyPress(const EventKeyboard* keyboard) {
+    LevelManager& levels = LevelManager::getInstance();
+    const int current = levels.getCurrentLevel();
+    switch (keyboard->getKey()) {
+        case 'n':
+        case 'N':
+            if (current + 1 == levels.getLevelCount()) {
+                levels.loadMenu();
+            } else {
+                levels.loadLevel(current + 1);
+            }
+            return;
+        case 'm':
+        case 'M':
+            levels.loadMenu();
+            return;
+        case 'r':
+        case 'R':
+            levels.loadLevel(current);
+            return;
+        default:
+            return;
+    }
+}
+
+void destroyAllEnemies() {
+    WorldManager& world = WorldManager::getInstance();
+    const ObjectList all = world.getAllObjects();
+    for (int index = 0; index < all.getCount(); index++) {
+        Object* object = all.getObject(index);
+        if (!isHostile(object)) {
+            continue;
+        }
+        if (AbstractEnemy* enemy = dynamic_cast<AbstractEnemy*>(object)) {
+            enemy->setPointValue(0);
+        }
+        world.markForDelete(object);
+        new Explosion(object->getPosition());
+    }
+}

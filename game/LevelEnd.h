@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Object.h"
+
+class EventKeyboard;
+
+// The level's end marker: drifts in like the enemies, and when it touches the
+// tank the level is complete. It then turns into the level-complete banner
+// whose keys lead to the next level ("n"), a replay ("r") or the menu ("m").
+class LevelEnd : public Object {
+  public:
+    // The marker at column x, on the view's middle row.
+    explicit LevelEnd(int x);
+    int eventHandler(Event* event) override;
+
+    // Turns the marker into the banner at the centre of the screen.
+    void transform();
+
+  private:
+    void completeLevel();
+    void keyPress(const EventKeyboard* keyboard);
+};
+
+// Blows up every enemy and enemy bullet in the world, awarding nothing.
+void destroyAllEnemies();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Object.h"
+
+class EventKeyboard;
+
+// The main menu: a title picture and one numbered line per level with its
+// high score. A digit starts that level; "q" ends the program.
+class MenuObject : public Object {
+  public:
+    MenuObject();
+    int eventHandler(Event* event) override;
+    void draw() override;
+
+    // Composes the lines from the level list and the high scores as they are now.
+    void updateLevelInfo();
+
+  private:
+    void keyPress(const EventKeyboard* keyboard);
+
+    std::vector<std::string> entries;  // the menu lines, in level order
+    int levelCount;
+};

@@ -1,0 +1,36 @@
+#include "ShootingEnemy.h"
+
+#include <cstdlib>
+
+#include "EnemyBullet.h"
+#include "EventCollision.h"
+#include "EventStep.h"
+
+ShootingEnemy::ShootingEnemy(Position position) {
+    setType("Shooting Enemy");
+    setPosition(position);
+    fireCounter = random() % 60;
+}
+
+void ShootingEnemy::spawn() {
+    activate("ShootingEnemy", "enemy_shoot_spr", true);
+}
+
+int ShootingEnemy::eventHandler(Event* event) {
+    AbstractEnemy::eventHandler(event);
+    const std::string type = event->getType();
+    if (type == STEP_EVENT) {
+        fireCounter++;
+        if (fireCounter > 59) {
+            fireCounter = 0;
+            EnemyBullet::fire(this, -0.5, 0);
+            EnemyBullet::fire(this, 0.5, 0);
+        }
+        return 1;
+    }
+    if (type == COLLISION_EVENT) {
+        applyKillRule(static_cast<const EventCollision*>(event));
+        return 1;
+    }
+    return 0;
+}

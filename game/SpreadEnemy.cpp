@@ -1,0 +1,50 @@
+#include "SpreadEnemy.h"
+
+#include <cstdlib>
+
+#include "EnemyBullet.h"
+#include "EventCollision.h"
+#include "EventStep.h"
+
+namespace {
+
+const float SPEED = 0.75;
+
+// Vertical and horizontal velocity of each bullet of a volley, in firing order.
+const float VOLLEY[8][2] = {
+    {-SPEED, 0},    {SPEED, 0},       {0, SPEED},      {0, -SPEED},
+    {SPEED, SPEED}, {-SPEED, -SPEED}, {-SPEED, SPEED}, {SPEED, -SPEED},
+};
+
+}  // namespace
+
+SpreadEnemy::SpreadEnemy(Position position) {
+    setType("Spread Enemy");
+    setPosition(position);
+    fireCounter = random() % 105;
+}
+
+void SpreadEnemy::spawn() {
+    activate("SpreadEnemy", "enemy_spread_spr", true);
+}
+
+int SpreadEnemy::eventHandler(Event* event) {
+    AbstractEnemy::eventHandler(event);
+    const std::string type = event->getType();
+    if (type == STEP_EVENT) {
+        fireCounter++;
+        if (fireCounter > 119) {
+            fireCounter = 0;
+            for (const auto& velocity : VOLLEY) {
+                EnemyBullet::fire(this, velocity[0], velocity[1]);
+            }
+        }
+        applyEdgeBounce();
+        return 1;
+    }
+    if (type == COLLISION_EVENT) {
+        applyKillRule(static_cast<const EventCollision*>(event));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,224 @@
+#include "Tank.h"
+
+#include <cstdlib>
+
+#include "EventCollision.h"
+#include "EventKeyboard.h"
+#include "EventStep.h"
+#include "EventView.h"
+#include "Explosion.h"
+#include "GameOver.h"
+#include "HelperFunctions.h"
+#include "LevelManager.h"
+#include "PlayerBullet.h"
+#include "ResourceManager.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+
+namespace {
+
+const int FLIP_READY = 3;
+const int FIRE_READY = 7;
+const int INVULNERABLE_STEPS = 90;
+const int HIT_PENALTY = 10000;
+
+// Arrow keys as curses reports them with keypad translation on.
+const int KEY_CODE_DOWN = 258;
+const int KEY_CODE_UP = 259;
+const int KEY_CODE_LEFT = 260;
+const int KEY_CODE_RIGHT = 261;
+
+void showCounter(const char* label, int value) {
+    EventView view(label, value, false);
+    WorldManager::getInstance().onEvent(&view);
+}
+
+}  // namespace
+
+Tank::Tank()
+    : fireDirection(0),
+      flipCooldown(0),
+      orientation(1),
+      lives(5),
+      fireCooldown(0),
+      blinkCounter(0),
+      invulnerable(0),
+      points(0) {
+    Sprite* sprite = lookUpSprite("Tank", "tank_up_spr");
+    if (!sprite) {
+        return;
+    }
+    setSprite(sprite, true);
+    setSpriteSlowdown(0);
+    registerInterest(KEYBOARD_EVENT);
+    registerInterest(STEP_EVENT);
+    setSolidness(PASSABLE);
+    setAltitude(4);
+    setType(TANK_TYPE);
+    setPosition(Position(7, WorldManager::getInstance().getBoundary().getVertical() - 5));
+    setXVelocity(0);
+    setYVelocity(0);
+    new ViewObject("Lives:", lives, UPPER_LEFT, false, 7);
+    new ViewObject("Score:", points, UPPER_RIGHT, false, 7);
+}
+
+int Tank::eventHandler(Event* event) {
+    const std::string type = event->getType();
+    if (type == STEP_EVENT) {
+        step();
+    } else if (type == COLLISION_EVENT) {
+        collide(static_cast<const EventCollision*>(event));
+    } else if (type == KEYBOARD_EVENT) {
+        // May load another screen, which deletes this tank: nothing after it.
+        keyPress(static_cast<const EventKeyboard*>(event));
+        return 1;
+    }
+    return 0;
+}
+
+int Tank::getOrientation() const {
+    return orientation;
+}
+
+void Tank::addPoints(int gained) {
+    points += gained;
+    showCounter("Score:", points);
+}
+
+int Tank::getPoints() const {
+    return points;
+}
+
+void Tank::decrementLives(int lost) {
+    lives -= lost;
+    if (lives < 0) {
+        lives = 0;
+    }
+    showCounter("Lives:", lives);
+}
+
+void Tank::step() {
+    if (flipCooldown < FLIP_READY) {
+        flipCooldown++;
+    }
+    if (fireCooldown < FIRE_READY) {
+        fireCooldown++;
+    }
+    if (invulnerable) {
+        blinkCounter++;
+        if (blinkCounter % 3 == 0) {
+            setVisible(!getVisible());
+        }
+        if (blinkCounter == INVULNERABLE_STEPS) {
+            blinkCounter = 0;
+            invulnerable = 0;
+            setVisible(true);
+        }
+    }
+}
+
+void Tank::collide(const EventCollision* collision) {
+    if (!isHostile(collision->getObject1()) && !isHostile(collision->getObject2())) {
+        return;
+    }
+    if (invulnerable) {
+        return;
+    }
+    decrementLives(1);
+    invulnerable = 1;
+    setVisible(false);
+    // Shown with the next award of points, not now.
+    points -= HIT_PENALTY;
+    if (lives == 0) {
+        destroy();
+    }
+}
+
+void Tank::destroy() {
+    new GameOver();
+    const Position center = getPosition();
+    for (int column = center.getX() - 3; column <= center.getX() + 3; column += 3) {
+        for (int row = center.getY() - 3; row <= center.getY() + 3; row += 3) {
+            if (random() & 1) {
+                new Explosion(Position(column, row));
+            }
+        }
+    }
+    setVisible(false);
+    setSolidness(INTANGIBLE);
+    invulnerable = 0;
+    unregisterInterest(KEYBOARD_EVENT);
+}
+
+void Tank::keyPress(const EventKeyboard* keyboard) {
+    switch (keyboard->getKey()) {
+        case 'd':
+        case 'D':
+            stepSideways(2);
+            break;
+        case 'a':
+        case 'A':
+            stepSideways(-2);
+            break;
+        case ' ':
+        case 'w':
+        case 'W':
+        case 's':
+        case 'S':
+            flip();
+            break;
+        case KEY_CODE_LEFT:
+            aim(2);
+            break;
+        case KEY_CODE_RIGHT:
+            aim(0);
+            break;
+        case KEY_CODE_UP:
+        case KEY_CODE_DOWN:
+            aim(1);
+            break;
+        case 'm':
+        case 'M':
+            LevelManager::getInstance().loadMenu();
+            return;
+        default:
+            break;
+    }
+}
+
+void Tank::stepSideways(int columns) {
+    WorldManager& world = WorldManager::getInstance();
+    const Position target(getPosition().getX() + columns, getPosition().getY());
+    const bool allowed =
+        columns > 0 ? target.getX() <= world.getBoundary().getHorizontal() - 2 : target.getX() >= 0;
+    if (allowed) {
+        world.moveObject(this, target);
+    }
+}
+
+void Tank::flip() {
+    if (flipCooldown != FLIP_READY) {
+        return;
+    }
+    flipCooldown = 0;
+    ResourceManager& resources = ResourceManager::getInstance();
+    if (orientation == 1) {
+        setSprite(resources.getSprite("tank_down_spr"), true);
+        setYVelocity(-0.5);
+        orientation = 0;
+    } else {
+        setSprite(resources.getSprite("tank_up_spr"), true);
+        setYVelocity(0.5);
+        orientation = 1;
+    }
+}
+
+// The turret turns at once; the shot waits for the fire cooldown.
+void Tank::aim(int direction) {
+    setSpriteIndex(direction);
+    fireDirection = direction;
+    if (fireCooldown == FIRE_READY) {
+        new PlayerBullet(fireDirection);
+        fireCooldown = 0;
+    }
+}

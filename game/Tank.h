@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "Object.h"
+
+class EventCollision;
+class EventKeyboard;
+
+inline const std::string TANK_TYPE = "Tank";
+
+// The player's tank: drives along the floor or, flipped, the ceiling, steps
+// left and right, turns its turret and fires. It keeps the lives and score of
+// one play of a level and shows them through view events.
+class Tank : public Object {
+  public:
+    Tank();
+    int eventHandler(Event* event) override;
+
+    // 1 upright on the floor, 0 inverted on the ceiling.
+    int getOrientation() const;
+    // Adds to the score and shows the new total.
+    void addPoints(int points);
+    int getPoints() const;
+    // Takes lives away (never below 0) and shows the count.
+    void decrementLives(int lives);
+
+  private:
+    void step();
+    void collide(const EventCollision* collision);
+    void destroy();
+    void keyPress(const EventKeyboard* keyboard);
+    void stepSideways(int columns);
+    void flip();
+    void aim(int direction);
+
+    int fireDirection;  // 0 forward-right, 1 straight out, 2 forward-left; also the frame shown
+    int flipCooldown;   // steps since the last flip, up to 3
+    int orientation;
+    int lives;
+    int fireCooldown;  // steps since the last shot, up to 7
+    int blinkCounter;  // steps since the last hit while invulnerable
+    int invulnerable;  // 1 for 90 steps after a hit
+    int points;
+};

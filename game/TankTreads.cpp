@@ -1,0 +1,45 @@
+#include "TankTreads.h"
+
+#include "EventCollision.h"
+#include "EventStep.h"
+#include "HelperFunctions.h"
+#include "Tank.h"
+#include "Wall.h"
+#include "WorldManager.h"
+
+TankTreads::TankTreads() : tank(nullptr) {
+    Sprite* sprite = lookUpSprite("TankTreads", "tank_treads_spr");
+    if (!sprite) {
+        return;
+    }
+    setSprite(sprite, true);
+    setSpriteSlowdown(3);
+    setSolidness(PASSABLE);
+    setType(TANK_TREADS_TYPE);
+    tank = getTank();
+    registerInterest(STEP_EVENT);
+    setAltitude(4);
+}
+
+int TankTreads::eventHandler(Event* event) {
+    if (!tank) {
+        return 0;
+    }
+    const std::string type = event->getType();
+    if (type == COLLISION_EVENT) {
+        if (collisionInvolves(static_cast<const EventCollision*>(event), WALL_TYPE)) {
+            tank->setYVelocity(0);
+        }
+        return 1;
+    }
+    if (type == STEP_EVENT) {
+        if (getVisible() != tank->getVisible()) {
+            setVisible(tank->getVisible());
+        }
+        const Position at = tank->getPosition();
+        const int row = tank->getOrientation() == 1 ? at.getY() + 1 : at.getY() - 1;
+        WorldManager::getInstance().moveObject(this, Position(at.getX(), row));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "Object.h"
+
+class Tank;
+
+inline const std::string TANK_TREADS_TYPE = "Tank Treads";
+
+// Drawn against the tank's running surface, one row beyond the tank; it
+// follows the tank every step and stops the tank's flip at a wall.
+class TankTreads : public Object {
+  public:
+    TankTreads();
+    int eventHandler(Event* event) override;
+
+  private:
+    Tank* tank;  // not owned; found when the treads are built
+};

@@ -1,0 +1,36 @@
+#include "Tutorial.h"
+
+#include "EventTimer.h"
+#include "HelperFunctions.h"
+#include "ResourceManager.h"
+#include "Timer.h"
+#include "WorldManager.h"
+
+namespace {
+
+const char* const TUTORIAL_TIMER = "__timer_tutorial__";
+
+}  // namespace
+
+Tutorial::Tutorial() {
+    setSprite(ResourceManager::getInstance().getSprite("tutorial_spr"), false);
+    setSpriteSlowdown(180);
+    registerInterest(TIMER_EVENT);
+    setSolidness(INTANGIBLE);
+    setAltitude(1);
+    setXVelocity(0);
+    setYVelocity(0);
+    setPosition(viewCenter());
+    setType("Tutorial");
+    new Timer(TUTORIAL_TIMER, 24, 0);
+}
+
+int Tutorial::eventHandler(Event* event) {
+    if (event->getType() != TIMER_EVENT) {
+        return 0;
+    }
+    if (static_cast<const EventTimer*>(event)->getTimerLabel() == TUTORIAL_TIMER) {
+        WorldManager::getInstance().markForDelete(this);
+    }
+    return 1;
+}

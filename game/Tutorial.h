@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Object.h"
+
+// Placed by a level: shows its pictures over the running play, a new one
+// every 180 steps, and removes itself after 24 seconds.
+class Tutorial : public Object {
+  public:
+    Tutorial();
+    int eventHandler(Event* event) override;
+};
