@@ -20,6 +20,8 @@ void Manager::shutDown() {}
 
 bool Manager::isStarted() const { return started; }
 
+void Manager::setStarted(bool isStarted) { started = isStarted; }
+
 int Manager::registerInterest(Object* object, std::string eventType) {
     const int index = findEvent(eventType);
     if (index >= 0) {

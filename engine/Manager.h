@@ -33,6 +33,9 @@ public:
 
 protected:
     Manager();
+    // For managers whose start can be repeated and fail (the started flag
+    // otherwise only ever goes from false to true).
+    void setStarted(bool started);
 
 private:
     void removeEntry(int index);

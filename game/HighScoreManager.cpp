@@ -68,6 +68,10 @@ HighScoreManager& HighScoreManager::getInstance() {
 }
 
 int HighScoreManager::startUp(std::string file) {
+    // A start whose file cannot be read leaves the manager not started, also
+    // when an earlier start succeeded.
+    setStarted(false);
+    fileName = NO_FILE;
     LogManager& log = LogManager::getInstance();
     LevelManager& levels = LevelManager::getInstance();
     if (!levels.isStarted()) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "WorldFixture.h"
+
+class Tank;
+
+// The world fixture with the game's own managers reset: no levels registered
+// (or the game's six with registerGameLevels()), the high scores unstarted,
+// and the shared bomb rate at its start value. Sprites for every label of the
+// game can be loaded with loadGameSprites(): small pictures of known sizes,
+// made by the test, never the game's art.
+class GameFixture : public WorldFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The six levels of the game, in menu order.
+    void registerGameLevels();
+    // Every label of the game with the sizes of the table in GameFixture.cpp.
+    // A label loaded before keeps its earlier sprite (lookups find the first).
+    void loadGameSprites();
+    // Writes levels/<name>.lvl.
+    void writeLevel(const std::string& name, const std::string& content);
+    // Writes the score file and starts the high-score manager with it.
+    int startScores(const std::string& content, const std::string& file = "scores.sco");
+
+    // The tank, its treads and the walls, as a level builds them.
+    Tank* buildPlayground();
+};
