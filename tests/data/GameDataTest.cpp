@@ -1,0 +1,244 @@
+// The game's own pictures and levels, read through the real loaders.
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AbstractEnemy.h"
+#include "GameFixture.h"
+#include "HighScoreManager.h"
+#include "LevelManager.h"
+#include "ObjectList.h"
+#include "ResourceManager.h"
+#include "Sprite.h"
+#include "Tank.h"
+#include "WorldManager.h"
+#include "game.h"
+#include "utility.h"
+
+namespace {
+
+// Works in a temporary directory that links to the repository's data.
+class GameData : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/sprites", "sprites");
+        std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/levels", "levels");
+        loadResources();
+    }
+
+    Sprite* sprite(const std::string& label) {
+        Sprite* found = ResourceManager::getInstance().getSprite(label);
+        EXPECT_NE(found, nullptr) << label;
+        return found;
+    }
+
+    // The rows a centred sprite covers when its object stands on the row.
+    static std::pair<int, int> rowsCovered(const Sprite* sprite, int row) {
+        const int top = row - sprite->getHeight() / 2;
+        return {top, top + sprite->getHeight() - 1};
+    }
+};
+
+const char* const LABELS[] = {
+    "tank_up_spr",           "tank_treads_spr",         "tank_down_spr",
+    "player_bullet_spr",     "explosion_spr",           "wall_spr",
+    "bomb_flame_spr",        "bomb_left_spr",           "bomb_right_spr",
+    "enemy_basic_spr",       "enemy_bomb_red_spr",      "enemy_bomb_cyan_spr",
+    "enemy_drone_spr",       "enemy_follow_up_spr",     "enemy_follow_down_spr",
+    "enemy_pinwheel_red_spr", "enemy_pinwheel_cyan_spr", "enemy_shield_red_spr",
+    "enemy_shield_cyan_spr", "enemy_shoot_spr",         "enemy_bullet_spr",
+    "enemy_spread_spr",      "shield_spr",              "menu_object_spr",
+    "game_over_spr",         "splash_spr",              "tutorial_spr",
+    "level_end_spr",         "level_complete_text_spr", "progress_bar_spr",
+    "progress_bar_icon_spr", "background_sign_spr",     "background_building_spr",
+    "background_hover_car_spr", "background_hover_car2_spr", "background_ufo_spr",
+    "background_skyline_spr",
+};
+
+TEST_F(GameData, EveryCatalogueFileLoadsSilentlyWithFullRows) {
+    EXPECT_EQ(logMessages(), std::vector<std::string>());
+    for (const char* label : LABELS) {
+        const Sprite* loaded = sprite(label);
+        if (!loaded) {
+            continue;
+        }
+        for (int index = 0; index < loaded->getFrameCount(); index++) {
+            // A short row would shift every later row of the picture.
+            EXPECT_EQ(loaded->getFrame(index).getFrame().size(),
+                      static_cast<std::size_t>(loaded->getWidth() * loaded->getHeight()))
+                << label << " frame " << index;
+        }
+    }
+}
+
+TEST_F(GameData, FramesTheCodeCountsOn) {
+    struct Expectation {
+        const char* label;
+        int minimumFrames;
+        int maximumFrames;
+    };
+    const Expectation expectations[] = {
+        {"tank_up_spr", 3, 3},         {"tank_down_spr", 3, 3},
+        {"tank_treads_spr", 2, 99},    {"explosion_spr", 3, 3},
+        {"bomb_flame_spr", 8, 99},     {"bomb_left_spr", 2, 99},
+        {"bomb_right_spr", 2, 99},     {"enemy_shield_cyan_spr", 3, 99},
+        {"enemy_pinwheel_cyan_spr", 2, 2}, {"splash_spr", 2, 99},
+        {"tutorial_spr", 4, 4},        {"wall_spr", 1, 1},
+    };
+    for (const Expectation& expected : expectations) {
+        if (const Sprite* loaded = sprite(expected.label)) {
+            EXPECT_GE(loaded->getFrameCount(), expected.minimumFrames) << expected.label;
+            EXPECT_LE(loaded->getFrameCount(), expected.maximumFrames) << expected.label;
+        }
+    }
+}
+
+TEST_F(GameData, TwoColouredEnemiesAreCyanWithARedCopy) {
+    for (const char* kind : {"bomb", "pinwheel", "shield"}) {
+        const std::string base = std::string("enemy_") + kind;
+        const Sprite* cyan = sprite(base + "_cyan_spr");
+        const Sprite* red = sprite(base + "_red_spr");
+        if (cyan && red) {
+            EXPECT_EQ(cyan->getColor(), colorStringToNumber("cyan")) << kind;
+            EXPECT_EQ(red->getColor(), colorStringToNumber("red")) << kind;
+        }
+    }
+}
+
+TEST_F(GameData, SizesThatFitTheScreen) {
+    const Sprite* menu = sprite("menu_object_spr");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getWidth(), 40);
+    // The level lines begin on row 16 below a title drawn from row 1.
+    EXPECT_LE(menu->getHeight(), 15);
+
+    const Sprite* bar = sprite("progress_bar_spr");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getHeight(), 1);
+    // Centred on column 27, from column 2 to 51: the icon's whole path.
+    EXPECT_EQ(27 - bar->getWidth() / 2, 2);
+    EXPECT_EQ(27 - bar->getWidth() / 2 + bar->getWidth() - 1, 51);
+
+    EXPECT_EQ(sprite("background_skyline_spr")->getWidth(), WIDTH);
+    const Sprite* wall = sprite("wall_spr");
+    EXPECT_EQ(wall->getHeight(), 1);
+    // Centred on the middle column, it spans a 300-column terminal.
+    EXPECT_GE(wall->getWidth() / 2, 150);
+    EXPECT_GE(wall->getWidth() - wall->getWidth() / 2, 150);
+    for (const char* picture : {"splash_spr", "game_over_spr", "level_complete_text_spr",
+                                "tutorial_spr"}) {
+        EXPECT_LE(sprite(picture)->getWidth(), WIDTH) << picture;
+        EXPECT_LE(sprite(picture)->getHeight(), HEIGHT) << picture;
+    }
+}
+
+TEST_F(GameData, TheMarkerReachesTheTankAndTheFlameSparesAResting) {
+    const Sprite* tank = sprite("tank_up_spr");
+    const Sprite* marker = sprite("level_end_spr");
+    const Sprite* flame = sprite("bomb_flame_spr");
+    ASSERT_TRUE(tank && marker && flame);
+    const int middle = HEIGHT / 2;
+    const auto floorTank = rowsCovered(tank, HEIGHT - 5);
+    const auto ceilingTank = rowsCovered(sprite("tank_down_spr"), 3);
+    const auto markerRows = rowsCovered(marker, middle);
+    EXPECT_LE(markerRows.first, ceilingTank.second);
+    EXPECT_GE(markerRows.second, floorTank.first);
+    const auto flameRows = rowsCovered(flame, middle);
+    EXPECT_GT(flameRows.first, ceilingTank.second);
+    EXPECT_LT(flameRows.second, floorTank.first);
+}
+
+class GameLevels : public GameData, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The first step on which the progress icon stands at the end of its bar
+    // and the first on which the level end has reached the tank (it has
+    // turned into the still banner).
+    void playOut(int* iconAtEnd, int* levelEnded) {
+        *iconAtEnd = -1;
+        *levelEnded = -1;
+        for (int step = 1; step <= 10000 && (*iconAtEnd < 0 || *levelEnded < 0); step++) {
+            WorldManager::getInstance().update();
+            for (Object* icon : objectsOfType("Progress Bar Icon")) {
+                if (*iconAtEnd < 0 && icon->getPosition().getX() == 51) {
+                    *iconAtEnd = step;
+                }
+            }
+            for (Object* end : objectsOfType("LevelEnd")) {
+                if (*levelEnded < 0 && end->getXVelocity() == 0) {
+                    *levelEnded = step;
+                }
+            }
+        }
+    }
+};
+
+TEST_P(GameLevels, LoadsSilentlyKeepsEnemiesBetweenTheWallsAndLastsItsBar) {
+    registerGameLevels();
+    startScores("");
+    const std::size_t before = logMessages().size();
+    ASSERT_EQ(LevelManager::getInstance().loadLevel(GetParam()), 0);
+    const std::vector<std::string> messages = logMessages();
+    EXPECT_EQ(std::vector<std::string>(messages.begin() + before, messages.end()),
+              std::vector<std::string>());
+
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    int enemies = 0;
+    for (int index = 0; index < all.getCount(); index++) {
+        Object* object = all.getObject(index);
+        if (!isEnemy(object)) {
+            continue;
+        }
+        enemies++;
+        // A follower's row only chooses its side of the screen.
+        if (object->getType() != "Follower Enemy") {
+            EXPECT_GT(object->getPosition().getY(), 2) << object->getType();
+            EXPECT_LT(object->getPosition().getY(), HEIGHT - 4) << object->getType();
+        }
+        // Clear the way: only the length of the level is measured below.
+        WorldManager::getInstance().markForDelete(object);
+    }
+    EXPECT_GT(enemies, 0);
+
+    int iconAtEnd = 0;
+    int levelEnded = 0;
+    playOut(&iconAtEnd, &levelEnded);
+    ASSERT_GT(iconAtEnd, 0);
+    ASSERT_GT(levelEnded, 0);
+    EXPECT_NEAR(levelEnded, iconAtEnd, iconAtEnd * 0.05) << GetParam();
+}
+
+TEST_F(GameData, LevelsUseEveryKindAndTheFirstTeaches) {
+    registerGameLevels();
+    startScores("");
+    LevelManager& levels = LevelManager::getInstance();
+    std::set<std::string> kinds;
+    for (int index = 0; index < levels.getLevelCount(); index++) {
+        ASSERT_EQ(levels.loadLevel(index), 0);
+        const ObjectList all = WorldManager::getInstance().getAllObjects();
+        for (int object = 0; object < all.getCount(); object++) {
+            kinds.insert(all.getObject(object)->getType());
+        }
+        if (index == 0) {
+            EXPECT_EQ(countOfType("Tutorial"), 1);
+        }
+    }
+    for (const char* kind : {"Basic Enemy", "Shooting Enemy", "Spread Enemy", "Bomb Enemy",
+                             "Shotgun Enemy", "Pinwheel Enemy", "Follower Enemy", "Tutorial"}) {
+        EXPECT_EQ(kinds.count(kind), 1u) << kind;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, GameLevels,
+                         ::testing::Values("level1", "level2", "level3", "level1-hyper",
+                                           "level2-hyper", "level3-hyper"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}  // namespace
