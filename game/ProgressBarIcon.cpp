@@ -27,6 +27,9 @@ int barRow() {
 }  // namespace
 
 ProgressBarIcon::ProgressBarIcon(std::string name) : progressPosition(2.0f) {
+    // Intangible first: an icon whose sprite failed to load stays in the world
+    // and must not block anything passing its cell.
+    setSolidness(INTANGIBLE);
     Sprite* sprite = lookUpSprite("ProgressBarIcon", "progress_bar_icon_spr");
     if (!sprite) {
         return;
@@ -34,7 +37,6 @@ ProgressBarIcon::ProgressBarIcon(std::string name) : progressPosition(2.0f) {
     setSprite(sprite, true);
     setSpriteSlowdown(3);
     registerInterest(STEP_EVENT);
-    setSolidness(INTANGIBLE);
     setAltitude(1);
     setType("Progress Bar Icon");
     levelName = name;
