@@ -121,7 +121,9 @@ void Tank::collide(const EventCollision* collision) {
     if (!isHostile(collision->getObject1()) && !isHostile(collision->getObject2())) {
         return;
     }
-    if (invulnerable) {
+    // Once destroyed the tank takes no more hits, not even the other
+    // collisions of the move that destroyed it.
+    if (invulnerable || lives == 0) {
         return;
     }
     decrementLives(1);
