@@ -78,6 +78,19 @@ void removeCrashRescue() {
     }
 }
 
+// Whether terminfo knows the terminal type. Asked for an unknown type,
+// newterm fails but keeps the screen it had prepared (a leak no call can
+// free); setupterm fails without keeping anything.
+bool terminalTypeKnown(const char* type, std::FILE* output) {
+    int error = 0;
+    TERMINAL* previous = cur_term;
+    if (setupterm(type, fileno(output), &error) != OK) {
+        return false;
+    }
+    del_curterm(set_curterm(previous));
+    return true;
+}
+
 // Characters beyond 7-bit ASCII would show as several cells in the C locale.
 chtype cellCharacter(char ch) {
     const unsigned char byte = static_cast<unsigned char>(ch);
@@ -109,7 +122,8 @@ int GraphicsManager::startUp() {
     rescue.haveModes = tcgetattr(rescue.inputFd, &rescue.modes) == 0;
     // newterm, unlike initscr, reports an unusable terminal instead of exiting.
     const char* type = terminalType.empty() ? std::getenv("TERM") : terminalType.c_str();
-    terminal = (type && *type) ? newterm(type, output, input) : nullptr;
+    terminal =
+        (type && *type && terminalTypeKnown(type, output)) ? newterm(type, output, input) : nullptr;
     if (!terminal) {
         log.writeLog("GraphicsManager::startUp(): Error initializing screen");
         return -1;
@@ -173,6 +187,9 @@ int GraphicsManager::drawCh(Position worldPos, char ch, int color) const {
 
 int GraphicsManager::drawString(Position worldPos, std::string str, Justification just,
                                 int color) const {
+    if (!window) {
+        return -1;
+    }
     const int length = static_cast<int>(str.size());
     int start = worldPos.getX();
     if (just == CENTER_JUSTIFIED) {
@@ -190,6 +207,9 @@ int GraphicsManager::drawFrame(Position worldPos, Frame frame, bool centered, in
     const std::string text = frame.getString();
     if (text.empty()) {
         LogManager::getInstance().writeLog("GraphicsManager::drawFrame(): Can't draw empty frame");
+        return -1;
+    }
+    if (!window) {
         return -1;
     }
     const int width = frame.getWidth();

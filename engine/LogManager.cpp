@@ -13,10 +13,19 @@ LogManager& LogManager::getInstance() {
 }
 
 int LogManager::startUp(bool flushEveryEntry) {
+    // A file still open from an earlier start is replaced: its buffered
+    // entries go out first, so that closing it later cannot write them into
+    // the new, truncated log.
+    if (logFile) {
+        std::fflush(logFile);
+    }
     // Binary mode: the entries carry their own LF and CR LF endings.
     std::FILE* file = std::fopen(LOG_FILE_NAME, "wb");
     if (!file) {
         return -1;
+    }
+    if (logFile) {
+        std::fclose(logFile);
     }
     logFile = file;
     flush = flushEveryEntry;

@@ -1,0 +1,150 @@
+// The cost of one frame of the engine: the world's update (deletions, step
+// event, movement with collisions) and its drawing into real curses, shown
+// with swapBuffers on a terminal whose output goes to /dev/null. Worlds of
+// moving solid objects with a 3 x 1 sprite, all stacked in a small area or
+// spread over the 80 x 24 screen.
+
+#include <benchmark/benchmark.h>
+#include <curses.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Box.h"
+#include "Event.h"
+#include "EventCollision.h"
+#include "EventStep.h"
+#include "GraphicsManager.h"
+#include "Object.h"
+#include "Position.h"
+#include "ResourceManager.h"
+#include "Sprite.h"
+#include "WorldManager.h"
+
+namespace {
+
+long collisionsSeen = 0;  // collision events handled, over all movers
+
+// A solid object that walks two cells one way, then two cells back, so that a
+// world keeps its layout however many frames it runs.
+class Mover : public Object {
+  public:
+    Mover(Sprite* sprite, Position start, float velocity) {
+        setSolidness(BLOCKING);
+        setAltitude(3);
+        setSprite(sprite, true);
+        setPosition(start);
+        setXVelocity(velocity);
+        registerInterest(STEP_EVENT);
+    }
+
+    int eventHandler(Event* event) override {
+        if (event->getType() == STEP_EVENT) {
+            if (++steps % 2 == 0) {
+                setXVelocity(-getXVelocity());
+            }
+            return 1;
+        }
+        if (event->getType() == COLLISION_EVENT) {
+            collisionsSeen++;
+            return 1;
+        }
+        return 0;
+    }
+
+  private:
+    int steps = 0;
+};
+
+enum Layout { STACKED = 0, SPREAD = 1 };
+
+// Where object i of a world starts: stacked ones share a 10 x 4 area in the
+// middle of the screen, spread ones cover it (a fixed pseudo-random layout).
+Position startOf(int i, Layout layout) {
+    if (layout == STACKED) {
+        return Position(35 + i % 10, 10 + (i / 10) % 4);
+    }
+    const unsigned hash = static_cast<unsigned>(i) * 2654435761u;
+    return Position(2 + static_cast<int>(hash % 76), static_cast<int>((hash >> 16) % 24));
+}
+
+void BM_Frame(benchmark::State& state) {
+    const int objectCount = static_cast<int>(state.range(0));
+    const Layout layout = static_cast<Layout>(state.range(1));
+    WorldManager& world = WorldManager::getInstance();
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    Sprite* sprite = ResourceManager::getInstance().getSprite("bench_spr");
+    for (int i = 0; i < objectCount; i++) {
+        new Mover(sprite, startOf(i, layout), i % 2 == 0 ? 1.0f : -1.0f);
+    }
+    collisionsSeen = 0;
+    for (auto _ : state) {
+        world.update();
+        world.draw();
+        graphics.swapBuffers();
+    }
+    state.counters["collisions/frame"] =
+        benchmark::Counter(static_cast<double>(collisionsSeen) / state.iterations());
+    state.counters["objects"] = objectCount;
+    world.clear();
+}
+
+BENCHMARK(BM_Frame)
+    ->ArgNames({"objects", "spread"})
+    ->ArgsProduct({{100, 1000, 5000}, {STACKED, SPREAD}})
+    ->Unit(benchmark::kMicrosecond);
+
+// Writes the 3 x 1 sprite used by every object and loads it.
+bool loadBenchSprite() {
+    char name[] = "/tmp/frame-bench-XXXXXX";
+    const int descriptor = mkstemp(name);
+    if (descriptor < 0) {
+        return false;
+    }
+    close(descriptor);
+    {
+        std::ofstream file(name);
+        file << "frames 2\nwidth 3\nheight 1\ncolor green\n<=>\nend\n>=<\nend\n";
+    }
+    const int result = ResourceManager::getInstance().loadSprite(name, "bench_spr");
+    std::remove(name);
+    return result == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    std::FILE* output = std::fopen("/dev/null", "w");
+    std::FILE* input = std::fopen("/dev/null", "r");
+    use_env(FALSE);
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.setTerminal(output, input, "xterm-256color");
+    WorldManager& world = WorldManager::getInstance();
+    if (!output || !input || world.startUp() != 0 ||
+        ResourceManager::getInstance().startUp() != 0 || graphics.startUp() != 0 ||
+        !loadBenchSprite()) {
+        std::fprintf(stderr, "frame_bench: cannot set up the engine\n");
+        return 1;
+    }
+    const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
+    world.setBoundary(screen);
+    world.setView(screen);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    world.shutDown();
+    graphics.shutDown();
+    ResourceManager::getInstance().shutDown();
+    std::fclose(output);
+    std::fclose(input);
+    return 0;
+}

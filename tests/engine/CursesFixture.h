@@ -1,0 +1,55 @@
+#pragma once
+
+#include <poll.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "GraphicsManager.h"
+#include "Terminal.h"
+#include "WorldFixture.h"
+#include "WorldManager.h"
+
+// The world fixture with the graphics and input managers running on a real
+// pseudo-terminal (80 x 24) of the terminal type the test names.
+class CursesFixture : public WorldFixture {
+  protected:
+    virtual std::string terminalType() const { return "xterm-256color"; }
+
+    void SetUp() override {
+        WorldFixture::SetUp();
+        terminal = std::make_unique<PseudoTerminal>();
+        startCurses(terminal->output(), terminal->input(), terminalType());
+    }
+    void TearDown() override {
+        stopCurses();
+        terminal.reset();
+        WorldFixture::TearDown();
+    }
+
+    // Draws the world and shows it, as one frame of the loop ends.
+    void show() {
+        WorldManager::getInstance().draw();
+        GraphicsManager::getInstance().swapBuffers();
+    }
+
+    // Types the bytes and waits (up to two seconds) until the terminal has
+    // them ready to read, so that the next read cannot come too early.
+    void typeKeys(const std::string& bytes) {
+        terminal->type(bytes);
+        pollfd ready{fileno(terminal->input()), POLLIN, 0};
+        poll(&ready, 1, 2000);
+    }
+
+    // The characters of screen row y, columns from to to (inclusive).
+    std::string cells(int y, int from, int to) const {
+        std::string text;
+        for (int x = from; x <= to; x++) {
+            text += screenCell(x, y).character;
+        }
+        return text;
+    }
+
+    std::unique_ptr<PseudoTerminal> terminal;
+};

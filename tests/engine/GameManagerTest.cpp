@@ -1,0 +1,453 @@
+#include <curses.h>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "CursesFixture.h"
+#include "EventKeyboard.h"
+#include "EventStep.h"
+#include "EventTimer.h"
+#include "GameManager.h"
+#include "GraphicsManager.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "Probe.h"
+#include "ResourceManager.h"
+#include "Terminal.h"
+#include "Timer.h"
+#include "WorldFixture.h"
+#include "WorldManager.h"
+
+namespace {
+
+const std::string OVERRUN = "Trouble keeping up with framerate!";
+
+// A wall clock the test moves by hand, and a sleep that only advances it.
+long long fakeNanoseconds = 0;
+std::vector<long> sleeps;
+
+std::timespec fakeNow() {
+    std::timespec time{};
+    time.tv_sec = static_cast<std::time_t>(fakeNanoseconds / 1000000000LL);
+    time.tv_nsec = static_cast<long>(fakeNanoseconds % 1000000000LL);
+    return time;
+}
+
+void advance(long long microseconds) {
+    fakeNanoseconds += microseconds * 1000;
+}
+
+void fakeSleep(long microseconds) {
+    sleeps.push_back(microseconds);
+    advance(microseconds);
+}
+
+void setFakeTime(long long seconds, long long nanoseconds) {
+    fakeNanoseconds = seconds * 1000000000LL + nanoseconds;
+}
+
+// Installs the fake clock and sleep for the length of a test.
+class FakeTime {
+  public:
+    FakeTime() {
+        setFakeTime(1000, 0);
+        sleeps.clear();
+        Clock::setTimeSource(fakeNow);
+        GameManager::getInstance().setSleeper(fakeSleep);
+    }
+    ~FakeTime() {
+        Clock::setTimeSource(nullptr);
+        GameManager::getInstance().setSleeper(nullptr);
+        GameManager::getInstance().setGameOver(false);
+        GameManager::getInstance().setFrameTime(33);
+    }
+};
+
+struct ClockCase {
+    long long fromSeconds, fromNanoseconds, toSeconds, toNanoseconds;
+    long microseconds;
+};
+
+TEST(ClockTest, MicrosecondsBetweenReadings) {
+    FakeTime fake;
+    const ClockCase cases[] = {
+        {5, 900000000, 6, 100000000, 200000},
+        {7, 0, 7, 33000000, 33000},
+        // The nanosecond difference alone is divided, truncating toward zero.
+        {0, 1999, 1, 0, 999999},
+        {3, 999, 3, 1998, 0},
+        {10, 0, 9, 500000000, -500000},
+    };
+    for (const ClockCase& c : cases) {
+        setFakeTime(c.fromSeconds, c.fromNanoseconds);
+        Clock clock;
+        setFakeTime(c.toSeconds, c.toNanoseconds);
+        EXPECT_EQ(clock.split(), c.microseconds);
+        EXPECT_EQ(clock.split(), c.microseconds);  // split keeps the start
+        EXPECT_EQ(clock.delta(), c.microseconds);
+        EXPECT_EQ(clock.split(), 0);  // delta restarts it
+    }
+}
+
+TEST(ClockTest, RealClockMeasuresForward) {
+    Clock::setTimeSource(nullptr);
+    Clock clock;
+    const long first = clock.split();
+    usleep(2000);
+    const long second = clock.split();
+    EXPECT_GE(first, 0);
+    EXPECT_GE(second, 2000);
+    EXPECT_LT(second, 5000000);
+}
+
+// The frame loop without curses: each frame's work is a step handler that
+// moves the fake clock, and the last frame ends the game.
+class FrameLoop : public WorldFixture {
+  protected:
+    // Runs one frame per entry of work (microseconds) and returns the sleeps.
+    std::vector<long> runFrames(const std::vector<long long>& work, int frameTime = 33) {
+        Probe* worker = new Probe("worker", &journal);
+        worker->registerInterest(STEP_EVENT);
+        std::size_t frame = 0;
+        worker->reaction = [&](Probe&, Event*) {
+            advance(work[frame]);
+            frame++;
+            if (frame == work.size()) {
+                GameManager::getInstance().setGameOver(true);
+            }
+        };
+        GameManager::getInstance().run(frameTime);
+        EXPECT_EQ(frame, work.size());
+        worker->reaction = nullptr;
+        WorldManager::getInstance().markForDelete(worker);
+        return sleeps;
+    }
+
+    FakeTime fake;
+    Journal journal;
+};
+
+struct BudgetCase {
+    const char* what;
+    long long work;
+    std::vector<long> sleeps;
+    bool overrun;
+};
+
+TEST_F(FrameLoop, SleepsTheRestOfTheBudgetOrReportsTheOverrun) {
+    const BudgetCase cases[] = {
+        {"under budget", 32999, {1}, false},
+        {"exactly the budget", 33000, {0}, false},
+        {"over budget", 33001, {}, true},
+        {"no work", 0, {33000}, false},
+        {"clock jumped forward", 3600000000LL, {}, true},
+    };
+    for (const BudgetCase& c : cases) {
+        sleeps.clear();
+        const std::size_t logBefore = logMessages().size();
+        EXPECT_EQ(runFrames({c.work}), c.sleeps) << c.what;
+        EXPECT_EQ(messagesFrom(logMessages(), logBefore),
+                  c.overrun ? std::vector<std::string>{OVERRUN} : std::vector<std::string>{})
+            << c.what;
+        GameManager::getInstance().setGameOver(false);
+    }
+}
+
+TEST_F(FrameLoop, AClockJumpBackwardsNeverSleepsMoreThanOneFrame) {
+    for (long long jump : {-1LL, -33001LL, -5000000LL}) {
+        sleeps.clear();
+        const std::vector<long> slept = runFrames({jump});
+        ASSERT_EQ(slept.size(), 1u) << jump;
+        EXPECT_GE(slept[0], 0) << jump;
+        EXPECT_LE(slept[0], 33000) << jump;
+        GameManager::getInstance().setGameOver(false);
+    }
+    EXPECT_TRUE(logMessages().empty());
+}
+
+TEST_F(FrameLoop, FramesFollowEachOtherUntilGameOver) {
+    const std::vector<long> slept = runFrames({1000, 40000, 33000, 0, 12345});
+    // The frame that set game over still sleeps.
+    EXPECT_EQ(slept, (std::vector<long>{32000, 0, 33000, 20655}));
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{OVERRUN}));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "worker:__step__"), 5);
+}
+
+TEST_F(FrameLoop, TheFrameTimeGivenToRunIsKept) {
+    EXPECT_EQ(runFrames({10000}, 50), (std::vector<long>{40000}));
+    EXPECT_EQ(GameManager::getInstance().getFrameTime(), 50);
+    // Timers made afterwards count 1000 / 50 = 20 steps per second.
+    Probe* listener = new Probe("listener", &journal);
+    listener->registerInterest(TIMER_EVENT);
+    new Timer("second", 1, 0);
+    update(19);
+    EXPECT_EQ(listener->count(TIMER_EVENT), 0);
+    update();
+    EXPECT_EQ(listener->count(TIMER_EVENT), 1);
+}
+
+TEST_F(FrameLoop, AStopSignalEndsTheLoopAfterItsFrame) {
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        sigaction(signalNumber, nullptr, &before);
+        sleeps.clear();
+        Probe* worker = new Probe("signaller", &journal);
+        worker->registerInterest(STEP_EVENT);
+        int frames = 0;
+        worker->reaction = [&](Probe&, Event*) {
+            frames++;
+            advance(1000);
+            if (frames == 2) {
+                raise(signalNumber);
+            }
+            if (frames == 10) {
+                GameManager::getInstance().setGameOver(true);  // the test's own way out
+            }
+        };
+        GameManager::getInstance().run(33);
+        EXPECT_EQ(frames, 2) << "signal " << signalNumber;
+        EXPECT_EQ(sleeps, (std::vector<long>{32000, 32000})) << "signal " << signalNumber;
+        EXPECT_FALSE(GameManager::getInstance().getGameOver());
+
+        // Outside the loop the signal's earlier disposition is back.
+        struct sigaction after {};
+        sigaction(signalNumber, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, before.sa_handler) << "signal " << signalNumber;
+
+        // The next run is not cut short by the old request.
+        frames = 9;
+        GameManager::getInstance().run(33);
+        EXPECT_EQ(frames, 10) << "signal " << signalNumber;
+        GameManager::getInstance().setGameOver(false);
+        worker->reaction = nullptr;
+        WorldManager::getInstance().markForDelete(worker);
+        update();
+    }
+}
+
+// With curses on a pseudo-terminal: input is read at the top of each frame.
+class FrameLoopOnATerminal : public CursesFixture {
+  protected:
+    FakeTime fake;
+    Journal journal;
+};
+
+TEST_F(FrameLoopOnATerminal, GameOverInAKeyHandlerLeavesTheNextKeyUnread) {
+    std::vector<int> keys;
+    Probe* player = new Probe("player", &journal);
+    player->registerInterest(KEYBOARD_EVENT);
+    player->registerInterest(STEP_EVENT);
+    player->reaction = [&](Probe&, Event* e) {
+        if (e->getType() == KEYBOARD_EVENT) {
+            keys.push_back(static_cast<EventKeyboard*>(e)->getKey());
+            GameManager::getInstance().setGameOver(true);
+        }
+    };
+    typeKeys("qz");
+    GameManager::getInstance().run(33);
+    EXPECT_EQ(keys, (std::vector<int>{'q'}));
+    // That frame completed: update, then its sleep.
+    EXPECT_EQ(player->count(STEP_EVENT), 1);
+    EXPECT_EQ(sleeps.size(), 1u);
+    InputManager::getInstance().getInput();
+    EXPECT_EQ(keys, (std::vector<int>{'q', 'z'}));
+}
+
+class GameStart : public WorldFixture {
+  protected:
+    void TearDown() override {
+        GraphicsManager::getInstance().setTerminal(stdout, stdin, "");
+        WorldFixture::TearDown();
+    }
+
+    // Runs in a child process: exits 0 when the failed start and the stop
+    // that follows did what they should, else says why on stderr and exits 1.
+    void startWithAnUnknownTerminalAndExit();
+
+    Journal journal;
+};
+
+const std::vector<std::string> FULL_START = {
+    "GameManager::startUp: Successfully started log manager",
+    "GameManager::startUp: Successfully started world manager",
+    "GameManager::startUp: Successfully started resource manager",
+    "GameManager::startUp: Successfully started graphics manager",
+    "GameManager::startUp: Successfully started input manager",
+};
+
+const std::vector<std::string> FULL_STOP = {
+    "GameManager::shutDown(): Shutting down world manager",
+    "GameManager::shutDown(): World manager successfully shut down",
+    "GameManager::shutDown(): Shutting down input manager",
+    "GameManager::shutDown(): Input manager successfully shut down",
+    "GameManager::shutDown(): Shutting down graphics manager",
+    "GameManager::shutDown(): Graphics manager successfully shut down",
+    "GameManager::shutDown(): Shutting down resource manager",
+    "GameManager::shutDown(): Resource manager successfully shut down",
+    "GameManager::shutDown(): Shutting down log manager",
+};
+
+void GameStart::startWithAnUnknownTerminalAndExit() {
+    bool ok = true;
+    if (GraphicsManager::getInstance().isStarted() || InputManager::getInstance().isStarted()) {
+        std::cerr << "graphics or input already started in the child\n";
+        ok = false;
+    }
+    GraphicsManager::getInstance().setTerminal(stdout, stdin, "no-such-terminal");
+    GameManager& game = GameManager::getInstance();
+    if (game.startUp(true) != -1 || game.getStartUpError().empty()) {
+        std::cerr << "the start did not fail with a reason\n";
+        ok = false;
+    }
+    new Probe("object", &journal);
+    game.shutDown();
+    const std::vector<std::string> expected = {
+        "GameManager::startUp: Successfully started log manager",
+        "GameManager::startUp: Successfully started world manager",
+        "GameManager::startUp: Successfully started resource manager",
+        "GraphicsManager::startUp(): Error initializing screen",
+        "GameManager::startUp: Unable to start Graphics Manager",
+        "GameManager::shutDown(): Shutting down world manager",
+        "GameManager::shutDown(): World manager successfully shut down",
+        "GameManager::shutDown(): Shutting down resource manager",
+        "GameManager::shutDown(): Resource manager successfully shut down",
+        "GameManager::shutDown(): Shutting down log manager",
+    };
+    const std::vector<std::string> actual = logMessages();
+    if (actual != expected) {
+        std::cerr << "log:\n";
+        for (const std::string& line : actual) {
+            std::cerr << "  " << line << "\n";
+        }
+        ok = false;
+    }
+    if (journal != Journal{"~object"}) {
+        std::cerr << "the world's objects were not deleted\n";
+        ok = false;
+    }
+    TearDown();
+    std::exit(ok ? 0 : 1);
+}
+
+std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_F(GameStart, StartsEverythingInOrderAndStopsItAgain) {
+    PseudoTerminal terminal;
+    termios shellModes{};
+    ASSERT_EQ(tcgetattr(fileno(terminal.input()), &shellModes), 0);
+    use_env(FALSE);
+    GraphicsManager::getInstance().setTerminal(terminal.output(), terminal.input(),
+                                               "xterm-256color");
+    WorldManager& world = WorldManager::getInstance();
+    world.setBoundary(Box(Position(3, 3), 10, 10));
+    world.setView(Box(Position(4, 4), 5, 5));
+
+    GameManager& game = GameManager::getInstance();
+    ASSERT_EQ(game.startUp(1234L, true), 0);
+    EXPECT_EQ(game.getStartUpError(), "");
+    EXPECT_EQ(logMessages(), FULL_START);
+    for (const Box& box : {world.getBoundary(), world.getView()}) {
+        EXPECT_EQ(box.getCorner(), Position(0, 0));
+        EXPECT_EQ(box.getHorizontal(), 80);
+        EXPECT_EQ(box.getVertical(), 24);
+    }
+    // The seed went to random().
+    const long drawn = random();
+    srandom(1234U);
+    EXPECT_EQ(drawn, random());
+
+    ASSERT_EQ(loadTestSprite("spr", 1, 1, 1), 0);
+    new Probe("object", &journal);
+    game.shutDown();
+    EXPECT_EQ(logMessages(), joined(FULL_START, FULL_STOP));
+    EXPECT_EQ(journal, (Journal{"~object"}));
+    EXPECT_EQ(world.getAllObjects().getCount(), 0);
+
+    // Nothing is written once the log is shut.
+    LogManager::getInstance().writeLog("too late");
+    EXPECT_EQ(ResourceManager::getInstance().getSprite("spr"), nullptr);
+    EXPECT_EQ(logMessages(), joined(FULL_START, FULL_STOP));
+
+    // The terminal is back in the modes it had before curses.
+    termios afterModes{};
+    ASSERT_EQ(tcgetattr(fileno(terminal.input()), &afterModes), 0);
+    EXPECT_EQ(afterModes.c_lflag & (ECHO | ICANON), shellModes.c_lflag & (ECHO | ICANON));
+    EXPECT_EQ(afterModes.c_iflag & ICRNL, shellModes.c_iflag & ICRNL);
+}
+
+TEST_F(GameStart, ALogThatCannotBeOpenedStopsTheStartSilently) {
+    std::filesystem::create_directories("blocked/tarnwick.log");
+    std::filesystem::current_path("blocked");
+    GameManager& game = GameManager::getInstance();
+    EXPECT_EQ(game.startUp(true), -1);
+    EXPECT_NE(game.getStartUpError(), "");
+    EXPECT_TRUE(std::filesystem::is_empty("tarnwick.log"));
+    std::filesystem::current_path(workDirectory);
+    // Nor did anything reach the log that was open before.
+    EXPECT_TRUE(logMessages().empty());
+}
+
+// The graphics and input managers must never have been started for this
+// test, and a started flag stays set for good: it runs in a fresh process.
+TEST_F(GameStart, AFailedGraphicsStartStopsOnlyWhatHadStarted) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(startWithAnUnknownTerminalAndExit(), ::testing::ExitedWithCode(0), "");
+}
+
+// A crash while curses runs must give the terminal back before the process
+// dies of the signal. The child is forked with the terminal made here, so
+// the test can look at the terminal afterwards.
+TEST(CrashRescue, AFatalSignalRestoresTheTerminalAndStillKills) {
+    for (int signalNumber : {SIGSEGV, SIGABRT}) {
+        int master = -1;
+        int slave = -1;
+        winsize size{};
+        size.ws_row = 24;
+        size.ws_col = 80;
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+        std::FILE* output = fdopen(slave, "w");
+        std::FILE* input = fdopen(dup(slave), "r");
+        termios shellModes{};
+        ASSERT_EQ(tcgetattr(slave, &shellModes), 0);
+
+        const auto crashInCurses = [&] {
+            startCurses(output, input, "xterm-256color");
+            raise(signalNumber);
+        };
+        EXPECT_EXIT(crashInCurses(), ::testing::KilledBySignal(signalNumber), "");
+
+        termios afterModes{};
+        ASSERT_EQ(tcgetattr(slave, &afterModes), 0);
+        EXPECT_EQ(afterModes.c_lflag & (ECHO | ICANON), shellModes.c_lflag & (ECHO | ICANON))
+            << "signal " << signalNumber;
+        // What reached the terminal ends by showing the cursor and leaving
+        // the alternate screen.
+        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+        std::string sent;
+        char buffer[4096];
+        for (ssize_t n; (n = read(master, buffer, sizeof(buffer))) > 0;) {
+            sent.append(buffer, static_cast<std::size_t>(n));
+        }
+        EXPECT_NE(sent.rfind("\033[?25h"), std::string::npos) << "signal " << signalNumber;
+        EXPECT_NE(sent.rfind("\033[?1049l"), std::string::npos) << "signal " << signalNumber;
+        std::fclose(output);
+        std::fclose(input);
+        close(master);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,404 @@
+#include <curses.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CursesFixture.h"
+#include "Frame.h"
+#include "GraphicsManager.h"
+#include "Object.h"
+#include "Probe.h"
+#include "ResourceManager.h"
+#include "Sprite.h"
+#include "Terminal.h"
+#include "WorldFixture.h"
+#include "WorldManager.h"
+
+namespace {
+
+class Graphics : public CursesFixture {
+  protected:
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+};
+
+// The smallest rectangle holding every non-blank cell of the screen, as
+// (left, top, right, bottom); (-1, -1, -1, -1) for a blank screen.
+struct Extent {
+    int left = -1;
+    int top = -1;
+    int right = -1;
+    int bottom = -1;
+};
+
+Extent drawnExtent() {
+    Extent e;
+    for (int y = 0; y < 24; y++) {
+        for (int x = 0; x < 80; x++) {
+            if (screenCell(x, y).character == ' ') {
+                continue;
+            }
+            e.left = e.left < 0 || x < e.left ? x : e.left;
+            e.top = e.top < 0 ? y : e.top;
+            e.right = x > e.right ? x : e.right;
+            e.bottom = y;
+        }
+    }
+    return e;
+}
+
+TEST_F(Graphics, ScreenIsTheTerminalsSize) {
+    EXPECT_EQ(graphics.getHorizontal(), 80);
+    EXPECT_EQ(graphics.getVertical(), 24);
+}
+
+TEST_F(Graphics, ColourNIsPairNOnBlackAndEverythingIsBold) {
+    for (short pair = 1; pair <= 7; pair++) {
+        short foreground = -1;
+        short background = -1;
+        ASSERT_EQ(pair_content(pair, &foreground, &background), OK);
+        EXPECT_EQ(foreground, pair);
+        EXPECT_EQ(background, COLOR_BLACK);
+    }
+    for (int color = 0; color <= 7; color++) {
+        EXPECT_EQ(graphics.drawCh(Position(color, 0), 'a' + color, color), 0);
+    }
+    graphics.swapBuffers();
+    for (int color = 0; color <= 7; color++) {
+        const Cell cell = screenCell(color, 0);
+        EXPECT_EQ(cell.character, 'a' + color);
+        EXPECT_EQ(cell.pair, color) << "colour " << color;
+        EXPECT_TRUE(cell.bold) << "colour " << color;
+    }
+}
+
+TEST_F(Graphics, CellsOutsideTheWindowFailWithoutLeavingTheirColourOn) {
+    EXPECT_EQ(graphics.drawCh(Position(80, 0), 'a', 3), -1);
+    EXPECT_EQ(graphics.drawCh(Position(-1, 5), 'a', 3), -1);
+    EXPECT_EQ(graphics.drawCh(Position(5, 24), 'a', 3), -1);
+    EXPECT_EQ(graphics.drawCh(Position(1, 1), 'b', 0), 0);
+    // The last cell of the screen is drawn like any other.
+    graphics.drawCh(Position(79, 23), 'z', 2);
+    graphics.swapBuffers();
+    EXPECT_EQ(screenCell(1, 1).character, 'b');
+    EXPECT_EQ(screenCell(1, 1).pair, 0);
+    EXPECT_EQ(screenCell(79, 23).character, 'z');
+    EXPECT_EQ(screenCell(79, 23).pair, 2);
+    EXPECT_TRUE(logMessages().empty());
+}
+
+TEST_F(Graphics, DollarIsTransparentInStringsAndFrames) {
+    graphics.drawString(Position(5, 3), "XYZ", LEFT_JUSTIFIED, 1);
+    EXPECT_EQ(graphics.drawCh(Position(6, 3), '$', 2), 0);
+    graphics.drawString(Position(5, 3), "a$c", LEFT_JUSTIFIED, 2);
+    graphics.drawString(Position(0, 6), "12345", LEFT_JUSTIFIED, 1);
+    graphics.drawFrame(Position(0, 6), Frame(5, 1, "$ $-$"), false, 4);
+    graphics.swapBuffers();
+    EXPECT_EQ(cells(3, 5, 7), "aYc");
+    EXPECT_EQ(screenCell(5, 3).pair, 2);
+    EXPECT_EQ(screenCell(6, 3).pair, 1);
+    // A space is drawn and blanks its cell.
+    EXPECT_EQ(cells(6, 0, 4), "1 3-5");
+    EXPECT_EQ(screenCell(3, 6).pair, 4);
+}
+
+struct JustifyCase {
+    const char* text;
+    Justification just;
+    int column;
+    int firstColumn;
+};
+
+TEST_F(Graphics, StringJustification) {
+    const JustifyCase cases[] = {
+        {"abcd", CENTER_JUSTIFIED, 10, 8},
+        {"abc", CENTER_JUSTIFIED, 10, 9},
+        {"abc", RIGHT_JUSTIFIED, 10, 7},
+        {"abc", LEFT_JUSTIFIED, 10, 10},
+        {"abc", static_cast<Justification>(3), 10, 10},
+    };
+    int row = 0;
+    for (const JustifyCase& c : cases) {
+        EXPECT_EQ(graphics.drawString(Position(c.column, row), c.text, c.just, 7), 0);
+        row += 2;
+    }
+    graphics.swapBuffers();
+    row = 0;
+    for (const JustifyCase& c : cases) {
+        const std::string text = c.text;
+        const int last = c.firstColumn + static_cast<int>(text.size()) - 1;
+        EXPECT_EQ(cells(row, c.firstColumn - 1, last + 1), " " + text + " ")
+            << text << " justified " << c.just << " at " << c.column;
+        row += 2;
+    }
+}
+
+struct PlacementCase {
+    int width;
+    int height;
+    bool centered;
+    Extent covered;
+};
+
+TEST_F(Graphics, FramePlacement) {
+    const PlacementCase cases[] = {
+        {5, 3, true, {8, 9, 12, 11}},
+        {4, 2, true, {8, 9, 11, 10}},
+        {1, 1, true, {10, 10, 10, 10}},
+        {5, 3, false, {10, 10, 14, 12}},
+    };
+    for (const PlacementCase& c : cases) {
+        const Frame frame(c.width, c.height, std::string(c.width * c.height, '#'));
+        EXPECT_EQ(graphics.drawFrame(Position(10, 10), frame, c.centered, 2), 0);
+        graphics.swapBuffers();
+        const Extent e = drawnExtent();
+        const std::string row = std::to_string(c.width) + "x" + std::to_string(c.height) +
+                                (c.centered ? " centred" : "");
+        EXPECT_EQ(e.left, c.covered.left) << row;
+        EXPECT_EQ(e.top, c.covered.top) << row;
+        EXPECT_EQ(e.right, c.covered.right) << row;
+        EXPECT_EQ(e.bottom, c.covered.bottom) << row;
+    }
+}
+
+TEST_F(Graphics, FrameTextFillsRowsInOrder) {
+    graphics.drawFrame(Position(0, 0), Frame(3, 2, "abcdef"), false, 5);
+    graphics.swapBuffers();
+    EXPECT_EQ(cells(0, 0, 3), "abc ");
+    EXPECT_EQ(cells(1, 0, 3), "def ");
+    EXPECT_EQ(screenCell(2, 1).pair, 5);
+}
+
+// Short rows are stored as they are, so a frame's text can be shorter than
+// its rectangle: the drawing must stop at the end of the text. The text is
+// long enough to live on the heap, where the sanitizer sees a read past it.
+TEST_F(Graphics, AShortFrameTextIsNeverReadPastItsEnd) {
+    const std::string text(40 + 15, 'o');
+    graphics.drawFrame(Position(0, 0), Frame(40, 3, text), false, 7);
+    graphics.swapBuffers();
+    EXPECT_EQ(screenRow(0), std::string(40, 'o') + std::string(40, ' '));
+    EXPECT_EQ(screenRow(1), std::string(15, 'o') + std::string(65, ' '));
+    EXPECT_EQ(screenRow(2), std::string(80, ' '));
+}
+
+TEST_F(Graphics, ASpriteWithShortRowsIsDrawnAsItsTextFalls) {
+    writeFile("short.spr", "frames 1\nwidth 3\nheight 2\ncolor red\nab\ncde\nend\n");
+    ASSERT_EQ(ResourceManager::getInstance().loadSprite("short.spr", "short"), 0);
+    Probe* p = new Probe("p", nullptr);
+    p->setCentered(false);
+    p->setSprite(ResourceManager::getInstance().getSprite("short"), true);
+    p->setPosition(Position(2, 2));
+    show();
+    EXPECT_EQ(cells(2, 2, 5), "abc ");
+    EXPECT_EQ(cells(3, 2, 5), "de  ");
+    EXPECT_EQ(screenCell(3, 2).pair, 1);
+}
+
+TEST_F(Graphics, BytesAboveSevenBitsShowAsQuestionMarks) {
+    graphics.drawString(Position(0, 0), "caf\xe9!", LEFT_JUSTIFIED, 7);
+    graphics.drawCh(Position(0, 1), '\x80', 3);
+    graphics.drawCh(Position(1, 1), '\xff', 3);
+    graphics.swapBuffers();
+    EXPECT_EQ(cells(0, 0, 5), "caf?! ");
+    EXPECT_EQ(cells(1, 0, 2), "?? ");
+}
+
+TEST_F(Graphics, EmptyFramesDrawNothingAndSaySoEachTime) {
+    EXPECT_EQ(graphics.drawFrame(Position(5, 5), Frame(), false, 1), -1);
+    EXPECT_EQ(graphics.drawFrame(Position(5, 5), Frame(3, 3, ""), true, 1), -1);
+    graphics.swapBuffers();
+    EXPECT_EQ(drawnExtent().left, -1);
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{"GraphicsManager::drawFrame(): Can't draw empty frame",
+                                        "GraphicsManager::drawFrame(): Can't draw empty frame"}));
+}
+
+TEST_F(Graphics, EachFrameStartsBlankAndStaysBold) {
+    graphics.drawString(Position(0, 0), "first", LEFT_JUSTIFIED, 1);
+    EXPECT_EQ(graphics.swapBuffers(), 0);
+    EXPECT_EQ(cells(0, 0, 4), "first");
+    graphics.drawString(Position(0, 1), "second", LEFT_JUSTIFIED, 0);
+    EXPECT_EQ(graphics.swapBuffers(), 0);
+    EXPECT_EQ(cells(0, 0, 4), "     ");
+    EXPECT_EQ(cells(1, 0, 5), "second");
+    EXPECT_TRUE(screenCell(0, 1).bold);
+}
+
+TEST_F(Graphics, DrawingTakesWorldPositions) {
+    WorldManager::getInstance().setView(Box(Position(10, 3), WIDTH, HEIGHT));
+    graphics.drawCh(Position(12, 5), 'w', 1);
+    EXPECT_EQ(graphics.drawCh(Position(5, 5), 'x', 1), -1);  // left of the view
+    graphics.swapBuffers();
+    EXPECT_EQ(screenCell(2, 2).character, 'w');
+}
+
+TEST_F(Graphics, ViewDimensions) {
+    WorldManager& world = WorldManager::getInstance();
+    world.setView(Box(Position(3, 4), WIDTH, HEIGHT));
+    graphics.setViewDimensions(0, 10);
+    graphics.setViewDimensions(10, -1);
+    EXPECT_EQ(world.getView().getHorizontal(), WIDTH);
+    EXPECT_EQ(world.getView().getVertical(), HEIGHT);
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{
+                  "GraphicsManager::setViewDimensions(): Must have positive column field",
+                  "GraphicsManager::setViewDimensions(): Must have positive lines field"}));
+
+    graphics.setViewDimensions(40, 12);
+    EXPECT_EQ(world.getView().getCorner(), Position(3, 4));
+    EXPECT_EQ(world.getView().getHorizontal(), 40);
+    EXPECT_EQ(world.getView().getVertical(), 12);
+    // The window shrank with it.
+    world.setView(Box(Position(0, 0), 40, 12));
+    EXPECT_EQ(graphics.drawCh(Position(39, 10), 'a', 1), 0);
+    EXPECT_EQ(graphics.drawCh(Position(38, 11), 'a', 1), 0);
+    EXPECT_EQ(graphics.drawCh(Position(40, 5), 'a', 1), -1);
+    EXPECT_EQ(graphics.drawCh(Position(5, 12), 'a', 1), -1);
+}
+
+class GraphicsWithoutColour : public CursesFixture {
+  protected:
+    std::string terminalType() const override { return "vt100"; }
+};
+
+TEST_F(GraphicsWithoutColour, EverythingInTheDefaultColoursStillBold) {
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    ASSERT_FALSE(has_colors());
+    graphics.drawString(Position(0, 0), "red", LEFT_JUSTIFIED, 1);
+    graphics.drawCh(Position(0, 1), 'c', 6);
+    graphics.swapBuffers();
+    EXPECT_EQ(cells(0, 0, 2), "red");
+    for (const Cell& cell : {screenCell(0, 0), screenCell(2, 0), screenCell(0, 1)}) {
+        EXPECT_EQ(cell.pair, 0);
+        EXPECT_TRUE(cell.bold);
+    }
+    // Colours are not even tried.
+    EXPECT_TRUE(logMessages().empty());
+}
+
+class GraphicsNotStarted : public WorldFixture {};
+
+TEST_F(GraphicsNotStarted, DrawingDoesNothingAndFails) {
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    EXPECT_EQ(graphics.drawCh(Position(1, 1), 'x', 1), -1);
+    EXPECT_EQ(graphics.drawString(Position(1, 1), "text", CENTER_JUSTIFIED, 1), -1);
+    EXPECT_EQ(graphics.drawFrame(Position(1, 1), Frame(2, 1, "ab"), true, 1), -1);
+    EXPECT_EQ(graphics.swapBuffers(), -1);
+    graphics.setViewDimensions(40, 12);
+    EXPECT_EQ(WorldManager::getInstance().getView().getHorizontal(), 40);
+
+    // Objects draw (and animate) without curses.
+    ASSERT_EQ(loadTestSprite("blink", 2, 3, 1), 0);
+    Probe* p = new Probe("p", nullptr);
+    p->setSprite(ResourceManager::getInstance().getSprite("blink"), true);
+    p->setPosition(Position(5, 5));
+    frame(3);
+    EXPECT_EQ(p->getSpriteIndex(), 1);
+    EXPECT_TRUE(logMessages().empty());
+}
+
+TEST_F(GraphicsNotStarted, UnknownTerminalFailsTheStartWithItsLine) {
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.setTerminal(stdout, stdin, "no-such-terminal");
+    EXPECT_EQ(graphics.startUp(), -1);
+    graphics.setTerminal(stdout, stdin, "");
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{"GraphicsManager::startUp(): Error initializing screen"}));
+    EXPECT_EQ(graphics.drawCh(Position(1, 1), 'x', 1), -1);
+}
+
+TEST_F(GraphicsNotStarted, CursesCanBeStartedAgainAfterShutDown) {
+    for (int round = 0; round < 3; round++) {
+        PseudoTerminal terminal;
+        startCurses(terminal.output(), terminal.input(), "xterm-256color");
+        GraphicsManager& graphics = GraphicsManager::getInstance();
+        EXPECT_EQ(graphics.drawCh(Position(round, 0), 'r', 2), 0) << "round " << round;
+        EXPECT_EQ(graphics.swapBuffers(), 0) << "round " << round;
+        EXPECT_EQ(screenCell(round, 0).character, 'r') << "round " << round;
+        stopCurses();
+        // The screen itself is gone, not only curses mode.
+        EXPECT_EQ(stdscr, nullptr) << "round " << round;
+        EXPECT_EQ(graphics.drawCh(Position(round, 0), 'r', 2), -1) << "round " << round;
+    }
+}
+
+// Terminal output measured in bytes: curses writes to a temporary file.
+class TerminalOutput : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        output = std::tmpfile();
+        input = std::fopen("/dev/null", "r");
+        ASSERT_NE(output, nullptr);
+        ASSERT_NE(input, nullptr);
+        startCurses(output, input, "xterm-256color");
+    }
+    void TearDown() override {
+        stopCurses();
+        std::fclose(output);
+        std::fclose(input);
+        WorldFixture::TearDown();
+    }
+
+    long bytesWritten() {
+        std::fflush(output);
+        struct stat status {};
+        fstat(fileno(output), &status);
+        return static_cast<long>(status.st_size);
+    }
+
+    // Bytes sent to the terminal by one frame: draw and swap.
+    long frameCost() {
+        const long before = bytesWritten();
+        WorldManager::getInstance().draw();
+        GraphicsManager::getInstance().swapBuffers();
+        return bytesWritten() - before;
+    }
+
+    std::FILE* output = nullptr;
+    std::FILE* input = nullptr;
+};
+
+TEST_F(TerminalOutput, AStillScreenCostsNothingAndAMovingSpriteOnlyWhatItChanges) {
+    // A full screen of scenery without runs of equal characters, so that a
+    // repaint of the screen is expensive.
+    std::string scenery = "frames 1\nwidth 80\nheight 24\ncolor blue\n";
+    for (int row = 0; row < 24; row++) {
+        for (int column = 0; column < 80; column++) {
+            scenery += static_cast<char>('a' + (row + column * 7) % 26);
+        }
+        scenery += "\n";
+    }
+    writeFile("scenery.spr", scenery + "end\n");
+    ASSERT_EQ(ResourceManager::getInstance().loadSprite("scenery.spr", "scenery"), 0);
+    ASSERT_EQ(loadTestSprite("block", 1, 5, 3, "green", '#'), 0);
+    Probe* background = new Probe("background", nullptr);
+    background->setAltitude(0);
+    background->setCentered(false);
+    background->setSprite(ResourceManager::getInstance().getSprite("scenery"), true);
+    Probe* block = new Probe("block", nullptr);
+    block->setSprite(ResourceManager::getInstance().getSprite("block"), true);
+    block->setPosition(Position(20, 10));
+
+    EXPECT_GT(frameCost(), 80 * 24);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(frameCost(), 0) << "still frame " << i;
+    }
+
+    // Each column step changes 6 cells on 3 rows: per row a cursor move,
+    // a few attribute changes and a short run of characters.
+    for (int i = 1; i <= 5; i++) {
+        block->setPosition(Position(20 + i, 10));
+        const long cost = frameCost();
+        EXPECT_GT(cost, 0) << "step " << i;
+        EXPECT_LE(cost, 3 * 80) << "step " << i;
+    }
+    EXPECT_EQ(frameCost(), 0);
+
+    // The measure does see a repaint of the whole screen.
+    clearok(curscr, TRUE);
+    EXPECT_GT(frameCost(), 80 * 24);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "LogManager.h"
+#include "WorldFixture.h"
+
+namespace {
+
+std::string fileContent(const std::string& name) {
+    std::ifstream file(name, std::ios::binary);
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    return buffer.str();
+}
+
+// How many descriptors of this process are open on the file.
+int openDescriptorsOn(const std::filesystem::path& file) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error && target == file) {
+            count++;
+        }
+    }
+    return count;
+}
+
+class Log : public WorldFixture {};
+
+TEST_F(Log, EntriesAreAStampLineThenTheMessageWithCrLf) {
+    LogManager& log = LogManager::getInstance();
+    const std::string plain = "Trouble keeping up with framerate!";
+    const std::string expanded = "Unable to find 'tag' on line [7]";
+    // The result is the length of the message part alone.
+    EXPECT_EQ(log.writeLog("Trouble keeping up with framerate!"), static_cast<int>(plain.size()));
+    EXPECT_EQ(log.writeLog("Unable to find '%s' on line [%d]", "tag", 7),
+              static_cast<int>(expanded.size()));
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{plain, expanded}));
+    // A stamp is 24 characters and its LF; an entry adds " - " and CR LF.
+    EXPECT_EQ(fileContent(LOG_FILE_NAME).size(), 2 * (25 + 3 + 2) + plain.size() + expanded.size());
+}
+
+TEST_F(Log, StartingTruncatesAnEarlierLog) {
+    LogManager& log = LogManager::getInstance();
+    log.shutDown();
+    writeFile(LOG_FILE_NAME, "left over from an earlier run\n");
+    ASSERT_EQ(log.startUp(true), 0);
+    EXPECT_EQ(fileContent(LOG_FILE_NAME), "");
+    log.writeLog("first");
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{"first"}));
+}
+
+TEST_F(Log, NothingIsWrittenWhileClosed) {
+    LogManager& log = LogManager::getInstance();
+    log.writeLog("open");
+    log.shutDown();
+    EXPECT_EQ(log.writeLog("closed %s", "now"), 0);
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{"open"}));
+}
+
+TEST_F(Log, BufferedEntriesReachTheFileAtShutDown) {
+    LogManager& log = LogManager::getInstance();
+    log.shutDown();
+    ASSERT_EQ(log.startUp(false), 0);
+    log.writeLog("one");
+    log.writeLog("two");
+    log.shutDown();
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{"one", "two"}));
+}
+
+// A second start (a test, or a restart of the engine) must neither leak the
+// first file nor let its buffered entries land in the new log.
+TEST_F(Log, StartingAgainReplacesTheOpenFile) {
+    LogManager& log = LogManager::getInstance();
+    log.shutDown();
+    ASSERT_EQ(log.startUp(false), 0);
+    log.writeLog("before the restart");
+    ASSERT_EQ(log.startUp(true), 0);
+    log.writeLog("after the restart");
+    log.shutDown();
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{"after the restart"}));
+    EXPECT_EQ(openDescriptorsOn(std::filesystem::absolute(LOG_FILE_NAME)), 0);
+}
+
+TEST_F(Log, AFileThatCannotBeOpenedFailsTheStartAndWritesNothing) {
+    LogManager& log = LogManager::getInstance();
+    log.shutDown();
+
+    // A directory stands where the log should be.
+    std::filesystem::create_directories("blocked/tarnwick.log");
+    std::filesystem::current_path("blocked");
+    EXPECT_EQ(log.startUp(true), -1);
+    EXPECT_EQ(log.writeLog("nowhere to go"), 0);
+    EXPECT_TRUE(std::filesystem::is_empty("tarnwick.log"));
+
+    // The working directory has been removed.
+    std::filesystem::create_directory(workDirectory + "/gone");
+    std::filesystem::current_path(workDirectory + "/gone");
+    std::filesystem::remove(workDirectory + "/gone");
+    EXPECT_EQ(log.startUp(true), -1);
+    EXPECT_EQ(log.writeLog("nowhere to go"), 0);
+
+    std::filesystem::current_path(workDirectory);
+    EXPECT_EQ(fileContent(LOG_FILE_NAME), "");
+}
+
+}  // namespace

@@ -1,0 +1,345 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Frame.h"
+#include "Probe.h"
+#include "ResourceManager.h"
+#include "Sprite.h"
+#include "WorldFixture.h"
+#include "WorldManager.h"
+
+namespace {
+
+const std::string FILE_NAME = "bad.spr";
+
+std::string problemWithFrame(int frame) {
+    return "ResourceManager::loadSprite(): Problem with frame [" + std::to_string(frame) +
+           "] from file 'bad.spr'";
+}
+
+std::string withCrLf(const std::string& text) {
+    std::string result;
+    for (char c : text) {
+        if (c == '\n') {
+            result += '\r';
+        }
+        result += c;
+    }
+    return result;
+}
+
+class Sprites : public WorldFixture {
+  protected:
+    ResourceManager& resources = ResourceManager::getInstance();
+};
+
+struct BadFile {
+    const char* what;
+    std::string content;
+    std::vector<std::string> log;
+};
+
+TEST_F(Sprites, MalformedFilesFailWithTheirLines) {
+    const std::string head = "frames 1\nwidth 3\nheight 1\ncolor red\n";
+    const std::string twoRows = "frames 1\nwidth 3\nheight 2\ncolor red\n";
+    const BadFile cases[] = {
+        {"no frames tag",
+         "count 1\nwidth 3\nheight 1\ncolor red\nabc\nend\n",
+         {"readLineInt(): Unable to find tag 'frames' on line [1]",
+          "ResourceManager::loadSprite(): Unable to get number of frames from 'bad.spr'"}},
+        {"empty file",
+         "",
+         {"readLineInt(): Unable to find tag 'frames' on line [1]",
+          "ResourceManager::loadSprite(): Unable to get number of frames from 'bad.spr'"}},
+        {"frames tag alone",
+         "frames\nwidth 3\nheight 1\ncolor red\nabc\nend\n",
+         {"readLineInt(): Tag 'frames' and string on line [1] are identical",
+          "ResourceManager::loadSprite(): Unable to get number of frames from 'bad.spr'"}},
+        {"frames tag alone before a CR",
+         withCrLf("frames\nwidth 3\nheight 1\ncolor red\nabc\nend\n"),
+         {"readLineInt(): Tag 'frames' and string on line [1] are identical",
+          "ResourceManager::loadSprite(): Unable to get number of frames from 'bad.spr'"}},
+        {"no width tag",
+         "frames 1\nheight 1\ncolor red\nabc\nend\n",
+         {"readLineInt(): Unable to find tag 'width' on line [2]",
+          "ResourceManager::loadSprite(): Unable to get width of frames from 'bad.spr'"}},
+        {"width tag alone",
+         "frames 1\nwidth\nheight 1\ncolor red\nabc\nend\n",
+         {"readLineInt(): Tag 'width' and string on line [2] are identical",
+          "ResourceManager::loadSprite(): Unable to get width of frames from 'bad.spr'"}},
+        {"no height tag",
+         "frames 1\nwidth 3\ncolor red\nabc\nend\n",
+         {"readLineInt(): Unable to find tag 'height' on line [3]",
+          "ResourceManager::loadSprite(): Unable to get height of frames from 'bad.spr'"}},
+        {"height tag alone",
+         "frames 1\nwidth 3\nheight\ncolor red\nabc\nend\n",
+         {"readLineInt(): Tag 'height' and string on line [3] are identical",
+          "ResourceManager::loadSprite(): Unable to get height of frames from 'bad.spr'"}},
+        {"negative frame count",
+         "frames -2\nwidth 3\nheight 1\ncolor red\nabc\nend\n",
+         {"ResourceManager::loadSprite(): Unable to get number of frames from 'bad.spr'"}},
+        {"negative width",
+         "frames 1\nwidth -3\nheight 1\ncolor red\nabc\nend\n",
+         {"ResourceManager::loadSprite(): Unable to get width of frames from 'bad.spr'"}},
+        {"negative height",
+         "frames 1\nwidth 3\nheight -1\ncolor red\nabc\nend\n",
+         {"ResourceManager::loadSprite(): Unable to get height of frames from 'bad.spr'"}},
+        // The first row is taken as the colour line and everything after it
+        // is read one line late.
+        {"colour line missing",
+         "frames 1\nwidth 3\nheight 1\nabc\nend\n",
+         {"readLineString(): Unable to find tag 'color' on line [4]",
+          "ResourceManager::loadSprite(): Unable to get color from 'bad.spr'",
+          "readFrame(): Error on line [6] - Expected 'end', but found ''", problemWithFrame(0)}},
+        {"more frames declared, no final newline",
+         "frames 2\nwidth 3\nheight 1\ncolor red\nabc\nend",
+         {"ResourceManager::loadSprite(): File 'bad.spr' ended prematurely on line [7]"}},
+        // The empty read at the end of the file becomes the first row.
+        {"more frames declared, final newline",
+         "frames 2\nwidth 3\nheight 1\ncolor red\nabc\nend\n",
+         {"readFrame(): Error on line [8] - End of file reached", problemWithFrame(1)}},
+        {"a huge frame count",
+         "frames 2000000000\nwidth 3\nheight 1\ncolor red\nabc\nend\n",
+         {"readFrame(): Error on line [8] - End of file reached", problemWithFrame(1)}},
+        {"end of file inside a frame",
+         "frames 1\nwidth 3\nheight 3\ncolor red\nabc\nabc",
+         {"readFrame(): Error on line [7] - End of file reached", problemWithFrame(0)}},
+        {"row longer than the width",
+         twoRows + "abc\nabcd\nend\n",
+         {"readFrame(): Error on line [6] - Expected width of [3] but got [4]",
+          "readFrame(): Line was 'abcd'", problemWithFrame(0)}},
+        {"long row measured without its CR",
+         withCrLf(twoRows + "abc\nabcd\nend\n"),
+         {"readFrame(): Error on line [6] - Expected width of [3] but got [4]",
+          "readFrame(): Line was 'abcd'", problemWithFrame(0)}},
+        {"second row of the second frame, height 3",
+         "frames 2\nwidth 3\nheight 3\ncolor red\nabc\nabc\nabc\nend\nabc\nabcd\nabc\nend\n",
+         {"readFrame(): Error on line [10] - Expected width of [3] but got [4]",
+          "readFrame(): Line was 'abcd'", problemWithFrame(1)}},
+        {"end line missing",
+         head + "abc\nabc\n",
+         {"readFrame(): Error on line [6] - Expected 'end', but found 'abc'", problemWithFrame(0)}},
+        {"width 0", "frames 1\nwidth 0\nheight 1\ncolor red\n\nend\n", {problemWithFrame(0)}},
+        {"height 0", "frames 1\nwidth 3\nheight 0\ncolor red\nend\n", {problemWithFrame(0)}},
+        {"rows all empty", twoRows + "\n\nend\n", {problemWithFrame(0)}},
+    };
+    int row = 0;
+    for (const BadFile& c : cases) {
+        const std::size_t logBefore = logMessages().size();
+        writeFile(FILE_NAME, c.content);
+        const std::string label = "bad" + std::to_string(row++);
+        EXPECT_EQ(resources.loadSprite(FILE_NAME, label), -1) << c.what;
+        EXPECT_EQ(messagesFrom(logMessages(), logBefore), c.log) << c.what;
+        EXPECT_EQ(resources.getSprite(label), nullptr) << c.what;
+    }
+
+    const std::size_t logBefore = logMessages().size();
+    std::filesystem::remove(FILE_NAME);
+    EXPECT_EQ(resources.loadSprite(FILE_NAME, "absent"), -1);
+    EXPECT_EQ(
+        messagesFrom(logMessages(), logBefore),
+        (std::vector<std::string>{"ResourceManager::loadSprite(): unable to load file 'bad.spr'"}));
+}
+
+struct GoodFile {
+    const char* what;
+    std::string content;
+    int width;
+    int height;
+    int color;
+    std::vector<std::string> frames;
+    std::vector<std::string> log;
+};
+
+TEST_F(Sprites, WellFormedFilesAndTheirLenientCorners) {
+    const std::string twoFrames =
+        "frames 2\nwidth 3\nheight 2\ncolor cyan\nabc\ndef\nend\nghi\njkl\nend\n";
+    const GoodFile cases[] = {
+        {"two frames", twoFrames, 3, 2, 6, {"abcdef", "ghijkl"}, {}},
+        {"CR LF line ends", withCrLf(twoFrames), 3, 2, 6, {"abcdef", "ghijkl"}, {}},
+        {"no final newline",
+         twoFrames.substr(0, twoFrames.size() - 1),
+         3,
+         2,
+         6,
+         {"abcdef", "ghijkl"},
+         {}},
+        {"short rows kept as they are",
+         "frames 1\nwidth 3\nheight 2\ncolor red\nab\nc\nend\n",
+         3,
+         2,
+         1,
+         {"abc"},
+         {}},
+        {"a row of exactly the width",
+         "frames 1\nwidth 4\nheight 1\ncolor red\nabcd\nend\n",
+         4,
+         1,
+         1,
+         {"abcd"},
+         {}},
+        {"end line with more words",
+         "frames 1\nwidth 3\nheight 1\ncolor red\nabc\nthe end.\n",
+         3,
+         1,
+         1,
+         {"abc"},
+         {}},
+        {"values with trailing text",
+         "frames 1 frame\nwidth 3 cells\nheight 1 row\ncolor green\nabc\nend\n",
+         3,
+         1,
+         2,
+         {"abc"},
+         {}},
+        {"frames directly followed by digits loses the first",
+         "frames12\nwidth 1\nheight 1\ncolor red\na\nend\nb\nend\n",
+         1,
+         1,
+         1,
+         {"a", "b"},
+         {}},
+        {"a value without digits reads 0",
+         "frames none\nwidth 3\nheight 1\ncolor red\n",
+         3,
+         1,
+         1,
+         {},
+         {}},
+        {"frame count 0", "frames 0\nwidth 5\nheight 5\ncolor blue\n", 5, 5, 4, {}, {}},
+        {"lines after the last end are never read",
+         "frames 1\nwidth 1\nheight 1\ncolor black\nx\nend\nwidth -1\n\n",
+         1,
+         1,
+         0,
+         {"x"},
+         {}},
+        {"unknown colour",
+         "frames 1\nwidth 1\nheight 1\ncolor pink\nx\nend\n",
+         1,
+         1,
+         7,
+         {"x"},
+         {"colorStringToNumber: Unable to find string 'pink', setting default color"}},
+        {"colour with a trailing space",
+         "frames 1\nwidth 1\nheight 1\ncolor red \nx\nend\n",
+         1,
+         1,
+         7,
+         {"x"},
+         {"colorStringToNumber: Unable to find string 'red ', setting default color"}},
+        {"colour tag alone",
+         "frames 1\nwidth 1\nheight 1\ncolor\nx\nend\n",
+         1,
+         1,
+         7,
+         {"x"},
+         {"readLineString(): Tag 'color' and string on line [4] are identical",
+          "ResourceManager::loadSprite(): Unable to get color from 'good.spr'",
+          "colorStringToNumber: Unable to find string '__ERROR__', setting default color"}},
+    };
+    int row = 0;
+    for (const GoodFile& c : cases) {
+        const std::size_t logBefore = logMessages().size();
+        writeFile("good.spr", c.content);
+        const std::string label = "good" + std::to_string(row++) + "_spr";
+        ASSERT_EQ(resources.loadSprite("good.spr", label), 0) << c.what;
+        EXPECT_EQ(messagesFrom(logMessages(), logBefore), c.log) << c.what;
+        const Sprite* sprite = resources.getSprite(label);
+        ASSERT_NE(sprite, nullptr) << c.what;
+        EXPECT_EQ(sprite->getLabel(), label) << c.what;
+        EXPECT_EQ(sprite->getWidth(), c.width) << c.what;
+        EXPECT_EQ(sprite->getHeight(), c.height) << c.what;
+        EXPECT_EQ(sprite->getColor(), c.color) << c.what;
+        ASSERT_EQ(sprite->getFrameCount(), static_cast<int>(c.frames.size())) << c.what;
+        for (std::size_t i = 0; i < c.frames.size(); i++) {
+            const Frame frame = sprite->getFrame(static_cast<int>(i));
+            EXPECT_EQ(frame.getString(), c.frames[i]) << c.what << " frame " << i;
+            EXPECT_EQ(frame.getWidth(), c.width) << c.what;
+            EXPECT_EQ(frame.getHeight(), c.height) << c.what;
+        }
+    }
+}
+
+TEST_F(Sprites, LookupsByLabelFindTheEarliestAndUnloadingKeepsOrder) {
+    writeFile("a.spr", "frames 1\nwidth 1\nheight 1\ncolor red\na\nend\n");
+    writeFile("b.spr", "frames 1\nwidth 1\nheight 1\ncolor blue\nb\nend\n");
+    ASSERT_EQ(resources.loadSprite("a.spr", "twin"), 0);
+    ASSERT_EQ(resources.loadSprite("b.spr", "other"), 0);
+    ASSERT_EQ(resources.loadSprite("b.spr", "twin"), 0);
+    EXPECT_EQ(resources.getSprite("twin")->getColor(), 1);
+    EXPECT_EQ(resources.unloadSprite("twin"), 0);
+    EXPECT_EQ(resources.getSprite("twin")->getColor(), 4);
+    EXPECT_EQ(resources.getSprite("other")->getColor(), 4);
+    EXPECT_EQ(resources.unloadSprite("twin"), 0);
+    EXPECT_TRUE(logMessages().empty());
+
+    EXPECT_EQ(resources.getSprite("twin"), nullptr);
+    EXPECT_EQ(resources.getSprite("Other"), nullptr);
+    EXPECT_EQ(resources.unloadSprite("twin"), -1);
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{
+                                 "ResourceManager::getSprite: Unable to find sprite 'twin'",
+                                 "ResourceManager::getSprite: Unable to find sprite 'Other'",
+                                 "ResourceManager::unloadSprite: Unable to find sprite 'twin'"}));
+    EXPECT_NE(resources.getSprite("other"), nullptr);
+}
+
+TEST_F(Sprites, TenThousandSpritesAtMost) {
+    writeFile("one.spr", "frames 1\nwidth 1\nheight 1\ncolor red\na\nend\n");
+    for (int i = 0; i < MAX_SPRITES; i++) {
+        ASSERT_EQ(resources.loadSprite("one.spr", "s" + std::to_string(i)), 0) << i;
+    }
+    EXPECT_TRUE(logMessages().empty());
+    // The file is not even opened: this one does not exist.
+    EXPECT_EQ(resources.loadSprite("missing.spr", "one too many"), -1);
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{
+                  "ResourceManager::loadSprite(): Unable to add sprite - max limit reached"}));
+    // Unloading one makes room again.
+    EXPECT_EQ(resources.unloadSprite("s0"), 0);
+    EXPECT_EQ(resources.loadSprite("one.spr", "s0"), 0);
+    EXPECT_NE(resources.getSprite("s9999"), nullptr);
+}
+
+TEST_F(Sprites, SpritesHoldAFixedNumberOfFrames) {
+    Sprite sprite(2);
+    EXPECT_EQ(sprite.getWidth(), 0);
+    EXPECT_EQ(sprite.getHeight(), 0);
+    EXPECT_EQ(sprite.getColor(), 7);
+    EXPECT_EQ(sprite.getLabel(), "__unlabeled__");
+    EXPECT_EQ(sprite.getFrameCount(), 0);
+    EXPECT_EQ(sprite.addFrame(Frame(1, 1, "a")), 0);
+    EXPECT_EQ(sprite.addFrame(Frame(1, 1, "b")), 0);
+    sprite.setLabel("full_spr");
+    EXPECT_EQ(sprite.addFrame(Frame(1, 1, "c")), -1);
+    EXPECT_EQ(sprite.getFrameCount(), 2);
+    EXPECT_EQ(sprite.getFrame(1).getString(), "b");
+    EXPECT_EQ(sprite.getFrame(2).getString(), "");
+    EXPECT_EQ(sprite.getFrame(-1).getString(), "");
+
+    Sprite empty(0);
+    EXPECT_EQ(empty.addFrame(Frame(1, 1, "a")), -1);
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{
+                  "Sprite::addFrame(): Unable to add frame to sprite 'full_spr' because it's full",
+                  "Sprite::getFrame(): frame number [2] out of range. Current frame count: 2",
+                  "Sprite::getFrame(): frame number [-1] out of range. Current frame count: 2",
+                  "Sprite::addFrame(): Unable to add frame to sprite '__unlabeled__' because "
+                  "it's full"}));
+}
+
+TEST_F(Sprites, AnObjectWithAFramelessSpriteComplainsEveryFrame) {
+    writeFile("none.spr", "frames 0\nwidth 3\nheight 3\ncolor red\n");
+    ASSERT_EQ(resources.loadSprite("none.spr", "none_spr"), 0);
+    Probe* p = new Probe("p", nullptr);
+    p->setSprite(resources.getSprite("none_spr"), true);
+    p->setPosition(Position(10, 10));
+    frame(2);
+    const std::string outOfRange =
+        "Sprite::getFrame(): frame number [0] out of range. Current frame count: 0";
+    const std::string empty = "GraphicsManager::drawFrame(): Can't draw empty frame";
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{outOfRange, empty, outOfRange, empty}));
+}
+
+}  // namespace

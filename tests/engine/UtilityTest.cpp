@@ -1,0 +1,102 @@
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "Box.h"
+#include "Position.h"
+#include "WorldFixture.h"
+#include "WorldManager.h"
+#include "utility.h"
+
+namespace {
+
+class Utility : public WorldFixture {};
+
+TEST_F(Utility, DefaultPositionAndBoxAreZero) {
+    EXPECT_EQ(Position(), Position(0, 0));
+    const Box box;
+    EXPECT_EQ(box.getCorner(), Position(0, 0));
+    EXPECT_EQ(box.getHorizontal(), 0);
+    EXPECT_EQ(box.getVertical(), 0);
+}
+
+struct OverlapCase {
+    const char* what;
+    Box a;
+    Box b;
+    bool intersects;
+};
+
+TEST_F(Utility, BoxOverlapIsInclusiveAndSymmetric) {
+    const OverlapCase cases[] = {
+        {"1x1 on the same cell", Box(Position(5, 5), 1, 1), Box(Position(5, 5), 1, 1), true},
+        {"1x1 on neighbouring cells", Box(Position(5, 5), 1, 1), Box(Position(6, 5), 1, 1), false},
+        {"edges touching", Box(Position(0, 0), 3, 3), Box(Position(3, 0), 3, 3), false},
+        {"last column shared", Box(Position(0, 0), 3, 3), Box(Position(2, 2), 3, 3), true},
+        {"x overlaps, y apart", Box(Position(0, 0), 5, 2), Box(Position(1, 2), 2, 2), false},
+        {"one inside the other", Box(Position(0, 0), 10, 10), Box(Position(4, 4), 2, 2), true},
+        // Neither corner lies in the other box: both range tests need their
+        // second alternative.
+        {"a cross", Box(Position(5, 0), 1, 10), Box(Position(0, 5), 10, 1), true},
+        {"0x0 on a cell of a 5x5", Box(Position(2, 4), 0, 0), Box(Position(0, 0), 5, 5), true},
+        {"0x0 just past a 5x5", Box(Position(5, 2), 0, 0), Box(Position(0, 0), 5, 5), false},
+        {"two 0x0 on one cell", Box(Position(3, 3), 0, 0), Box(Position(3, 3), 0, 0), false},
+    };
+    for (const OverlapCase& c : cases) {
+        EXPECT_EQ(boxIntersectsBox(c.a, c.b), c.intersects) << c.what;
+        EXPECT_EQ(boxIntersectsBox(c.b, c.a), c.intersects) << c.what << " (swapped)";
+    }
+}
+
+TEST_F(Utility, PositionHelpers) {
+    EXPECT_TRUE(positionsIntersect(Position(3, 4), Position(3, 4)));
+    EXPECT_FALSE(positionsIntersect(Position(3, 4), Position(4, 3)));
+
+    // Position bounds are all inclusive.
+    EXPECT_TRUE(withinBoundaries(Position(0, 0), 0, 0, 10, 5));
+    EXPECT_TRUE(withinBoundaries(Position(10, 5), 0, 0, 10, 5));
+    EXPECT_FALSE(withinBoundaries(Position(11, 5), 0, 0, 10, 5));
+    EXPECT_FALSE(withinBoundaries(Position(3, -1), 0, 0, 10, 5));
+
+    // A box's far edge is corner + extent, one past its last cell.
+    EXPECT_TRUE(withinBoundaries(Box(Position(0, 0), 10, 5), 0, 0, 10, 5));
+    EXPECT_FALSE(withinBoundaries(Box(Position(0, 0), 10, 5), 0, 0, 9, 5));
+    EXPECT_FALSE(withinBoundaries(Box(Position(0, 0), 10, 5), 0, 0, 10, 4));
+    EXPECT_FALSE(withinBoundaries(Box(Position(-1, 0), 3, 3), 0, 0, 10, 5));
+    EXPECT_FALSE(withinBoundaries(Box(Position(2, -1), 3, 3), 0, 0, 10, 5));
+}
+
+TEST_F(Utility, ColourNames) {
+    const std::vector<std::string> names = {"black", "red",     "green", "yellow",
+                                            "blue",  "magenta", "cyan",  "white"};
+    for (int number = 0; number < 8; number++) {
+        EXPECT_EQ(colorStringToNumber(names[number]), number) << names[number];
+    }
+    EXPECT_TRUE(logMessages().empty());
+
+    // Exact, case-sensitive comparison; anything else is white, with a line.
+    EXPECT_EQ(colorStringToNumber("Red"), 7);
+    EXPECT_EQ(colorStringToNumber(""), 7);
+    EXPECT_EQ(colorStringToNumber("red "), 7);
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{
+                  "colorStringToNumber: Unable to find string 'Red', setting default color",
+                  "colorStringToNumber: Unable to find string '', setting default color",
+                  "colorStringToNumber: Unable to find string 'red ', setting default color"}));
+}
+
+TEST_F(Utility, IntToString) {
+    EXPECT_EQ(intToString(-42), "-42");
+    EXPECT_EQ(intToString(0), "0");
+    EXPECT_EQ(intToString(1234567), "1234567");
+    EXPECT_EQ(intToString(INT_MIN), "-2147483648");
+}
+
+TEST_F(Utility, WorldAndViewCoordinatesFollowTheViewCorner) {
+    WorldManager::getInstance().setView(Box(Position(10, 3), WIDTH, HEIGHT));
+    EXPECT_EQ(worldToView(Position(12, 5)), Position(2, 2));
+    EXPECT_EQ(viewToWorld(Position(2, 2)), Position(12, 5));
+    EXPECT_EQ(worldToView(Position(0, 0)), Position(-10, -3));
+}
+
+}  // namespace

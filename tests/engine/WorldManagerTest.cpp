@@ -1,0 +1,393 @@
+#include <string>
+#include <vector>
+
+#include "EventCollision.h"
+#include "EventIn.h"
+#include "EventKeyboard.h"
+#include "EventOut.h"
+#include "EventStep.h"
+#include "InputManager.h"
+#include "Probe.h"
+#include "Timer.h"
+#include "ViewObject.h"
+#include "WorldFixture.h"
+#include "WorldManager.h"
+
+namespace {
+
+class World : public WorldFixture {
+  protected:
+    WorldManager& world = WorldManager::getInstance();
+    Journal journal;
+};
+
+const char* solidnessName(Solidness s) {
+    return s == BLOCKING ? "BLOCKING" : s == PASSABLE ? "PASSABLE" : "INTANGIBLE";
+}
+
+struct SolidnessCase {
+    Solidness mover;
+    Solidness other;
+    bool events;
+    bool moves;
+};
+
+TEST_F(World, CollisionOutcomeBySolidness) {
+    const SolidnessCase cases[] = {
+        {BLOCKING, BLOCKING, true, false},     {BLOCKING, PASSABLE, true, true},
+        {BLOCKING, INTANGIBLE, false, true},   {PASSABLE, BLOCKING, true, true},
+        {PASSABLE, PASSABLE, true, true},      {PASSABLE, INTANGIBLE, false, true},
+        {INTANGIBLE, BLOCKING, false, true},   {INTANGIBLE, PASSABLE, false, true},
+        {INTANGIBLE, INTANGIBLE, false, true},
+    };
+    for (const SolidnessCase& c : cases) {
+        journal.clear();
+        Probe* mover = new Probe("mover", &journal, c.mover);
+        Probe* other = new Probe("other", &journal, c.other);
+        mover->place(10, 10);
+        other->place(11, 10);
+        const int result = world.moveObject(mover, Position(11, 10));
+
+        const std::string row =
+            std::string(solidnessName(c.mover)) + " onto " + solidnessName(c.other);
+        EXPECT_EQ(result, c.moves ? 0 : -1) << row;
+        EXPECT_EQ(mover->getPosition(), c.moves ? Position(11, 10) : Position(10, 10)) << row;
+        if (c.events) {
+            // The mover hears first; both get the same event.
+            EXPECT_EQ(journal, (Journal{"mover:__collision__", "other:__collision__"})) << row;
+            for (Probe* p : {mover, other}) {
+                ASSERT_EQ(p->collisions.size(), 1u) << row;
+                EXPECT_EQ(p->collisions[0].getObject1(), mover) << row;
+                EXPECT_EQ(p->collisions[0].getObject2(), other) << row;
+                EXPECT_EQ(p->collisions[0].getPosition(), Position(11, 10)) << row;
+            }
+        } else {
+            EXPECT_EQ(journal, Journal{}) << row;
+        }
+        world.markForDelete(mover);
+        world.markForDelete(other);
+        update();
+    }
+}
+
+TEST_F(World, OneEventPerObjectHitInWorldOrder) {
+    Probe* mover = new Probe("mover", &journal, BLOCKING);
+    Probe* first = new Probe("first", &journal, PASSABLE);
+    Probe* ghost = new Probe("ghost", &journal, INTANGIBLE);
+    Probe* second = new Probe("second", &journal, BLOCKING);
+    Probe* third = new Probe("third", &journal, PASSABLE);
+    mover->place(0, 5);
+    first->place(3, 5);
+    ghost->place(3, 5);
+    second->place(2, 4, 3, 3);
+    third->place(3, 5);
+    EXPECT_EQ(world.moveObject(mover, Position(3, 5)), -1);
+    EXPECT_EQ(journal,
+              (Journal{"mover:__collision__", "first:__collision__", "mover:__collision__",
+                       "second:__collision__", "mover:__collision__", "third:__collision__"}));
+    EXPECT_EQ(mover->getPosition(), Position(0, 5));
+}
+
+TEST_F(World, HandlersCanChangeTheOutcome) {
+    // A veto keeps a passable mover in place.
+    Probe* bullet = new Probe("bullet", &journal, PASSABLE);
+    Probe* wall = new Probe("wall", &journal, BLOCKING);
+    bullet->place(10, 10);
+    wall->place(11, 10);
+    wall->reaction = [this](Probe&, Event*) { world.setMove(false); };
+    EXPECT_EQ(world.moveObject(bullet, Position(11, 10)), -1);
+    EXPECT_EQ(bullet->getPosition(), Position(10, 10));
+
+    // Solidness is read after both handlers ran.
+    Probe* tank = new Probe("tank", &journal, BLOCKING);
+    Probe* door = new Probe("door", &journal, BLOCKING);
+    tank->place(10, 12);
+    door->place(11, 12);
+    door->reaction = [](Probe& self, Event*) { self.setSolidness(PASSABLE); };
+    EXPECT_EQ(world.moveObject(tank, Position(11, 12)), 0);
+
+    // A later pair's handler may allow what an earlier pair blocked.
+    Probe* truck = new Probe("truck", &journal, BLOCKING);
+    Probe* rock = new Probe("rock", &journal, BLOCKING);
+    Probe* ramp = new Probe("ramp", &journal, PASSABLE);
+    truck->place(10, 14);
+    rock->place(11, 14);
+    ramp->place(11, 14);
+    ramp->reaction = [this](Probe&, Event*) { world.setMove(true); };
+    EXPECT_EQ(world.moveObject(truck, Position(11, 14)), 0);
+    EXPECT_EQ(truck->getPosition(), Position(11, 14));
+
+    // A blocked move sends no out event, even towards the outside.
+    Probe* edge = new Probe("edge", &journal, BLOCKING);
+    Probe* post = new Probe("post", &journal, BLOCKING);
+    edge->place(79, 3);
+    post->place(80, 3);
+    EXPECT_EQ(world.moveObject(edge, Position(80, 3)), -1);
+    EXPECT_EQ(edge->count(OUT_EVENT), 0);
+}
+
+TEST_F(World, FastObjectsSkipOverThinObstacles) {
+    Probe* fast = new Probe("fast", &journal, BLOCKING);
+    Probe* wall = new Probe("wall", &journal, BLOCKING);
+    fast->place(10, 10);
+    wall->place(11, 10);
+    fast->setXVelocity(2);
+    update();
+    EXPECT_EQ(fast->getPosition(), Position(12, 10));
+    EXPECT_EQ(journal, Journal{});
+}
+
+TEST_F(World, OutAndInWhenTheLastCellLeavesAndTheFirstReturns) {
+    Probe* p = new Probe("p", &journal);
+    // Three cells wide, corner on the position: columns 78 to 80, half out.
+    p->place(78, 5, 3, 1);
+    std::vector<Position> seenAtOut;
+    p->reaction = [&](Probe& self, Event* e) {
+        if (e->getType() == OUT_EVENT) {
+            seenAtOut.push_back(self.getPosition());
+        }
+    };
+    p->setXVelocity(1);
+    update(4);  // 79: still in; 80: out; 81, 82: nothing more
+    EXPECT_EQ(p->received, (std::vector<std::string>{OUT_EVENT}));
+    // The handler runs before the position changes.
+    EXPECT_EQ(seenAtOut, (std::vector<Position>{Position(79, 5)}));
+
+    p->setXVelocity(-1);
+    update(3);  // 81, 80: nothing; 79: one cell back in
+    EXPECT_EQ(p->received, (std::vector<std::string>{OUT_EVENT, IN_EVENT}));
+    EXPECT_EQ(p->getPosition(), Position(79, 5));
+}
+
+TEST_F(World, AnObjectWithoutABoxIsInsideWhereItsCellIs) {
+    Probe* p = new Probe("p", &journal);
+    p->setPosition(Position(79, 23));
+    world.moveObject(p, Position(80, 23));
+    world.moveObject(p, Position(79, 23));
+    world.moveObject(p, Position(79, 24));
+    world.moveObject(p, Position(0, 0));
+    world.moveObject(p, Position(-1, 0));
+    EXPECT_EQ(p->received,
+              (std::vector<std::string>{OUT_EVENT, IN_EVENT, OUT_EVENT, IN_EVENT, OUT_EVENT}));
+}
+
+TEST_F(World, UpdateDeletesThenStepsThenMoves) {
+    Probe* doomed = new Probe("doomed", &journal);
+    Probe* walker = new Probe("walker", &journal);
+    Probe* idle = new Probe("idle", &journal);
+    walker->registerInterest(STEP_EVENT);
+    doomed->registerInterest(STEP_EVENT);
+    walker->setXVelocity(1);
+    walker->reaction = [&](Probe& self, Event*) {
+        journal.push_back("walker at " + std::to_string(self.getPosition().getX()));
+    };
+    world.markForDelete(doomed);
+    update();
+    EXPECT_EQ(journal, (Journal{"~doomed", "walker:__step__", "walker at 0"}));
+    EXPECT_EQ(walker->getPosition(), Position(1, 0));
+    EXPECT_EQ(idle->count(STEP_EVENT), 0);
+}
+
+TEST_F(World, DeletionIsDeferredOnceAndLastMarkedFirst) {
+    Probe* a = new Probe("a", &journal);
+    Probe* b = new Probe("b", &journal);
+    Probe* c = new Probe("c", &journal);
+    EXPECT_EQ(world.markForDelete(a), 0);
+    EXPECT_EQ(world.markForDelete(c), 0);
+    EXPECT_EQ(world.markForDelete(b), 0);
+    EXPECT_EQ(world.markForDelete(a), 0);
+    // Still in the world until the next update.
+    EXPECT_EQ(world.getAllObjects().getCount(), 3);
+    update();
+    EXPECT_EQ(journal, (Journal{"~b", "~c", "~a"}));
+    EXPECT_EQ(world.getAllObjects().getCount(), 0);
+    update();
+    EXPECT_EQ(journal.size(), 3u);
+}
+
+TEST_F(World, AnObjectMarkedByADestructorWaitsForTheNextUpdate) {
+    struct Chain : Probe {
+        Chain(Object* next, Journal* j) : Probe("chain", j), next(next) {}
+        ~Chain() override { WorldManager::getInstance().markForDelete(next); }
+        Object* next;
+    };
+    Probe* follower = new Probe("follower", &journal);
+    Chain* chain = new Chain(follower, &journal);
+    world.markForDelete(chain);
+    update();
+    EXPECT_EQ(journal, (Journal{"~chain"}));
+    update();
+    EXPECT_EQ(journal, (Journal{"~chain", "~follower"}));
+}
+
+TEST_F(World, ObjectsMadeDuringMovementMoveInTheSameWalk) {
+    Probe* mover = new Probe("mover", &journal, PASSABLE);
+    Probe* target = new Probe("target", &journal, PASSABLE);
+    mover->place(0, 0);
+    target->place(1, 0);
+    mover->setXVelocity(1);
+    Probe* spawned = nullptr;
+    target->reaction = [&](Probe&, Event*) {
+        if (!spawned) {
+            spawned = new Probe("spawned", &journal);
+            spawned->setPosition(Position(40, 10));
+            spawned->setYVelocity(1);
+        }
+    };
+    update();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->getPosition(), Position(40, 11));
+}
+
+TEST_F(World, ClearDeletesEverythingAndEmptiesBothTables) {
+    Probe* keyed = new Probe("keyed", &journal);
+    keyed->registerInterest(KEYBOARD_EVENT);
+    new Probe("plain", &journal);
+    Probe* marked = new Probe("marked", &journal);
+    marked->registerInterest(STEP_EVENT);
+    world.markForDelete(marked);
+    new ViewObject();
+    new Timer();
+    world.clear();
+    // Each deleted once, the one marked before too; the deletion list runs
+    // backwards.
+    EXPECT_EQ(journal, (Journal{"~plain", "~keyed", "~marked"}));
+    EXPECT_EQ(world.getAllObjects().getCount(), 0);
+    EXPECT_EQ(world.findEvent(STEP_EVENT), -1);
+    EXPECT_EQ(world.findEvent("__view__"), -1);
+    EXPECT_EQ(InputManager::getInstance().findEvent(KEYBOARD_EVENT), -1);
+    update();
+    pressKey('q');
+    EXPECT_EQ(journal.size(), 3u);
+    EXPECT_TRUE(logMessages().empty());
+
+    // The world goes on working afterwards.
+    Probe* fresh = new Probe("fresh", &journal);
+    fresh->registerInterest(STEP_EVENT);
+    update();
+    EXPECT_EQ(fresh->count(STEP_EVENT), 1);
+}
+
+struct ViewCase {
+    Box boundary;
+    Box view;
+    Position centre;
+    Position corner;
+};
+
+TEST_F(World, ViewPositionIsCentredThenClampedRightFirst) {
+    const ViewCase cases[] = {
+        {Box(Position(0, 0), 100, 24), Box(Position(0, 0), 80, 24), Position(95, 0),
+         Position(20, 0)},
+        {Box(Position(0, 0), 100, 24), Box(Position(0, 0), 80, 24), Position(10, 0),
+         Position(0, 0)},
+        {Box(Position(0, 0), 100, 24), Box(Position(0, 0), 80, 24), Position(50, 0),
+         Position(10, 0)},
+        {Box(Position(0, 0), 80, 60), Box(Position(0, 0), 80, 24), Position(0, 30),
+         Position(0, 18)},
+        {Box(Position(0, 0), 80, 60), Box(Position(0, 0), 80, 24), Position(0, 59),
+         Position(0, 36)},
+        // A boundary that does not start at 0.
+        {Box(Position(5, 7), 100, 50), Box(Position(0, 0), 80, 24), Position(0, 0), Position(5, 7)},
+        // A view wider than the boundary: the right clamp wins and the left
+        // one is not applied after it.
+        {Box(Position(0, 0), 60, 24), Box(Position(0, 0), 80, 24), Position(50, 0),
+         Position(-20, 0)},
+        {Box(Position(0, 0), 60, 24), Box(Position(0, 0), 80, 24), Position(0, 0), Position(0, 0)},
+    };
+    for (const ViewCase& c : cases) {
+        world.setBoundary(c.boundary);
+        world.setView(c.view);
+        world.setViewPosition(c.centre);
+        EXPECT_EQ(world.getView().getCorner(), c.corner) << "centre " << c.centre;
+        EXPECT_EQ(world.getView().getHorizontal(), c.view.getHorizontal());
+        EXPECT_EQ(world.getView().getVertical(), c.view.getVertical());
+    }
+}
+
+TEST_F(World, TheViewTrailsAFollowedObjectByOneMove) {
+    world.setBoundary(Box(Position(0, 0), 200, 100));
+    Probe* p = new Probe("p", &journal);
+    p->setPosition(Position(100, 50));
+    EXPECT_EQ(world.setViewFollowing(p), 0);
+    EXPECT_EQ(world.getView().getCorner(), Position(60, 38));
+    world.moveObject(p, Position(101, 50));
+    EXPECT_EQ(world.getView().getCorner(), Position(60, 38));
+    world.moveObject(p, Position(102, 51));
+    EXPECT_EQ(world.getView().getCorner(), Position(61, 38));
+
+    EXPECT_EQ(world.setViewFollowing(nullptr), 0);
+    world.moveObject(p, Position(150, 80));
+    world.moveObject(p, Position(151, 80));
+    EXPECT_EQ(world.getView().getCorner(), Position(61, 38));
+}
+
+// Records its draws in the journal instead of drawing.
+class Painter : public Probe {
+  public:
+    Painter(std::string name, Journal* journal, int altitude) : Probe(name, journal) {
+        setAltitude(altitude);
+    }
+    void draw() override { journal->push_back("draw " + name); }
+};
+
+class PaintedView : public ViewObject {
+  public:
+    explicit PaintedView(Journal* journal) : journal(journal) {}
+    void draw() override { journal->push_back("draw view"); }
+    Journal* journal;
+};
+
+TEST_F(World, DrawsAltitudeByAltitudeOnlyWhatTheViewShows) {
+    Painter* top = new Painter("top", &journal, 4);
+    Painter* low1 = new Painter("low1", &journal, 0);
+    Painter* mid = new Painter("mid", &journal, 2);
+    Painter* low2 = new Painter("low2", &journal, 0);
+    Painter* away = new Painter("away", &journal, 1);
+    Painter* edge = new Painter("edge", &journal, 3);
+    new PaintedView(&journal);
+    for (Painter* p : {top, low1, mid, low2}) {
+        p->place(10, 10);
+    }
+    away->place(200, 10);
+    // Mostly outside, one cell inside the view.
+    edge->place(-4, 23, 5, 3);
+    world.draw();
+    EXPECT_EQ(journal, (Journal{"draw low1", "draw low2", "draw mid", "draw edge", "draw top",
+                                "draw view"}));
+
+    // Moving the view away leaves only the view object drawn.
+    journal.clear();
+    world.setView(Box(Position(500, 500), WIDTH, HEIGHT));
+    world.draw();
+    EXPECT_EQ(journal, (Journal{"draw view"}));
+}
+
+TEST_F(World, ListsHoldFiveThousandObjects) {
+    for (int i = 0; i < MAX_OBJECTS; i++) {
+        new Probe("filler", nullptr);
+    }
+    EXPECT_TRUE(logMessages().empty());
+    // The world is full: the object exists but the world does not know it.
+    Probe* outsider = new Probe("outsider", nullptr);
+    outsider->setXVelocity(1);
+    const std::string full = "ObjectList::insert: Can't add object because list is full";
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{full}));
+    EXPECT_FALSE(world.getAllObjects().contains(outsider));
+    EXPECT_EQ(world.setViewFollowing(outsider), -1);
+    update();
+    EXPECT_EQ(outsider->getPosition(), Position(0, 0));
+
+    const ObjectList all = world.getAllObjects();
+    for (int i = 0; i < all.getCount(); i++) {
+        ASSERT_EQ(world.markForDelete(all.getObject(i)), 0);
+    }
+    EXPECT_EQ(world.markForDelete(outsider), -1);
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{full, full}));
+    update();
+    EXPECT_EQ(world.getAllObjects().getCount(), 0);
+    // Not the world's: the test deletes it.
+    delete outsider;
+}
+
+}  // namespace
