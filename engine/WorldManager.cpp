@@ -141,7 +141,7 @@ ObjectList WorldManager::isCollision(Object* object, Position destination) const
     const Box moved = boxAt(object, destination);
     for (int index = 0; index < worldList.getCount(); index++) {
         Object* other = worldList.getObject(index);
-        if (other != object && boxIntersectsBox(moved, other->getWorldBox()) && other->isSolid()) {
+        if (other != object && other->isSolid() && boxIntersectsBox(moved, other->getWorldBox())) {
             hits.insert(other);
         }
     }

@@ -91,8 +91,13 @@ int HighScoreManager::startUp(std::string file) {
 }
 
 void HighScoreManager::shutDown() {
+    // With its table gone the manager holds no scores: it is not started, and
+    // no file counts as loaded or asked for until the next start.
     scores.clear();
     scoreCount = 0;
+    fileName = NO_FILE;
+    requestedFile.clear();
+    setStarted(false);
 }
 
 int HighScoreManager::loadScores(std::string file) {

@@ -15,6 +15,7 @@ class HighScoreManager : public Manager {
     // Sizes the table by the levels registered now and reads the file; the
     // manager counts as started only when the file was read.
     int startUp(std::string file);
+    // Frees the table and leaves the manager not started.
     void shutDown() override;
 
     // The stored score, or -1 while not started or out of range.

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A level whose end marker reaches the tank shows the level-complete banner and
+# rewrites the score file with the new record, which the menu then shows.
+. "$(dirname "$0")/lib.sh"
+
+make_data
+start_game
+
+wait_for "[1] level1 - High Score: 250" 15
+keys 1
+# The counters: lives top left, score top right, the level's best bottom right.
+wait_row 0 "Lives: 5"
+wait_row 0 "Score: 0"
+wait_row 23 "High Score: 250"
+
+# Driving towards the marker shortens the wait; it stops at the right edge.
+for _ in $(seq 1 35); do
+    keys d
+done
+wait_for "LEVEL COMPLETE" 40
+wait_row 0 "Score: 1000"
+wait_row 23 "High Score: 1000"
+
+expected=$(printf 'level1:1000\r\nlevel2:4200\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:60\r\n' | od -c)
+score_file_is_new() {
+    [ "$(od -c "$WORK/scores.sco")" = "$expected" ]
+}
+wait_until 5 "the score file to hold the record" score_file_is_new
+leftovers=$(cd "$WORK" && ls -A | grep -v -x -e sprites -e levels -e scores.sco -e tarnwick.log -e stty.before -e status || true)
+[ -z "$leftovers" ] || fail "unexpected files next to the score file: $leftovers"
+
+keys m
+wait_for "[1] level1 - High Score: 1000"
+keys q
+wait_until 10 "the game to end" game_exited
+release_game
+status=$(wait_exit)
+[ "$status" = 0 ] || fail "exit status $status after q, expected 0"
+echo "PASS"

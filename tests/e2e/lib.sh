@@ -1,0 +1,243 @@
+# Shared by the end-to-end scripts: a scratch working directory with small
+# made-up data, a private tmux server with one 80 x 24 pane running the game,
+# and polling helpers. Source it with the game binary as $1.
+
+set -eu
+
+if [ $# -lt 1 ] || [ ! -x "$1" ]; then
+    echo "usage: $0 path/to/tarnwick" >&2
+    exit 2
+fi
+GAME=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+SOCKET=tarnwick-$$
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-e2e-XXXXXX")
+
+cleanup() {
+    tmux -L "$SOCKET" kill-server 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# The pane's terminal type: one that terminfo knows.
+if infocmp tmux-256color >/dev/null 2>&1; then
+    PANE_TERM=tmux-256color
+else
+    PANE_TERM=screen
+fi
+
+t() {
+    tmux -L "$SOCKET" -f /dev/null "$@"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# sprite NAME FRAMES WIDTH HEIGHT COLOUR ROW...: the rows of every frame one
+# after another, or the rows of one frame used for every frame, or a single
+# row used for every row.
+sprite() {
+    local name=$1 frames=$2 width=$3 height=$4 colour=$5
+    shift 5
+    local f r index
+    {
+        printf 'frames %s\nwidth %s\nheight %s\ncolor %s\n' "$frames" "$width" "$height" "$colour"
+        for f in $(seq 1 "$frames"); do
+            for r in $(seq 1 "$height"); do
+                if [ $# -eq $((frames * height)) ]; then
+                    index=$(((f - 1) * height + r))
+                elif [ $# -eq "$height" ]; then
+                    index=$r
+                else
+                    index=1
+                fi
+                eval "printf '%s\n' \"\${$index}\""
+            done
+            printf 'end\n'
+        done
+    } >"$WORK/sprites/$name.spr"
+}
+
+fill() {
+    head -c "$1" /dev/zero | tr '\0' "$2"
+}
+
+# Every sprite file the game reads, the six levels and a score file.
+make_data() {
+    mkdir -p "$WORK/sprites" "$WORK/levels"
+    sprite tank_up 3 5 3 green " /^\\ " "[ooo]" "(@@@)"
+    sprite tank_down 3 5 3 green "(@@@)" "[ooo]" " \\v/ "
+    sprite tank_treads 2 5 1 green "=o=o="
+    sprite player_bullet 1 1 1 yellow "*"
+    sprite explosion 3 3 3 yellow "###"
+    sprite wall 1 320 1 white "$(fill 320 =)"
+    sprite bomb_flame 8 5 9 red "^^^^^"
+    sprite bomb_left 2 1 1 red "<"
+    sprite bomb_right 2 1 1 red ">"
+    sprite enemy_basic 2 3 1 magenta "<e>"
+    sprite enemy_bomb 2 3 1 cyan "<b>"
+    sprite enemy_drone 2 1 1 yellow "d"
+    sprite enemy_follow_up 2 3 1 blue "<f>"
+    sprite enemy_follow_down 2 3 1 blue ">f<"
+    sprite enemy_pinwheel 2 3 3 cyan "x-x"
+    sprite enemy_shield 3 3 1 cyan "<d>"
+    sprite enemy_shoot 2 3 1 magenta "<s>"
+    sprite enemy_bullet 1 1 1 red "o"
+    sprite enemy_spread 2 3 1 magenta "<p>"
+    sprite shield 2 5 1 cyan "-----"
+    sprite menu_object 1 40 1 green "======== TARNWICK TEST TITLE ========"
+    sprite game_over 1 30 1 red "GAME OVER"
+    sprite splash 2 40 1 white "SPLASH PICTURE ONE" "SPLASH PICTURE TWO"
+    sprite tutorial 2 30 1 white "TUTORIAL"
+    sprite level_end 1 1 16 green "|"
+    sprite level_complete_text 1 30 1 green "LEVEL COMPLETE"
+    sprite progress_bar 1 50 1 white "$(fill 50 -)"
+    sprite progress_bar_icon 2 1 1 yellow ">"
+    sprite background_sign 2 3 2 blue "+-+"
+    sprite background_building 2 4 4 blue "[::]"
+    sprite background_hover_car 2 3 1 blue "o-o"
+    sprite background_hover_car2 2 3 1 blue "o=o"
+    sprite background_ufo 2 3 1 blue "(_)"
+    sprite background_skyline 1 80 1 blue "$(fill 80 .)"
+    [ "$(ls "$WORK/sprites" | wc -l)" -eq 34 ] || fail "expected 34 sprite files"
+
+    # level1 is as short as a level can be: no segments, the end at 280.
+    printf 'sof\neof\n' >"$WORK/levels/level1.lvl"
+    printf '# three enemies far off\nsof\nstart\ne e e|\nend\neof\n' >"$WORK/levels/level2.lvl"
+    local name
+    for name in level3 level1-hyper level2-hyper level3-hyper; do
+        printf 'sof\neof\n' >"$WORK/levels/$name.lvl"
+    done
+    printf 'level1:250\r\nlevel2:4200\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:60\r\n' \
+        >"$WORK/scores.sco"
+}
+
+# start_pane COMMAND: runs the command (through sh, in the working directory)
+# in a detached 80 x 24 pane that stays after the command exits.
+start_pane() {
+    t start-server \; set-option -g remain-on-exit on \; \
+        new-session -d -s g -x 80 -y 24 -c "$WORK" \
+        "env -u LINES -u COLUMNS TERM=$PANE_TERM sh -c '$1'"
+}
+
+# start_game: the game itself. Before it starts and after it ends the
+# terminal's modes are written down; after it ends the pane stays alive (so
+# the terminal's state can be read) until release_game, and then ends with
+# the game's exit status.
+start_game() {
+    start_pane "stty -a >stty.before; \"$GAME\"; status=\$?; echo \$status >status; stty -a >stty.after; : >exited; while [ ! -e release ]; do sleep 0.1; done; exit \$status"
+}
+
+game_exited() {
+    [ -e "$WORK/exited" ]
+}
+
+release_game() {
+    : >"$WORK/release"
+}
+
+screen() {
+    t capture-pane -p -t g
+}
+
+dump_pane() {
+    echo "----- pane -----" >&2
+    screen >&2 || true
+    echo "----------------" >&2
+    t display -p -t g 'pane dead #{pane_dead}, status [#{pane_dead_status}], signal [#{pane_dead_signal}]' >&2 || true
+    echo "files: $(cd "$WORK" && ls -A | tr '\n' ' ')" >&2
+}
+
+now() {
+    date +%s
+}
+
+# wait_for TEXT [SECONDS]: until the pane shows the text.
+wait_for() {
+    local deadline=$(($(now) + ${2:-20}))
+    until shows "$1"; do
+        if [ "$(now)" -ge "$deadline" ]; then
+            dump_pane
+            fail "timed out waiting for '$1'"
+        fi
+        sleep 0.1
+    done
+}
+
+shows() {
+    screen | grep -qF -- "$1"
+}
+
+# row_shows ROW TEXT: screen row ROW (from 0) holds the text.
+row_shows() {
+    screen | sed -n "$(($1 + 1))p" | grep -qF -- "$2"
+}
+
+# wait_row ROW TEXT [SECONDS]
+wait_row() {
+    wait_until "${3:-20}" "'$2' on row $1" row_shows "$1" "$2"
+}
+
+# wait_gone TEXT [SECONDS]: until the pane no longer shows the text.
+wait_gone() {
+    local deadline=$(($(now) + ${2:-5}))
+    while shows "$1"; do
+        if [ "$(now)" -ge "$deadline" ]; then
+            dump_pane
+            fail "timed out waiting for '$1' to go"
+        fi
+        sleep 0.1
+    done
+}
+
+# wait_until SECONDS DESCRIPTION COMMAND...: until the command succeeds.
+wait_until() {
+    local deadline=$(($(now) + $1)) what=$2
+    shift 2
+    until "$@"; do
+        if [ "$(now)" -ge "$deadline" ]; then
+            dump_pane
+            fail "timed out waiting for $what"
+        fi
+        sleep 0.1
+    done
+}
+
+pane_dead() {
+    [ "$(t display -p -t g '#{pane_dead}')" = 1 ]
+}
+
+# wait_exit [SECONDS]: the exit status of the pane's command, once the pane
+# has died. tmux 3.3 now and then records a dead pane without its status, so
+# the command also leaves its status in the file "status"; when tmux has one
+# the two must agree.
+wait_exit() {
+    wait_until "${1:-10}" "the program to exit" pane_dead
+    local recorded reported
+    recorded=$(cat "$WORK/status" 2>/dev/null || true)
+    reported=$(t display -p -t g '#{pane_dead_status}')
+    if [ -n "$reported" ] && [ "$reported" != "$recorded" ]; then
+        fail "tmux reports exit status $reported, the command recorded $recorded"
+    fi
+    echo "$recorded"
+}
+
+keys() {
+    t send-keys -t g "$@"
+}
+
+# The six menu lines as the screen shows them, on rows 16 to 21.
+menu_rows() {
+    screen | sed -n '17,22p' | sed 's/^ *//; s/ *$//'
+}
+
+menu_is() {
+    [ "$(menu_rows)" = "$1" ]
+}
+
+# expect_menu LINES: until rows 16 to 21 hold exactly these lines.
+expect_menu() {
+    wait_until 20 "the menu lines:
+$1" menu_is "$1"
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The splash leads to the menu; a digit starts its level with a fresh tank and
+# the level's high score; "m" goes back to the menu; "q" ends the program with
+# status 0 and gives the terminal back as it was.
+. "$(dirname "$0")/lib.sh"
+
+make_data
+start_game
+
+wait_for "SPLASH PICTURE" 10
+expect_menu "[1] level1 - High Score: 250
+[2] level2 - High Score: 4200
+[3] level3 - High Score: 0
+[4] level1-hyper - High Score: 0
+[5] level2-hyper - High Score: 0
+[6] level3-hyper - High Score: 60"
+shows "TARNWICK TEST TITLE" || fail "the menu's title is not shown"
+wait_gone "SPLASH PICTURE"
+
+keys 2
+# The counters: lives top left, score top right, the level's best bottom right.
+wait_row 0 "Lives: 5"
+wait_row 0 "Score: 0"
+wait_row 23 "High Score: 4200"
+shows "[1] level1" && fail "the menu is still shown during the level"
+
+keys m
+expect_menu "[1] level1 - High Score: 250
+[2] level2 - High Score: 4200
+[3] level3 - High Score: 0
+[4] level1-hyper - High Score: 0
+[5] level2-hyper - High Score: 0
+[6] level3-hyper - High Score: 60"
+
+keys q
+wait_until 10 "the game to end" game_exited
+# The terminal is usable again: its modes are those from before the game, the
+# normal screen is back and the cursor shows.
+cmp -s "$WORK/stty.before" "$WORK/stty.after" ||
+    fail "terminal modes changed: $(diff "$WORK/stty.before" "$WORK/stty.after")"
+state=$(t display -p -t g 'alternate screen #{alternate_on}, cursor shown #{cursor_flag}')
+[ "$state" = "alternate screen 0, cursor shown 1" ] || fail "after the game: $state"
+release_game
+status=$(wait_exit)
+[ "$status" = 0 ] || fail "exit status $status after q, expected 0"
+
+grep -qF "Error" "$WORK/tarnwick.log" && fail "errors in the log: $(grep -F Error "$WORK/tarnwick.log")"
+cmp -s "$WORK/scores.sco" <(printf 'level1:250\r\nlevel2:4200\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:60\r\n') ||
+    fail "the score file changed without a record"
+echo "PASS"

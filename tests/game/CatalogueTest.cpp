@@ -1,0 +1,161 @@
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "ResourceManager.h"
+#include "Sprite.h"
+#include "game.h"
+
+namespace {
+
+struct Row {
+    const char* label;
+    const char* file;
+};
+
+// The labels the game's classes look up and the files they come from.
+const Row CATALOGUE[] = {
+    {"tank_up_spr", "tank_up"},
+    {"tank_treads_spr", "tank_treads"},
+    {"tank_down_spr", "tank_down"},
+    {"player_bullet_spr", "player_bullet"},
+    {"explosion_spr", "explosion"},
+    {"wall_spr", "wall"},
+    {"bomb_flame_spr", "bomb_flame"},
+    {"bomb_left_spr", "bomb_left"},
+    {"bomb_right_spr", "bomb_right"},
+    {"enemy_basic_spr", "enemy_basic"},
+    {"enemy_bomb_red_spr", "enemy_bomb"},
+    {"enemy_bomb_cyan_spr", "enemy_bomb"},
+    {"enemy_drone_spr", "enemy_drone"},
+    {"enemy_follow_up_spr", "enemy_follow_up"},
+    {"enemy_follow_down_spr", "enemy_follow_down"},
+    {"enemy_pinwheel_red_spr", "enemy_pinwheel"},
+    {"enemy_pinwheel_cyan_spr", "enemy_pinwheel"},
+    {"enemy_shield_red_spr", "enemy_shield"},
+    {"enemy_shield_cyan_spr", "enemy_shield"},
+    {"enemy_shoot_spr", "enemy_shoot"},
+    {"enemy_bullet_spr", "enemy_bullet"},
+    {"enemy_spread_spr", "enemy_spread"},
+    {"shield_spr", "shield"},
+    {"menu_object_spr", "menu_object"},
+    {"game_over_spr", "game_over"},
+    {"splash_spr", "splash"},
+    {"tutorial_spr", "tutorial"},
+    {"level_end_spr", "level_end"},
+    {"level_complete_text_spr", "level_complete_text"},
+    {"progress_bar_spr", "progress_bar"},
+    {"progress_bar_icon_spr", "progress_bar_icon"},
+    {"background_sign_spr", "background_sign"},
+    {"background_building_spr", "background_building"},
+    {"background_hover_car_spr", "background_hover_car"},
+    {"background_hover_car2_spr", "background_hover_car2"},
+    {"background_ufo_spr", "background_ufo"},
+    {"background_skyline_spr", "background_skyline"},
+};
+
+const char* const COLOURS[] = {"green", "yellow", "blue", "magenta", "cyan", "white"};
+
+bool isRedVariant(const std::string& label) {
+    return label.find("_red_spr") != std::string::npos;
+}
+
+// Writes every catalogue file into sprites/, each with its own width (so a
+// sprite tells which file it came from) and a colour other than red.
+class Catalogue : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        for (const Row& row : CATALOGUE) {
+            if (widths.count(row.file) == 0) {
+                const int index = static_cast<int>(widths.size());
+                widths[row.file] = index + 1;
+                colours[row.file] = index % 6 + 2;
+                files.push_back(row.file);
+            }
+        }
+    }
+
+    void writeSprite(const std::string& file) {
+        const int width = widths.at(file);
+        writeFile("sprites/" + file + ".spr",
+                  "frames 1\nwidth " + std::to_string(width) + "\nheight 1\ncolor " +
+                      COLOURS[colours.at(file) - 2] + "\n" + std::string(width, 'o') + "\nend\n");
+    }
+
+    std::vector<std::string> resourceMessages() const {
+        std::vector<std::string> found;
+        for (const std::string& message : logMessages()) {
+            if (message.find("ResourceManager::") == 0 || message.find("read") == 0) {
+                found.push_back(message);
+            }
+        }
+        return found;
+    }
+
+    std::map<std::string, int> widths;
+    std::map<std::string, int> colours;  // colour numbers, as the files name them
+    std::vector<std::string> files;
+};
+
+TEST_F(Catalogue, LoadsEveryLabelFromItsFileWithRedVariants) {
+    for (const std::string& file : files) {
+        writeSprite(file);
+    }
+    ASSERT_EQ(files.size(), 34u);
+    loadResources();
+    EXPECT_EQ(resourceMessages(), std::vector<std::string>{});
+
+    const ResourceManager& resources = ResourceManager::getInstance();
+    std::set<const Sprite*> distinct;
+    for (const Row& row : CATALOGUE) {
+        SCOPED_TRACE(row.label);
+        const Sprite* sprite = resources.getSprite(row.label);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getLabel(), row.label);
+        EXPECT_EQ(sprite->getWidth(), widths.at(row.file));
+        EXPECT_EQ(sprite->getColor(), isRedVariant(row.label) ? 1 : colours.at(row.file));
+        distinct.insert(sprite);
+    }
+    EXPECT_EQ(distinct.size(), 37u) << "the two colours of a pair are separate sprites";
+}
+
+TEST_F(Catalogue, MissingOrFaultyFileLeavesItsLabelsOutAndLoadingGoesOn) {
+    for (const std::string& file : files) {
+        if (file == "enemy_pinwheel") {
+            continue;
+        }
+        if (file == "tank_up") {
+            writeFile("sprites/tank_up.spr", "frames 1\nwidth 1\nheight 1\ncolor green\nxx\nend\n");
+            continue;
+        }
+        writeSprite(file);
+    }
+    loadResources();
+    const std::vector<std::string> messages = resourceMessages();
+    const std::vector<std::string> expected = {
+        "readFrame(): Error on line [5] - Expected width of [1] but got [2]",
+        "readFrame(): Line was 'xx'",
+        "ResourceManager::loadSprite(): Problem with frame [0] from file 'sprites/tank_up.spr'",
+        "ResourceManager::loadSprite(): unable to load file 'sprites/enemy_pinwheel.spr'",
+        "ResourceManager::loadSprite(): unable to load file 'sprites/enemy_pinwheel.spr'",
+        "ResourceManager::getSprite: Unable to find sprite 'enemy_pinwheel_red_spr'"};
+    EXPECT_EQ(messages, expected);
+
+    const ResourceManager& resources = ResourceManager::getInstance();
+    for (const Row& row : CATALOGUE) {
+        SCOPED_TRACE(row.label);
+        const std::string file = row.file;
+        const Sprite* sprite = resources.getSprite(row.label);
+        if (file == "enemy_pinwheel" || file == "tank_up") {
+            EXPECT_EQ(sprite, nullptr);
+        } else {
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->getColor(), isRedVariant(row.label) ? 1 : colours.at(file));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "HighScoreManager.h"
+#include "LevelManager.h"
+
+namespace {
+
+const std::string ALL_ZERO =
+    "level1:0\r\nlevel2:0\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:0\r\n";
+
+class HighScores : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        registerGameLevels();
+    }
+
+    static HighScoreManager& scores() { return HighScoreManager::getInstance(); }
+
+    std::vector<int> allScores() const {
+        std::vector<int> all;
+        for (int i = 0; i < LevelManager::getInstance().getLevelCount(); i++) {
+            all.push_back(scores().getScore(i));
+        }
+        return all;
+    }
+
+    // The log lines of the score file and the level lookups it makes.
+    std::vector<std::string> scoreMessages() const {
+        std::vector<std::string> found;
+        for (const std::string& message : logMessages()) {
+            if (message.rfind("HighScoreManager", 0) == 0 ||
+                message.rfind("LevelManager::findLevel", 0) == 0) {
+                found.push_back(message);
+            }
+        }
+        return found;
+    }
+
+    static std::string readFile(const std::string& name) {
+        std::ifstream file(name, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    // Names of the files in the working directory other than the log.
+    std::vector<std::string> directoryFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(workDirectory)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "tarnwick.log") {
+                names.push_back(name);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+std::string missing(const char* level) {
+    return std::string("HighScoreManager::loadScores(): Did not find a score for level '") + level +
+           "'";
+}
+
+const std::string EMPTY_LAST_READ =
+    "HighScoreManager::loadScores(): Did not find colon on line '', skipping";
+
+struct ReadCase {
+    const char* name;
+    const char* file;
+    std::vector<int> scores;
+    std::vector<std::string> messages;
+};
+
+const ReadCase READS[] = {
+    {"AnyOrder",
+     "level2:20\r\nlevel1:10\r\n",
+     {10, 20, 0, 0, 0, 0},
+     {EMPTY_LAST_READ, missing("level3"), missing("level1-hyper"), missing("level2-hyper"),
+      missing("level3-hyper")}},
+    {"EveryLevelAndNoFinalLineFeed",
+     "level1:1\r\nlevel2:2\r\nlevel3:3\r\nlevel1-hyper:4\r\nlevel2-hyper:5\r\nlevel3-hyper:6",
+     {1, 2, 3, 4, 5, 6},
+     {}},
+    {"NumbersReadLikeAtoi",
+     "level1:abc\nlevel2:12abc\nlevel3:-5\nlevel1-hyper:+7\nlevel2-hyper:  42\nlevel3-hyper:\n",
+     {0, 12, -5, 7, 42, 0},
+     {EMPTY_LAST_READ}},
+    {"FirstLineForALevelWins",
+     "level1:10\nlevel1:99\n",
+     {10, 0, 0, 0, 0, 0},
+     {"HighScoreManager::loadScores(): Score for level 'level1' already read as [10]",
+      EMPTY_LAST_READ, missing("level2"), missing("level3"), missing("level1-hyper"),
+      missing("level2-hyper"), missing("level3-hyper")}},
+    {"MalformedLinesAreSkipped",
+     "level1 10\nlevel9:5\nLevel2:7\nlevel3:3\n",
+     {0, 0, 3, 0, 0, 0},
+     {"HighScoreManager::loadScores(): Did not find colon on line 'level1 10', skipping",
+      "LevelManager::findLevel(): Unable to find level 'level9'",
+      "HighScoreManager::loadScores(): Unable to find level 'level9'",
+      "LevelManager::findLevel(): Unable to find level 'Level2'",
+      "HighScoreManager::loadScores(): Unable to find level 'Level2'", EMPTY_LAST_READ,
+      missing("level1"), missing("level2"), missing("level1-hyper"), missing("level2-hyper"),
+      missing("level3-hyper")}},
+    {"CarriageReturnStaysInTheLine",
+     "garbage\r\n",
+     {0, 0, 0, 0, 0, 0},
+     {"HighScoreManager::loadScores(): Did not find colon on line 'garbage\r', skipping",
+      EMPTY_LAST_READ, missing("level1"), missing("level2"), missing("level3"),
+      missing("level1-hyper"), missing("level2-hyper"), missing("level3-hyper")}},
+    {"EmptyFile",
+     "",
+     {0, 0, 0, 0, 0, 0},
+     {EMPTY_LAST_READ, missing("level1"), missing("level2"), missing("level3"),
+      missing("level1-hyper"), missing("level2-hyper"), missing("level3-hyper")}},
+};
+
+class ScoreFileRead : public HighScores, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ScoreFileRead, StoresOneScorePerLevel) {
+    const ReadCase& read = GetParam();
+    ASSERT_EQ(startScores(read.file), 0);
+    EXPECT_TRUE(scores().isStarted());
+    EXPECT_EQ(scoreMessages(), read.messages);
+    EXPECT_EQ(allScores(), read.scores);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ScoreFileRead, ::testing::ValuesIn(READS),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HighScores, UnreadableFileLeavesTheManagerUnstarted) {
+    EXPECT_EQ(scores().startUp("absent.sco"), -1);
+    EXPECT_FALSE(scores().isStarted());
+    EXPECT_EQ(scores().getScore(0), -1);
+    EXPECT_EQ(scoreMessages(),
+              (std::vector<std::string>{
+                  "HighScoreManager::loadScores(): Unable to load file 'absent.sco'",
+                  "HighScoreManager()::startUp(): Was unable to load scores from file 'absent.sco'",
+                  "HighScoreManager::getScore(): HighScoreManager not started"}));
+}
+
+TEST_F(HighScores, FailedStartAfterAGoodOneLeavesItUnstarted) {
+    ASSERT_EQ(startScores("level1:10\r\n"), 0);
+    ASSERT_EQ(scores().getScore(0), 10);
+    EXPECT_EQ(scores().startUp("absent.sco"), -1);
+    EXPECT_FALSE(scores().isStarted());
+    EXPECT_EQ(scores().getScore(0), -1);
+    EXPECT_EQ(scores().writeScores(), -1) << "the earlier file no longer counts as loaded";
+}
+
+TEST_F(HighScores, ShutDownDropsTheTable) {
+    ASSERT_EQ(startScores("level1:10\r\n"), 0);
+    scores().shutDown();
+    EXPECT_FALSE(scores().isStarted());
+    EXPECT_EQ(scores().getScore(0), -1);
+    EXPECT_EQ(scores().saveScore(20, 0, true), -1) << "no slot is left to save into";
+    EXPECT_EQ(readFile("scores.sco"), "level1:10\r\n");
+}
+
+TEST_F(HighScores, IndexesOutsideTheTableAreRefused) {
+    ASSERT_EQ(startScores(ALL_ZERO), 0);
+    EXPECT_EQ(scores().getScore(-1), -1);
+    EXPECT_EQ(scores().getScore(6), -1);
+    EXPECT_EQ(scores().saveScore(100, -1, true), -1);
+    EXPECT_EQ(scores().saveScore(100, 6, true), -1);
+    const std::vector<std::string> messages = scoreMessages();
+    ASSERT_GE(messages.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(messages.end() - 4, messages.end()),
+              (std::vector<std::string>{
+                  "HighScoreManager::getScore(): Index [-1] is out of range [0, 6]",
+                  "HighScoreManager::getScore(): Index [6] is out of range [0, 6]",
+                  "HighScoreManager::saveScore(): index [-1] is not in range [0, 6]",
+                  "HighScoreManager::saveScore(): index [6] is not in range [0, 6]"}));
+    EXPECT_EQ(readFile("scores.sco"), ALL_ZERO);
+    EXPECT_EQ(allScores(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(HighScores, WritesEveryLevelInListOrderWithCrLf) {
+    ASSERT_EQ(startScores("level3:30\r\nbogus:5\r\nlevel1:10\r\n"), 0);
+    EXPECT_EQ(scores().saveScore(3500, 0, true), 0);
+    EXPECT_EQ(readFile("scores.sco"),
+              "level1:3500\r\nlevel2:0\r\nlevel3:30\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\n"
+              "level3-hyper:0\r\n");
+
+    // Without write only the table changes; writeScores() then writes it out.
+    EXPECT_EQ(scores().saveScore(-8, 5, false), 0);
+    EXPECT_EQ(scores().getScore(5), -8);
+    EXPECT_NE(readFile("scores.sco").find("level3-hyper:0\r\n"), std::string::npos);
+    EXPECT_EQ(scores().writeScores(), 0);
+    EXPECT_NE(readFile("scores.sco").find("level3-hyper:-8\r\n"), std::string::npos);
+
+    EXPECT_EQ(scores().writeScores("copy.sco"), 0);
+    EXPECT_EQ(readFile("copy.sco"), readFile("scores.sco"));
+    EXPECT_EQ(directoryFiles(), (std::vector<std::string>{"copy.sco", "scores.sco"}))
+        << "no temporary file is left behind";
+}
+
+TEST_F(HighScores, WriteReplacesTheFileInsteadOfRewritingIt) {
+    ASSERT_EQ(startScores(ALL_ZERO), 0);
+    // A reader that opened the file before the write keeps seeing the old one.
+    std::ifstream reader("scores.sco", std::ios::binary);
+    ASSERT_TRUE(reader.is_open());
+    ASSERT_EQ(scores().saveScore(4200, 0, true), 0);
+
+    std::stringstream seen;
+    seen << reader.rdbuf();
+    EXPECT_EQ(seen.str(), ALL_ZERO);
+    EXPECT_EQ(readFile("scores.sco").substr(0, 13), "level1:4200\r\n");
+    struct stat info {};
+    ASSERT_EQ(stat("scores.sco", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+// Files may grow to a limit; writes past it fail (with the signal ignored)
+// the way they do on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
+
+TEST_F(HighScores, FailedWriteKeepsTheOldFile) {
+    // Long names make the score file larger than the log may grow meanwhile,
+    // so that only the score write hits the limit.
+    LevelManager& levels = LevelManager::getInstance();
+    levels.startUp();
+    std::string content;
+    for (int i = 0; i < 6; i++) {
+        const std::string name = "level" + std::to_string(i) + std::string(300, 'x');
+        levels.addLevel(name);
+        content += name + ":" + std::to_string(i) + "\r\n";
+    }
+    ASSERT_EQ(startScores(content), 0);
+    const auto logSize = std::filesystem::file_size("tarnwick.log");
+    const rlim_t limit = logSize + 400;
+    ASSERT_GT(content.size(), limit);
+
+    int result = 0;
+    {
+        FileSizeLimit small(limit);
+        result = scores().saveScore(99, 0, true);
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(readFile("scores.sco"), content);
+    EXPECT_EQ(directoryFiles(), std::vector<std::string>{"scores.sco"});
+    EXPECT_TRUE(logged("HighScoreManager::writeScores(): Unable to load file 'scores.sco'"));
+    EXPECT_EQ(scores().getScore(0), 99) << "the table keeps the new score";
+}
+
+TEST_F(HighScores, WithoutALoadedFileOnlySavingWritesTheFileAskedFor) {
+    EXPECT_EQ(scores().startUp("scores.sco"), -1);
+    EXPECT_EQ(scores().writeScores(), -1);
+    EXPECT_TRUE(logged("HighScoreManager::writeScores(): No file loaded"));
+    EXPECT_EQ(directoryFiles(), std::vector<std::string>{});
+
+    EXPECT_EQ(scores().saveScore(700, 1, true), 0);
+    EXPECT_EQ(directoryFiles(), std::vector<std::string>{"scores.sco"});
+    EXPECT_EQ(readFile("scores.sco"),
+              "level1:0\r\nlevel2:700\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\n"
+              "level3-hyper:0\r\n");
+    // From now on the file counts as loaded.
+    EXPECT_TRUE(scores().isStarted());
+    EXPECT_EQ(allScores(), (std::vector<int>{0, 700, 0, 0, 0, 0}));
+    EXPECT_EQ(scores().saveScore(50, 2, true), 0);
+    EXPECT_EQ(readFile("scores.sco"),
+              "level1:0\r\nlevel2:700\r\nlevel3:50\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\n"
+              "level3-hyper:0\r\n");
+}
+
+TEST_F(HighScores, SavingWithoutWriteCreatesNoFile) {
+    EXPECT_EQ(scores().startUp("other.sco"), -1);
+    EXPECT_EQ(scores().saveScore(700, 1, false), 0);
+    EXPECT_EQ(directoryFiles(), std::vector<std::string>{});
+    EXPECT_FALSE(scores().isStarted());
+    EXPECT_EQ(scores().saveScore(800, 0, true), 0);
+    EXPECT_EQ(readFile("other.sco"),
+              "level1:800\r\nlevel2:700\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\n"
+              "level3-hyper:0\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BasicEnemy.h"
+#include "BombFlame.h"
+#include "EnemyBullet.h"
+#include "EventCollision.h"
+#include "EventIn.h"
+#include "GameFixture.h"
+#include "HelperFunctions.h"
+#include "HighScoreManager.h"
+#include "LevelEnd.h"
+#include "LevelManager.h"
+#include "Sprite.h"
+#include "Tank.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+
+namespace {
+
+const char* const LEVEL_NAMES[] = {"level1",       "level2",       "level3",
+                                   "level1-hyper", "level2-hyper", "level3-hyper"};
+
+std::string scoreFile(const std::vector<int>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); i++) {
+        text += std::string(LEVEL_NAMES[i]) + ":" + std::to_string(values[i]) + "\r\n";
+    }
+    return text;
+}
+
+std::string readFile(const std::string& name) {
+    std::ifstream file(name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Every level is an empty stretch; the tests bring the marker to the tank.
+class LevelEndTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        loadGameSprites();
+        registerGameLevels();
+        for (const char* name : LEVEL_NAMES) {
+            writeLevel(name, "sof\neof\n");
+        }
+    }
+
+    static LevelManager& levels() { return LevelManager::getInstance(); }
+
+    LevelEnd* marker() const {
+        const std::vector<Object*> found = objectsOfType("LevelEnd");
+        return found.size() == 1 ? static_cast<LevelEnd*>(found[0]) : nullptr;
+    }
+
+    ViewObject* counter(const std::string& label) const {
+        for (Object* object : objectsOfType("ViewObject")) {
+            auto* view = static_cast<ViewObject*>(object);
+            if (view->getViewString() == label) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool isBanner(const Object* end) { return end->getAltitude() == 4; }
+
+    // Lets the marker enter the world a few columns right of the tank and
+    // steps until it has turned into the banner (or the budget runs out).
+    bool driveMarkerToTheTank(int budget = 40) {
+        LevelEnd* end = marker();
+        Tank* tank = getTank();
+        if (!end || !tank) {
+            return false;
+        }
+        EventIn entered;
+        end->eventHandler(&entered);
+        end->setPosition(Position(tank->getPosition().getX() + 6, end->getPosition().getY()));
+        for (int i = 0; i < budget && !isBanner(end); i++) {
+            update();
+        }
+        return isBanner(end);
+    }
+
+    static std::vector<Position> positionsOf(const std::vector<Object*>& objects) {
+        std::vector<Position> positions;
+        for (const Object* object : objects) {
+            positions.push_back(object->getPosition());
+        }
+        std::sort(positions.begin(), positions.end(), [](const Position& a, const Position& b) {
+            return a.getX() != b.getX() ? a.getX() < b.getX() : a.getY() < b.getY();
+        });
+        return positions;
+    }
+};
+
+TEST_F(LevelEndTest, MarkerDriftsInDormantAndTurnsSolidOnEntering) {
+    startScores(scoreFile({0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    LevelEnd* end = marker();
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->getPosition(), Position(280, 12));
+    EXPECT_EQ(end->getSolidness(), INTANGIBLE);
+    EXPECT_FLOAT_EQ(end->getXVelocity(), -0.5f);
+    EXPECT_EQ(end->getAltitude(), 1);
+    ASSERT_NE(end->getSprite(), nullptr);
+    EXPECT_EQ(end->getSprite()->getLabel(), "level_end_spr");
+
+    end->setPosition(Position(82, 12));
+    for (int i = 0; i < 10 && end->getPosition().getX() > WIDTH; i++) {
+        update();
+        EXPECT_EQ(end->getSolidness(), INTANGIBLE)
+            << "still outside at x " << end->getPosition().getX();
+    }
+    ASSERT_EQ(end->getPosition().getX(), WIDTH);
+    for (int i = 0; i < 10 && end->getPosition().getX() == WIDTH; i++) {
+        update();
+    }
+    EXPECT_EQ(end->getPosition().getX(), WIDTH - 1);
+    EXPECT_EQ(end->getSolidness(), PASSABLE);
+    EXPECT_TRUE(end->getVisible());
+}
+
+TEST_F(LevelEndTest, ReachingTheTankTurnsTheMarkerIntoTheBanner) {
+    startScores(scoreFile({0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    Tank* tank = getTank();
+    ASSERT_NE(tank, nullptr);
+    const Position tankAt = tank->getPosition();
+    LevelEnd* end = marker();
+    ASSERT_NE(end, nullptr);
+
+    // The whole way from where the loader put it.
+    for (int i = 0; i < 700 && !isBanner(end); i++) {
+        update();
+    }
+    ASSERT_TRUE(isBanner(end));
+    EXPECT_EQ(end->getPosition(), Position(40, 12));
+    EXPECT_EQ(end->getSolidness(), INTANGIBLE);
+    EXPECT_FLOAT_EQ(end->getXVelocity(), 0.0f);
+    EXPECT_FLOAT_EQ(end->getYVelocity(), 0.0f);
+    ASSERT_NE(end->getSprite(), nullptr);
+    EXPECT_EQ(end->getSprite()->getLabel(), "level_complete_text_spr");
+    EXPECT_EQ(end->getBox().getHorizontal(), 30);
+    EXPECT_EQ(end->getBox().getVertical(), 6);
+    EXPECT_EQ(tank->getPoints(), 1000);
+    EXPECT_EQ(counter("Score:")->getValue(), 1000);
+    EXPECT_EQ(tank->getPosition(), tankAt);
+
+    // The banner stays where it is while the world runs on.
+    update(30);
+    EXPECT_EQ(end->getPosition(), Position(40, 12));
+    EXPECT_EQ(tank->getPoints(), 1000) << "the bonus is given once";
+}
+
+TEST_F(LevelEndTest, TankMovingOntoTheMarkerStaysWhereItWas) {
+    startScores(scoreFile({0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    update();
+    Tank* tank = getTank();
+    LevelEnd* end = marker();
+    ASSERT_NE(tank, nullptr);
+    ASSERT_NE(end, nullptr);
+    EventIn entered;
+    end->eventHandler(&entered);
+    const Position tankAt = tank->getPosition();
+    end->setPosition(Position(tankAt.getX() + 4, 12));
+
+    pressKey('d');
+    EXPECT_TRUE(isBanner(end));
+    EXPECT_EQ(tank->getPosition(), tankAt);
+    EXPECT_EQ(end->getPosition(), Position(40, 12));
+    EXPECT_EQ(tank->getPoints(), 1000);
+}
+
+TEST_F(LevelEndTest, ClearsEnemiesAndEnemyBulletsWithoutPoints) {
+    startScores(scoreFile({0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    Tank* tank = getTank();
+    ASSERT_NE(tank, nullptr);
+    // One enemy still off the screen, one active on it with a bullet in
+    // flight, and a flame of the enemy family.
+    new BasicEnemy(Position(150, 5));
+    auto* active = new BasicEnemy(Position(60, 8));
+    EventIn entered;
+    active->eventHandler(&entered);
+    EnemyBullet::fire(active, 0, -1);
+    new BombFlame(Position(50, 12), 1);
+    ASSERT_EQ(countOfType(""), 0) << "no explosions before";
+
+    ASSERT_TRUE(driveMarkerToTheTank());
+    ASSERT_EQ(countOfType("Basic Enemy") + countOfType("Enemy Bullet") + countOfType("Bomb Flame"),
+              4)
+        << "all still there, marked";
+    EXPECT_EQ(countOfType(""), 4) << "one explosion each";
+    EXPECT_EQ(tank->getPoints(), 1000);
+
+    update();
+    EXPECT_EQ(countOfType("Basic Enemy"), 0);
+    EXPECT_EQ(countOfType("Enemy Bullet"), 0);
+    EXPECT_EQ(countOfType("Bomb Flame"), 0);
+    EXPECT_EQ(tank->getPoints(), 1000) << "cleared enemies award nothing";
+    EXPECT_EQ(countOfType("Tank"), 1);
+    EXPECT_EQ(countOfType("Tank Treads"), 1);
+    EXPECT_EQ(countOfType("Wall"), 2);
+    EXPECT_EQ(countOfType("Background"), 3);
+}
+
+TEST_F(LevelEndTest, ExplosionsMarkWhereTheClearedObjectsWere) {
+    startScores(scoreFile({0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    auto* first = new BasicEnemy(Position(60, 8));
+    auto* second = new BasicEnemy(Position(150, 5));
+    EnemyBullet::fire(first, 0, 0);
+    const std::vector<Position> expected =
+        positionsOf({first, second, objectsOfType("Enemy Bullet").at(0)});
+
+    destroyAllEnemies();
+    EXPECT_EQ(positionsOf(objectsOfType("")), expected);
+    EXPECT_EQ(first->getPointValue(), 0);
+    EXPECT_EQ(second->getPointValue(), 0);
+}
+
+struct RecordCase {
+    const char* name;
+    int stored;        // the level's best in the file
+    int pointsBefore;  // the tank's points when the marker arrives
+    bool newRecord;
+};
+
+const RecordCase RECORDS[] = {
+    {"HigherScoreIsSaved", 3000, 2500, true},
+    {"EqualScoreIsNotSaved", 3500, 2500, false},
+    {"LowerScoreIsNotSaved", 9000, 2500, false},
+    {"ScoreBelowZeroIsNotSavedOverZero", 0, -10000, false},
+};
+
+class LevelRecord : public LevelEndTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(LevelRecord, SavesOnlyAStrictlyBetterScore) {
+    const RecordCase& record = GetParam();
+    const std::string before = scoreFile({5, record.stored, 7, 0, 0, 0});
+    ASSERT_EQ(startScores(before), 0);
+    ASSERT_EQ(levels().loadLevel(1), 0);
+    Tank* tank = getTank();
+    ASSERT_NE(tank, nullptr);
+    tank->addPoints(record.pointsBefore);
+    ViewObject* best = counter("High Score:");
+    ASSERT_NE(best, nullptr);
+    ASSERT_EQ(best->getValue(), record.stored);
+    // Any change of the display shows that the view event was sent.
+    best->setValue(42);
+
+    ASSERT_TRUE(driveMarkerToTheTank());
+    const int points = record.pointsBefore + 1000;
+    EXPECT_EQ(tank->getPoints(), points);
+    if (record.newRecord) {
+        EXPECT_EQ(readFile("scores.sco"), scoreFile({5, points, 7, 0, 0, 0}));
+        EXPECT_EQ(HighScoreManager::getInstance().getScore(1), points);
+        EXPECT_EQ(best->getValue(), points);
+    } else {
+        EXPECT_EQ(readFile("scores.sco"), before);
+        EXPECT_EQ(HighScoreManager::getInstance().getScore(1), record.stored);
+        EXPECT_EQ(best->getValue(), 42);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scores, LevelRecord, ::testing::ValuesIn(RECORDS),
+                         [](const ::testing::TestParamInfo<RecordCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(LevelEndTest, WithoutAScoreFileTheFirstRecordCreatesItAndCounts) {
+    ASSERT_EQ(HighScoreManager::getInstance().startUp("scores.sco"), -1);
+    ASSERT_EQ(levels().loadLevel(2), 0);
+    ASSERT_NE(counter("High Score:"), nullptr);
+    EXPECT_EQ(counter("High Score:")->getValue(), -1);
+    ASSERT_TRUE(driveMarkerToTheTank());
+    EXPECT_EQ(readFile("scores.sco"), scoreFile({0, 0, 1000, 0, 0, 0}));
+    EXPECT_EQ(counter("High Score:")->getValue(), 1000);
+
+    // A replay with a lower score must not overwrite the record.
+    ASSERT_EQ(levels().loadLevel(2), 0);
+    EXPECT_EQ(counter("High Score:")->getValue(), 1000);
+    getTank()->addPoints(-300);
+    ASSERT_TRUE(driveMarkerToTheTank());
+    EXPECT_EQ(getTank()->getPoints(), 700);
+    EXPECT_EQ(readFile("scores.sco"), scoreFile({0, 0, 1000, 0, 0, 0}));
+}
+
+TEST_F(LevelEndTest, DestroyedTankIsPassedWithoutEffect) {
+    startScores(scoreFile({0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    Tank* tank = getTank();
+    ASSERT_NE(tank, nullptr);
+    tank->decrementLives(4);
+    auto* shooter = new BasicEnemy(Position(60, 8));
+    auto* bullet = new EnemyBullet(shooter);
+    EventCollision hit(bullet, tank, tank->getPosition());
+    tank->eventHandler(&hit);
+    ASSERT_EQ(countOfType("GameOver"), 1);
+    ASSERT_EQ(tank->getSolidness(), INTANGIBLE);
+    const int points = tank->getPoints();
+
+    EXPECT_FALSE(driveMarkerToTheTank());
+    EXPECT_EQ(tank->getPoints(), points);
+    EXPECT_EQ(readFile("scores.sco"), scoreFile({0, 0, 0, 0, 0, 0}));
+}
+
+}  // namespace

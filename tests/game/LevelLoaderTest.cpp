@@ -1,0 +1,424 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "LevelManager.h"
+#include "ObjectList.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+
+namespace {
+
+// Level files made by each test, levels registered and sprites loaded; the
+// level list and the world are fresh for every test.
+class LevelLoader : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        loadGameSprites();
+        registerGameLevels();
+        startScores("level1:4200\r\nlevel2:17\r\n");
+    }
+
+    static LevelManager& levels() { return LevelManager::getInstance(); }
+
+    std::vector<Position> positionsOf(const std::string& type) const {
+        std::vector<Position> positions;
+        for (Object* object : objectsOfType(type)) {
+            positions.push_back(object->getPosition());
+        }
+        return positions;
+    }
+
+    // Every object's type, in world order.
+    static std::vector<std::string> worldTypes() {
+        const ObjectList all = WorldManager::getInstance().getAllObjects();
+        std::vector<std::string> types;
+        for (int i = 0; i < all.getCount(); i++) {
+            types.push_back(all.getObject(i)->getType());
+        }
+        return types;
+    }
+
+    // The log lines the loader and the level list write.
+    std::vector<std::string> loaderMessages() const {
+        std::vector<std::string> found;
+        for (const std::string& message : logMessages()) {
+            if (message.rfind("readUntil(", 0) == 0 || message.rfind("loadLine(", 0) == 0 ||
+                message.rfind("LevelManager::", 0) == 0) {
+                found.push_back(message);
+            }
+        }
+        return found;
+    }
+
+    ViewObject* counter(const std::string& label) const {
+        for (Object* object : objectsOfType("ViewObject")) {
+            auto* view = static_cast<ViewObject*>(object);
+            if (view->getViewString() == label) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    Position levelEndPosition() const {
+        const std::vector<Position> ends = positionsOf("LevelEnd");
+        EXPECT_EQ(ends.size(), 1u);
+        return ends.empty() ? Position(-1, -1) : ends[0];
+    }
+};
+
+struct LayoutCase {
+    const char* name;
+    const char* file;
+    std::vector<Position> enemies;  // the basic enemies, in creation order
+    int levelEndX;
+    std::vector<std::string> messages;
+};
+
+const char* const NO_BAR = "loadLine(): Warning: Did not find '|' character on line";
+
+const LayoutCase LAYOUTS[] = {
+    {"NoSegments", "sof\neof\n", {}, 280, {}},
+    {"SecondSegmentStartsAtTheWidestRow",
+     "sof\nstart\ne|\nee|\nend\nstart\ne|\nend\neof\n",
+     {Position(100, 4), Position(100, 5), Position(101, 5), Position(102, 4)},
+     283,
+     {}},
+    {"WidestRowMayComeFirst",
+     "sof\nstart\neee|\ne|\nend\nstart\ne|\nend\neof\n",
+     {Position(100, 4), Position(101, 4), Position(102, 4), Position(100, 5), Position(103, 4)},
+     284,
+     {}},
+    {"SpaceAdvancesTheColumn",
+     "sof\nstart\ne e|\nend\neof\n",
+     {Position(100, 4), Position(102, 4)},
+     283,
+     {}},
+    {"EmptySegmentKeepsTheColumn",
+     "sof\nstart\nend\nstart\ne|\nend\neof\n",
+     {Position(100, 4)},
+     281,
+     {}},
+    {"BarInTheFirstColumn",
+     "sof\nstart\n|\nend\nstart\ne|\nend\neof\n",
+     {Position(100, 4)},
+     281,
+     {}},
+    {"RestOfTheRowAfterTheBarIsIgnored",
+     "sof\nstart\ne|e?x\nend\neof\n",
+     {Position(100, 4)},
+     281,
+     {}},
+    {"CommentsBetweenTagsAndTextAfterEof",
+     "# title\nsof\n# one\nstart\ne|\nend\n# two\n#\neof\nnot read\n",
+     {Position(100, 4)},
+     281,
+     {}},
+    {"TagsAnywhereInTheLine",
+     "-- sof --\nsegment start here\n e|\nthe end\nthis is eof\n",
+     {Position(101, 4)},
+     282,
+     {}},
+    {"RowContainingEndClosesTheSegment",
+     "sof\nstart\ne|\nblend\neof\n",
+     {Position(100, 4)},
+     281,
+     {}},
+    {"CarriageReturnsBeforeLineFeeds",
+     "sof\r\nstart\r\ne|\r\nee|\r\nend\r\neof\r\n",
+     {Position(100, 4), Position(100, 5), Position(101, 5)},
+     282,
+     {}},
+    {"RowWithoutBarCountsItsLength",
+     "sof\nstart\nee\nend\neof\n",
+     {Position(100, 4), Position(101, 4)},
+     282,
+     {NO_BAR}},
+    {"EmptyLineInsideASegmentIsARow",
+     "sof\nstart\ne|\n\n e|\nend\neof\n",
+     {Position(100, 4), Position(101, 6)},
+     282,
+     {NO_BAR}},
+    {"UnknownCharactersAdvanceTheColumn",
+     "sof\nstart\ne#Z e|\nend\neof\n",
+     {Position(100, 4), Position(104, 4)},
+     285,
+     {"loadLine(): Character '#' not recognized", "loadLine(): Character 'Z' not recognized"}},
+    {"EofWithoutLineFeed",
+     "sof\nstart\ne|\nend\neof",
+     {Position(100, 4)},
+     281,
+     {"readUntil(): Hit end of file while looking for 'start'"}},
+};
+
+class LevelLayout : public LevelLoader, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LevelLayout, PlacesEnemiesAndTheLevelEnd) {
+    const LayoutCase& layout = GetParam();
+    writeLevel("level1", layout.file);
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    EXPECT_EQ(positionsOf("Basic Enemy"), layout.enemies);
+    EXPECT_EQ(levelEndPosition(), Position(layout.levelEndX, 12));
+    EXPECT_EQ(loaderMessages(), layout.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LevelLayout, ::testing::ValuesIn(LAYOUTS),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(LevelLoader, EveryRowCharacterMakesItsObject) {
+    writeLevel("level1", "sof\nstart\n espbdxft|\nend\neof\n");
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    const struct {
+        const char* type;
+        int column;
+    } kinds[] = {{"Basic Enemy", 101},   {"Shooting Enemy", 102}, {"Spread Enemy", 103},
+                 {"Bomb Enemy", 104},    {"Shotgun Enemy", 105},  {"Pinwheel Enemy", 106},
+                 {"Follower Enemy", 107}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        const std::vector<Position> at = positionsOf(kind.type);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_EQ(at[0].getX(), kind.column);
+        // The follower picks its own row from the side it was placed on.
+        if (std::string(kind.type) != "Follower Enemy") {
+            EXPECT_EQ(at[0].getY(), 4);
+        }
+    }
+    // The tutorial places itself at the centre of the view.
+    EXPECT_EQ(positionsOf("Tutorial"), std::vector<Position>{Position(40, 12)});
+    EXPECT_EQ(levelEndPosition(), Position(289, 12));
+    EXPECT_EQ(loaderMessages(), std::vector<std::string>{});
+}
+
+TEST_F(LevelLoader, BuildsTheFixedPartAfterTheFileInOrder) {
+    levels().setCurrentLevel(-1);
+    writeLevel("level1", "sof\nstart\ne|\nend\neof\n");
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    EXPECT_EQ(levels().getCurrentLevel(), 0);
+
+    EXPECT_EQ(countOfType("Tank"), 1);
+    EXPECT_EQ(countOfType("Tank Treads"), 1);
+    std::vector<int> wallRows;
+    for (const Position& at : positionsOf("Wall")) {
+        wallRows.push_back(at.getY());
+    }
+    EXPECT_EQ(wallRows, (std::vector<int>{2, 20}));
+    EXPECT_EQ(positionsOf("Background Skyline"),
+              (std::vector<Position>{Position(40, 12), Position(120, 12)}));
+    EXPECT_EQ(countOfType("Progress Bar"), 1);
+    EXPECT_EQ(countOfType("Progress Bar Icon"), 1);
+    EXPECT_EQ(countOfType("Background"), 3);
+    EXPECT_EQ(levelEndPosition(), Position(281, 12));
+
+    ViewObject* best = counter("High Score:");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->getValue(), 4200);
+    EXPECT_EQ(best->getPosition(), Position(66, 23));
+    EXPECT_FALSE(best->getBorder());
+    EXPECT_EQ(best->getColor(), 7);
+
+    // The file's enemies come before the tank, the tank before its treads,
+    // and the fixed objects in the order the level is assembled.
+    const std::vector<std::string> types = worldTypes();
+    const auto firstOf = [&types](const std::string& type) {
+        return std::find(types.begin(), types.end(), type) - types.begin();
+    };
+    const std::vector<std::string> order = {"Basic Enemy",
+                                            "Tank",
+                                            "Tank Treads",
+                                            "Wall",
+                                            "Background Skyline",
+                                            "Progress Bar",
+                                            "Progress Bar Icon",
+                                            "Background",
+                                            "LevelEnd"};
+    for (std::size_t i = 1; i < order.size(); i++) {
+        EXPECT_LT(firstOf(order[i - 1]), firstOf(order[i])) << order[i - 1] << " / " << order[i];
+    }
+    const std::vector<Object*> views = objectsOfType("ViewObject");
+    EXPECT_EQ(views.back(), best) << "the high-score display is created last";
+}
+
+TEST_F(LevelLoader, ShowsTheHighScoreOfTheLevelLoaded) {
+    writeLevel("level2", "sof\neof\n");
+    ASSERT_EQ(levels().loadLevel(std::string("level2")), 0);
+    EXPECT_EQ(levels().getCurrentLevel(), 1);
+    ASSERT_NE(counter("High Score:"), nullptr);
+    EXPECT_EQ(counter("High Score:")->getValue(), 17);
+}
+
+struct WidthCase {
+    int width;
+    int firstColumn;
+};
+
+class WideTerminal : public LevelLoader, public ::testing::WithParamInterface<WidthCase> {};
+
+// Everything the file places must start off the screen, however wide it is.
+TEST_P(WideTerminal, ShiftsTheWholeLevelPastTheRightEdge) {
+    const WidthCase wide = GetParam();
+    const Box screen(Position(0, 0), wide.width, HEIGHT);
+    WorldManager::getInstance().setBoundary(screen);
+    WorldManager::getInstance().setView(screen);
+    writeLevel("level1", "sof\nstart\ne|\nee|\nend\nstart\ne|\nend\neof\n");
+    writeLevel("level2", "sof\neof\n");
+    const int c = wide.firstColumn;
+
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    EXPECT_EQ(positionsOf("Basic Enemy"),
+              (std::vector<Position>{Position(c, 4), Position(c, 5), Position(c + 1, 5),
+                                     Position(c + 2, 4)}));
+    EXPECT_EQ(levelEndPosition().getX(), c + 3 + 180);
+
+    ASSERT_EQ(levels().loadLevel(1), 0);
+    EXPECT_EQ(levelEndPosition().getX(), c + 180);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, WideTerminal,
+                         ::testing::Values(WidthCase{80, 100}, WidthCase{100, 100},
+                                           WidthCase{101, 101}, WidthCase{160, 160}),
+                         [](const ::testing::TestParamInfo<WidthCase>& info) {
+                             return "Width" + std::to_string(info.param.width);
+                         });
+
+struct FailureCase {
+    const char* name;
+    const char* file;  // null: no file at all
+    std::vector<std::string> messages;
+    std::vector<std::string> leftInWorld;  // object types, in world order
+};
+
+const std::string START_TAG =
+    "LevelManager::loadLevel(): Unable to find file start tag in level 'level1'";
+const std::string SEGMENT_TAG =
+    "LevelManager::loadLevel(): Unable to find segment start tag in level 'level1'";
+const std::string END_TAG =
+    "LevelManager::loadLevel(): Unable to find segment end tag in level 'level1'";
+
+const FailureCase FAILURES[] = {
+    {"MissingFile", nullptr, {"LevelManager::loadLevel(): Unable to open level 'level1'"}, {}},
+    {"EmptyFile", "", {"readUntil(): Hit end of file while looking for 'sof'", START_TAG}, {}},
+    {"TextBeforeSof",
+     "level one\nsof\neof\n",
+     {"readUntil(): Expected 'sof', but found 'level one' first instead", START_TAG},
+     {}},
+    {"SofOnlyInAComment",
+     "# sof\n",
+     {"readUntil(): Hit end of file while looking for 'sof'", START_TAG},
+     {}},
+    {"EofBeforeSof", "eof\n", {START_TAG}, {}},
+    {"RowBeforeAnySegment",
+     "sof\ne|\neof\n",
+     {"readUntil(): Expected 'start', but found 'e|' first instead", SEGMENT_TAG},
+     {}},
+    {"BlankLineBetweenSegments",
+     "sof\nstart\ne|\nend\n\nstart\nee|\nend\neof\n",
+     {"readUntil(): Expected 'start', but found '' first instead", SEGMENT_TAG},
+     {"Basic Enemy"}},
+    {"NoEofTag",
+     "sof\nstart\ne|\nend\n",
+     {"readUntil(): Hit end of file while looking for 'start'", SEGMENT_TAG},
+     {"Basic Enemy"}},
+    {"MissingEndTag",
+     "sof\nstart\ne|\nee|\n",
+     {END_TAG},
+     {"Basic Enemy", "Basic Enemy", "Basic Enemy"}},
+    {"EndTagWithoutLineFeed", "sof\nstart\ne|\nend", {END_TAG}, {"Basic Enemy"}},
+    {"LastRowWithoutLineFeed", "sof\nstart\ne|\nee|", {END_TAG}, {"Basic Enemy"}},
+};
+
+class LevelFailure : public LevelLoader, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LevelFailure, LeavesOnlyTheRowsReadInAClearedWorld) {
+    const FailureCase& failure = GetParam();
+    if (failure.file) {
+        writeLevel("level1", failure.file);
+    }
+    levels().loadMenu();
+    ASSERT_EQ(countOfType("Menu"), 1);
+
+    EXPECT_EQ(levels().loadLevel(0), -1);
+    EXPECT_EQ(loaderMessages(), failure.messages);
+    EXPECT_EQ(worldTypes(), failure.leftInWorld);
+    EXPECT_EQ(levels().getCurrentLevel(), -1) << "a failed load is not the level being played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LevelFailure, ::testing::ValuesIn(FAILURES),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(LevelLoader, LevelNotInTheListLeavesTheScreenAsItWas) {
+    levels().loadMenu();
+    EXPECT_EQ(levels().loadLevel(6), -1);
+    EXPECT_EQ(levels().loadLevel(-1), -1);
+    EXPECT_EQ(levels().loadLevel(std::string("level9")), -1);
+    EXPECT_EQ(loaderMessages(),
+              (std::vector<std::string>{
+                  "LevelManager::loadLevel(): Level index [6] is out of range [0, 6]",
+                  "LevelManager::loadLevel(): Level index [-1] is out of range [0, 6]",
+                  "LevelManager::findLevel(): Unable to find level 'level9'",
+                  "LevelManager::loadLevel(): Level 'level9' was not added and couldn't be loaded",
+                  "LevelManager::loadLevel(): Level index [-1] is out of range [0, 6]"}));
+    EXPECT_EQ(worldTypes(), std::vector<std::string>{"Menu"});
+    EXPECT_EQ(levels().getCurrentLevel(), -1);
+}
+
+TEST_F(LevelLoader, MenuAndEmptyLevelReplaceTheWorld) {
+    writeLevel("level1", "sof\nstart\ne|\nend\neof\n");
+    ASSERT_EQ(levels().loadLevel(0), 0);
+
+    EXPECT_EQ(levels().loadMenu(), 0);
+    EXPECT_EQ(worldTypes(), std::vector<std::string>{"Menu"});
+    EXPECT_EQ(levels().getCurrentLevel(), -1);
+
+    levels().loadEmptyLevel();
+    EXPECT_EQ(countOfType("Menu"), 0);
+    EXPECT_EQ(countOfType("Tank"), 1);
+    EXPECT_EQ(countOfType("Tank Treads"), 1);
+    EXPECT_EQ(countOfType("Wall"), 2);
+    EXPECT_EQ(countOfType("LevelEnd"), 0);
+    EXPECT_EQ(countOfType("Basic Enemy"), 0);
+}
+
+TEST_F(LevelLoader, LevelListKeepsOrderAndCapacity) {
+    LevelManager& list = levels();
+    list.startUp();
+    for (int i = 0; i < MAX_LEVELS; i++) {
+        list.addLevel("l" + std::to_string(i));
+    }
+    list.addLevel("extra");
+    EXPECT_EQ(list.getLevelCount(), MAX_LEVELS);
+    EXPECT_TRUE(logged("LevelManager::addLevel(): Unable to add level 'extra'. Max limit reached"));
+    EXPECT_EQ(list.getLevelName(MAX_LEVELS - 1), "l19");
+
+    list.startUp();
+    list.addLevel("a");
+    list.addLevel("b");
+    list.addLevel("c");
+    list.addLevel("b");
+    EXPECT_EQ(list.findLevel("b"), 1) << "duplicates: the first is found";
+    list.removeLevel("a");
+    EXPECT_EQ(list.getLevelCount(), 3);
+    EXPECT_EQ(list.getLevelName(0), "b");
+    EXPECT_EQ(list.getLevelName(1), "c");
+    EXPECT_EQ(list.getLevelName(2), "b");
+    EXPECT_EQ(list.getLevelName(-1), "__out_of_range__");
+    EXPECT_EQ(list.getLevelName(3), "__out_of_range__");
+
+    list.removeLevel("zz");
+    EXPECT_EQ(list.getLevelCount(), 3);
+    const std::vector<std::string> messages = loaderMessages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2],
+              "LevelManager::findLevel(): Unable to find level 'zz'");
+    EXPECT_EQ(messages.back(),
+              "LevelManager::removeLevel(): Unable to remove level 'zz'. Couldn't find it");
+}
+
+}  // namespace

@@ -1,0 +1,470 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BasicEnemy.h"
+#include "EnemyBullet.h"
+#include "EventCollision.h"
+#include "EventIn.h"
+#include "EventKeyboard.h"
+#include "GameFixture.h"
+#include "GameManager.h"
+#include "GraphicsManager.h"
+#include "HelperFunctions.h"
+#include "HighScoreManager.h"
+#include "LevelEnd.h"
+#include "LevelManager.h"
+#include "MenuObject.h"
+#include "ObjectList.h"
+#include "SplashScreen.h"
+#include "Tank.h"
+#include "Terminal.h"
+#include "Timer.h"
+#include "Tutorial.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+
+namespace {
+
+const char* const LEVEL_NAMES[] = {"level1",       "level2",       "level3",
+                                   "level1-hyper", "level2-hyper", "level3-hyper"};
+const int KEY_CODE_RIGHT = 261;
+
+// The game's six levels, each an empty stretch, with known high scores.
+class ScreenFlow : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        registerGameLevels();
+        for (const char* name : LEVEL_NAMES) {
+            writeLevel(name, "sof\neof\n");
+        }
+        startScores(
+            "level1:4200\r\nlevel2:0\r\nlevel3:30\r\nlevel1-hyper:0\r\n"
+            "level2-hyper:0\r\nlevel3-hyper:60\r\n");
+    }
+
+    static LevelManager& levels() { return LevelManager::getInstance(); }
+    static bool gameOver() { return GameManager::getInstance().getGameOver(); }
+
+    Object* only(const std::string& type) const {
+        const std::vector<Object*> found = objectsOfType(type);
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+
+    ViewObject* counter(const std::string& label) const {
+        for (Object* object : objectsOfType("ViewObject")) {
+            auto* view = static_cast<ViewObject*>(object);
+            if (view->getViewString() == label) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    // A level just started: a fresh tank with 5 lives and no points, and the
+    // level end still a marker far off the screen.
+    void expectFreshLevel(int index) const {
+        EXPECT_EQ(levels().getCurrentLevel(), index);
+        EXPECT_EQ(countOfType("Menu"), 0);
+        ASSERT_EQ(countOfType("Tank"), 1);
+        EXPECT_EQ(getTank()->getPoints(), 0);
+        ASSERT_NE(counter("Lives:"), nullptr);
+        EXPECT_EQ(counter("Lives:")->getValue(), 5);
+        ASSERT_NE(only("LevelEnd"), nullptr);
+        EXPECT_EQ(only("LevelEnd")->getPosition(), Position(280, 12));
+        EXPECT_EQ(countOfType("GameOver"), 0);
+    }
+
+    void expectMenu() const {
+        EXPECT_EQ(levels().getCurrentLevel(), -1);
+        EXPECT_EQ(countOfType("Menu"), 1);
+        EXPECT_EQ(countOfType("Tank"), 0);
+        EXPECT_EQ(countOfType("LevelEnd"), 0);
+    }
+
+    // Lets the level end enter a few columns right of the tank and steps
+    // until it has become the banner.
+    bool completeLevel() {
+        auto* end = static_cast<LevelEnd*>(only("LevelEnd"));
+        Tank* tank = getTank();
+        if (!end || !tank) {
+            return false;
+        }
+        EventIn entered;
+        end->eventHandler(&entered);
+        end->setPosition(Position(tank->getPosition().getX() + 6, end->getPosition().getY()));
+        for (int i = 0; i < 40 && end->getAltitude() != 4; i++) {
+            update();
+        }
+        return end->getAltitude() == 4;
+    }
+
+    // The tank takes its fifth hit, as from an enemy bullet.
+    void loseLastLife() {
+        Tank* tank = getTank();
+        ASSERT_NE(tank, nullptr);
+        tank->decrementLives(4);
+        auto* shooter = new BasicEnemy(Position(150, 8));
+        auto* bullet = new EnemyBullet(shooter);
+        EventCollision hit(bullet, tank, tank->getPosition());
+        tank->eventHandler(&hit);
+        ASSERT_EQ(countOfType("GameOver"), 1);
+    }
+};
+
+TEST_F(ScreenFlow, SplashPlaysOnceThenHoldsSixtyStepsBeforeTheMenu) {
+    loadGameSprites();  // a splash of four frames
+    // Anything already in the world stays there.
+    (new Object())->setType("Bystander");
+    auto* splash = new SplashScreen();
+    EXPECT_EQ(splash->getType(), "SplashScreen");
+    EXPECT_EQ(splash->getPosition(), Position(40, 12));
+    EXPECT_EQ(splash->getAltitude(), 1);
+    EXPECT_EQ(splash->getSolidness(), INTANGIBLE);
+
+    // Each picture for five steps; the timer only once the last one shows.
+    for (int step = 1; step <= 15; step++) {
+        frame();
+        ASSERT_EQ(splash->getSpriteIndex(), step / 5) << "after step " << step;
+        ASSERT_EQ(countOfType(""), 0) << "no timer yet after step " << step;
+    }
+    frame();
+    EXPECT_EQ(splash->getSpriteSlowdown(), 0);
+    EXPECT_EQ(countOfType(""), 1) << "the hold has begun";
+
+    // The step that started the hold is the first of its sixty.
+    for (int step = 2; step < 60; step++) {
+        frame();
+        ASSERT_EQ(countOfType("Menu"), 0) << "hold step " << step;
+        ASSERT_EQ(splash->getSpriteIndex(), 3) << "the last picture stays";
+    }
+    frame();
+    EXPECT_EQ(countOfType("Menu"), 1);
+    frame();
+    EXPECT_EQ(countOfType("SplashScreen"), 0);
+    EXPECT_EQ(countOfType(""), 0) << "the timer is gone too";
+    EXPECT_EQ(countOfType("Menu"), 1);
+    EXPECT_EQ(countOfType("Bystander"), 1)
+        << "the menu follows the splash without clearing the world";
+    EXPECT_EQ(levels().getCurrentLevel(), 0);
+    frame(100);
+    EXPECT_EQ(countOfType("Menu"), 1) << "exactly one menu";
+}
+
+TEST_F(ScreenFlow, SplashOfOnePictureHoldsFromTheFirstStep) {
+    loadTestSprite("splash_spr", 1, 20, 4);
+    loadGameSprites();
+    auto* splash = new SplashScreen();
+    frame();
+    EXPECT_EQ(splash->getSpriteSlowdown(), 0);
+    EXPECT_EQ(countOfType(""), 1);
+    frame(58);
+    EXPECT_EQ(countOfType("Menu"), 0);
+    frame();
+    EXPECT_EQ(countOfType("Menu"), 1);
+}
+
+TEST_F(ScreenFlow, SplashWithoutItsPictureStaysInert) {
+    new SplashScreen();
+    EXPECT_TRUE(logged("SplashScreen::SplashScreen(): Warning! Sprite 'splash_spr' not found"));
+    frame(200);
+    EXPECT_EQ(WorldManager::getInstance().getAllObjects().getCount(), 1)
+        << "no timer and no menu ever";
+}
+
+struct MenuKeyCase {
+    const char* name;
+    int key;
+    int level;  // the level started, -1 for none
+    bool quits;
+};
+
+void PrintTo(const MenuKeyCase& key, std::ostream* out) {
+    *out << key.name;
+}
+
+const MenuKeyCase MENU_KEYS[] = {
+    {"One", '1', 0, false},
+    {"Three", '3', 2, false},
+    {"Six", '6', 5, false},
+    {"Seven", '7', -1, false},
+    {"Zero", '0', -1, false},
+    {"Letter", 'a', -1, false},
+    {"Arrow", KEY_CODE_RIGHT, -1, false},
+    {"Colon", ':', -1, false},
+    {"LowerQ", 'q', -1, true},
+    {"UpperQ", 'Q', -1, true},
+};
+
+class MenuKeys : public ScreenFlow, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+TEST_P(MenuKeys, DigitStartsItsLevelAndQEndsTheGame) {
+    const MenuKeyCase& key = GetParam();
+    loadGameSprites();
+    ASSERT_EQ(levels().loadMenu(), 0);
+    pressKey(key.key);
+    if (key.level >= 0) {
+        expectFreshLevel(key.level);
+    } else {
+        expectMenu();
+    }
+    EXPECT_EQ(gameOver(), key.quits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuKeys, ::testing::ValuesIn(MENU_KEYS),
+                         [](const ::testing::TestParamInfo<MenuKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ScreenFlow, KeysAfterNineSelectTheLaterLevels) {
+    loadGameSprites();
+    for (int i = 7; i <= 10; i++) {
+        levels().addLevel("extra" + std::to_string(i));
+        writeLevel("extra" + std::to_string(i), "sof\neof\n");
+    }
+    ASSERT_EQ(levels().loadMenu(), 0);
+    pressKey(':');
+    EXPECT_EQ(levels().getCurrentLevel(), 9);
+    EXPECT_EQ(countOfType("Tank"), 1);
+}
+
+TEST_F(ScreenFlow, MenuIsTheTitleAtTheTopOfTheScreen) {
+    loadGameSprites();
+    ASSERT_EQ(levels().loadMenu(), 0);
+    Object* menu = only("Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getPosition(), Position(20, 1));
+    EXPECT_FALSE(menu->isCentered());
+    EXPECT_EQ(menu->getAltitude(), 4);
+    EXPECT_EQ(menu->getSolidness(), INTANGIBLE);
+    EXPECT_EQ(menu->getSpriteSlowdown(), 0);
+    EXPECT_EQ(menu->getSpriteIndex(), 0);
+}
+
+struct BannerKeyCase {
+    const char* name;
+    int level;  // the level completed
+    int key;
+    int next;  // the level started, -1 for the menu, -2 for the banner staying
+};
+
+void PrintTo(const BannerKeyCase& key, std::ostream* out) {
+    *out << key.name;
+}
+
+const BannerKeyCase BANNER_KEYS[] = {
+    {"NextLevel", 0, 'n', 1},
+    {"NextLevelUpper", 3, 'N', 4},
+    {"NextAfterTheLastIsTheMenu", 5, 'n', -1},
+    {"Replay", 2, 'r', 2},
+    {"ReplayUpper", 5, 'R', 5},
+    {"Menu", 2, 'm', -1},
+    {"MenuUpper", 2, 'M', -1},
+    {"QDoesNothing", 2, 'q', -2},
+    {"DigitDoesNothing", 2, '1', -2},
+};
+
+class BannerKeys : public ScreenFlow, public ::testing::WithParamInterface<BannerKeyCase> {};
+
+TEST_P(BannerKeys, LeadOnFromTheLevelComplete) {
+    const BannerKeyCase& key = GetParam();
+    loadGameSprites();
+    ASSERT_EQ(levels().loadLevel(key.level), 0);
+    ASSERT_TRUE(completeLevel());
+    // Only the banner reads the keys here: the tank has its own "m".
+    getTank()->unregisterInterest(KEYBOARD_EVENT);
+    pressKey(key.key);
+    if (key.next >= 0) {
+        expectFreshLevel(key.next);
+    } else if (key.next == -1) {
+        expectMenu();
+    } else {
+        EXPECT_EQ(levels().getCurrentLevel(), key.level);
+        ASSERT_NE(only("LevelEnd"), nullptr);
+        EXPECT_EQ(only("LevelEnd")->getAltitude(), 4);
+        EXPECT_EQ(countOfType("Tank"), 1);
+    }
+    EXPECT_FALSE(gameOver());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BannerKeys, ::testing::ValuesIn(BANNER_KEYS),
+                         [](const ::testing::TestParamInfo<BannerKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ScreenFlow, MarkerIgnoresKeysBeforeItBecomesTheBanner) {
+    loadGameSprites();
+    ASSERT_EQ(levels().loadLevel(1), 0);
+    getTank()->unregisterInterest(KEYBOARD_EVENT);
+    for (int key : {'n', 'r', 'm'}) {
+        pressKey(key);
+    }
+    EXPECT_EQ(levels().getCurrentLevel(), 1);
+    EXPECT_EQ(countOfType("Menu"), 0);
+    EXPECT_EQ(only("LevelEnd")->getAltitude(), 1);
+}
+
+struct GameOverKeyCase {
+    const char* name;
+    int key;
+    int next;  // -1 for the menu, -2 for the picture staying
+};
+
+void PrintTo(const GameOverKeyCase& key, std::ostream* out) {
+    *out << key.name;
+}
+
+const GameOverKeyCase GAME_OVER_KEYS[] = {
+    {"Replay", 'r', 3},     {"ReplayUpper", 'R', 3},   {"Menu", 'm', -1},
+    {"MenuUpper", 'M', -1}, {"QDoesNothing", 'q', -2}, {"NDoesNothing", 'n', -2},
+};
+
+class GameOverKeys : public ScreenFlow, public ::testing::WithParamInterface<GameOverKeyCase> {};
+
+TEST_P(GameOverKeys, ReplayOrMenu) {
+    const GameOverKeyCase& key = GetParam();
+    loadGameSprites();
+    ASSERT_EQ(levels().loadLevel(3), 0);
+    loseLastLife();
+    getTank()->addPoints(500);
+    pressKey(key.key);
+    if (key.next >= 0) {
+        expectFreshLevel(key.next);
+    } else if (key.next == -1) {
+        expectMenu();
+    } else {
+        EXPECT_EQ(countOfType("GameOver"), 1);
+        EXPECT_EQ(levels().getCurrentLevel(), 3);
+    }
+    EXPECT_FALSE(gameOver());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GameOverKeys, ::testing::ValuesIn(GAME_OVER_KEYS),
+                         [](const ::testing::TestParamInfo<GameOverKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ScreenFlow, MDuringPlayReturnsToTheMenu) {
+    loadGameSprites();
+    ASSERT_EQ(levels().loadMenu(), 0);
+    pressKey('2');
+    expectFreshLevel(1);
+    update(10);
+    pressKey('m');
+    expectMenu();
+    pressKey('q');
+    EXPECT_TRUE(gameOver());
+}
+
+TEST_F(ScreenFlow, TutorialShowsFourPicturesOverTheLevelThenLeaves) {
+    loadGameSprites();  // a tutorial of four pictures
+    writeLevel("level1", "sof\nstart\nt|\nend\neof\n");
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    Object* tutorial = only("Tutorial");
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->getPosition(), Position(40, 12));
+    EXPECT_EQ(tutorial->getAltitude(), 1);
+    EXPECT_EQ(tutorial->getSolidness(), INTANGIBLE);
+    // A timer of someone else's does not end it.
+    new Timer("__another_timer__", 0, 1);
+
+    for (int picture = 0; picture < 4; picture++) {
+        ASSERT_EQ(tutorial->getSpriteIndex(), picture);
+        frame(180);
+    }
+    // 720 steps: marked in the last of them, gone at the next.
+    EXPECT_EQ(countOfType("Tutorial"), 1);
+    frame();
+    EXPECT_EQ(countOfType("Tutorial"), 0);
+    EXPECT_EQ(countOfType("Tank"), 1) << "the level goes on";
+}
+
+TEST_F(ScreenFlow, SecondTutorialStacksWithItsOwnTimer) {
+    loadGameSprites();
+    writeLevel("level1", "sof\nstart\nt|\nend\nstart\nt|\nend\neof\n");
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    EXPECT_EQ(countOfType("Tutorial"), 2);
+    EXPECT_EQ(countOfType(""), 2) << "one timer each";
+    update(720);
+    EXPECT_EQ(countOfType("Tutorial"), 2);
+    update();
+    EXPECT_EQ(countOfType("Tutorial"), 0);
+    EXPECT_EQ(countOfType(""), 0);
+}
+
+// The menu drawn on a real terminal of 80 x 24.
+class MenuScreen : public ScreenFlow {
+  protected:
+    void SetUp() override {
+        ScreenFlow::SetUp();
+        terminal = std::make_unique<PseudoTerminal>();
+        startCurses(terminal->output(), terminal->input(), "xterm-256color");
+        loadGameSprites();
+    }
+    void TearDown() override {
+        stopCurses();
+        terminal.reset();
+        ScreenFlow::TearDown();
+    }
+
+    // Screen rows 16 to 21 after one drawn frame, each with the column where
+    // its text starts.
+    std::vector<std::pair<int, std::string>> levelLines() {
+        WorldManager::getInstance().draw();
+        GraphicsManager::getInstance().swapBuffers();
+        std::vector<std::pair<int, std::string>> lines;
+        for (int y = 16; y < 22; y++) {
+            const std::string row = screenRow(y);
+            const std::size_t first = row.find_first_not_of(' ');
+            const std::size_t last = row.find_last_not_of(' ');
+            lines.emplace_back(
+                first == std::string::npos ? -1 : static_cast<int>(first),
+                first == std::string::npos ? "" : row.substr(first, last - first + 1));
+        }
+        return lines;
+    }
+
+    static std::vector<std::pair<int, std::string>> centred(const std::vector<std::string>& texts) {
+        std::vector<std::pair<int, std::string>> lines;
+        for (const std::string& text : texts) {
+            lines.emplace_back(40 - static_cast<int>(text.size()) / 2, text);
+        }
+        return lines;
+    }
+
+    std::unique_ptr<PseudoTerminal> terminal;
+};
+
+TEST_F(MenuScreen, ListsEveryLevelWithItsHighScoreCentredFromRow16) {
+    ASSERT_EQ(levels().loadMenu(), 0);
+    EXPECT_EQ(levelLines(),
+              centred({"[1] level1 - High Score: 4200", "[2] level2 - High Score: 0",
+                       "[3] level3 - High Score: 30", "[4] level1-hyper - High Score: 0",
+                       "[5] level2-hyper - High Score: 0", "[6] level3-hyper - High Score: 60"}));
+    EXPECT_EQ(screenRow(22).find_first_not_of(' '), std::string::npos) << "nothing below";
+}
+
+TEST_F(MenuScreen, WithoutAScoreFileEveryLevelShowsMinusOne) {
+    ASSERT_EQ(HighScoreManager::getInstance().startUp("absent.sco"), -1);
+    ASSERT_EQ(levels().loadMenu(), 0);
+    const std::vector<std::pair<int, std::string>> lines = levelLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0].second, "[1] level1 - High Score: -1");
+    EXPECT_EQ(lines[5].second, "[6] level3-hyper - High Score: -1");
+}
+
+TEST_F(MenuScreen, NewRecordShowsWhenTheBannerLeadsBackToTheMenu) {
+    ASSERT_EQ(levels().loadMenu(), 0);
+    pressKey('3');
+    ASSERT_EQ(levels().getCurrentLevel(), 2);
+    ASSERT_TRUE(completeLevel());
+    pressKey('m');
+    ASSERT_EQ(countOfType("Menu"), 1);
+    const std::vector<std::pair<int, std::string>> lines = levelLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2].second, "[3] level3 - High Score: 1000");
+    EXPECT_EQ(lines[0].second, "[1] level1 - High Score: 4200");
+}
+
+}  // namespace
