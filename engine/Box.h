@@ -5,7 +5,7 @@
 // A rectangle of cells: the corner is its upper-left cell. Extents are not
 // validated; zero or negative extents are stored as given.
 class Box {
-public:
+  public:
     Box();
     Box(Position corner, int horizontal, int vertical);
     virtual ~Box();
@@ -17,7 +17,7 @@ public:
     int getVertical() const;
     void setVertical(int vertical);
 
-private:
+  private:
     Position corner;
     int horizontal;  // width in cells
     int vertical;    // height in cells

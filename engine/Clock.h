@@ -4,7 +4,7 @@
 
 // A stopwatch in microseconds on the real-time clock.
 class Clock {
-public:
+  public:
     // Where the clock reads the time; tests install their own.
     using TimeSource = std::timespec (*)();
     // Replaces the time source of every clock; null restores the real-time clock.
@@ -18,7 +18,7 @@ public:
     // Microseconds since the previous time, which is kept.
     long split() const;
 
-private:
+  private:
     static std::timespec now();
 
     std::timespec previous;

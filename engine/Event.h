@@ -7,13 +7,13 @@ inline const std::string UNDEFINED_EVENT = "__undefined__";
 // Base of every event: a value built on the sender's stack and handed to
 // handlers by pointer for the length of one delivery.
 class Event {
-public:
+  public:
     Event();
     virtual ~Event();
 
     std::string getType() const;
     void setType(std::string type);
 
-private:
+  private:
     std::string type;
 };

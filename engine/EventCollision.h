@@ -9,7 +9,7 @@ inline const std::string COLLISION_EVENT = "__collision__";
 
 // Sent to both parties of a collision, the moving object first.
 class EventCollision : public Event {
-public:
+  public:
     EventCollision();
     EventCollision(Object* object1, Object* object2, Position position);
 
@@ -17,7 +17,7 @@ public:
     Object* getObject2() const;
     Position getPosition() const;
 
-private:
+  private:
     Position position;  // where object 1 was trying to move to
     Object* object1;    // the moving object
     Object* object2;    // the object it ran into

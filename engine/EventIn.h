@@ -6,6 +6,6 @@ inline const std::string IN_EVENT = "__in__";
 
 // Sent to an object whose box starts overlapping the world boundary again.
 class EventIn : public Event {
-public:
+  public:
     EventIn();
 };

@@ -11,7 +11,7 @@ enum MouseActionList {
 
 // A click, in screen cells as curses reports them.
 class EventMouse : public Event {
-public:
+  public:
     EventMouse();
     EventMouse(MouseActionList action, int x, int y);
 
@@ -22,7 +22,7 @@ public:
     int getMouseY() const;
     void setMouseY(int y);
 
-private:
+  private:
     MouseActionList mouseAction;
     int mouseX;
     int mouseY;

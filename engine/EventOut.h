@@ -6,6 +6,6 @@ inline const std::string OUT_EVENT = "__out__";
 
 // Sent to an object whose box stops overlapping the world boundary.
 class EventOut : public Event {
-public:
+  public:
     EventOut();
 };

@@ -6,6 +6,6 @@ inline const std::string STEP_EVENT = "__step__";
 
 // Sent once per frame to the objects registered for it.
 class EventStep : public Event {
-public:
+  public:
     EventStep();
 };

@@ -6,12 +6,12 @@ inline const std::string TIMER_EVENT = "__timer__";
 
 // Sent by a timer that ran out; receivers tell timers apart by the label.
 class EventTimer : public Event {
-public:
+  public:
     explicit EventTimer(std::string label);
 
     std::string getTimerLabel() const;
     void setTimerLabel(std::string label);
 
-private:
+  private:
     std::string timerLabel;
 };

@@ -7,7 +7,7 @@ inline const std::string VIEW_EVENT = "__view__";
 // Changes the on-screen counter whose label equals the tag: with delta the
 // value is added, without it replaces the counter's value.
 class EventView : public Event {
-public:
+  public:
     EventView();
     EventView(std::string tag, int value, bool delta);
 
@@ -18,7 +18,7 @@ public:
     bool getDelta() const;
     void setDelta(bool delta);
 
-private:
+  private:
     std::string tag;
     int value;
     bool delta;

@@ -5,7 +5,7 @@
 // One picture: the rows of a rectangle of characters, one after another.
 // An empty text marks a frame that failed to load or does not exist.
 class Frame {
-public:
+  public:
     Frame();
     Frame(int width, int height, std::string text);
     virtual ~Frame();
@@ -19,7 +19,7 @@ public:
     // The same text as getFrame().
     std::string getString() const;
 
-private:
+  private:
     int width;
     int height;
     std::string text;

@@ -24,7 +24,7 @@ void requestStop(int) { stopRequested = 1; }
 // While a loop runs, SIGINT, SIGTERM and SIGHUP only ask it to stop, so that
 // the normal stop sequence restores the terminal.
 class StopSignals {
-public:
+  public:
     StopSignals() {
         stopRequested = 0;
         struct sigaction action {};
@@ -42,7 +42,7 @@ public:
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-private:
+  private:
     static constexpr int count = 3;
     static constexpr int signals[count] = {SIGINT, SIGTERM, SIGHUP};
     struct sigaction previous[count];

@@ -7,7 +7,7 @@
 // Brings the engine up in a fixed order, runs the fixed-rate frame loop and
 // takes the engine down again.
 class GameManager : public Manager {
-public:
+  public:
     // How the loop sleeps the rest of a frame; tests install their own.
     using Sleeper = void (*)(long microseconds);
 
@@ -36,15 +36,15 @@ public:
     // Why the last start failed, in words for the player; empty after a good start.
     std::string getStartUpError() const;
 
-private:
+  private:
     GameManager();
 
     int failStartUp(const char* logLine, const char* reason);
     void runFrame();
     void sleepRestOfFrame(long budget, long elapsed);
 
-    bool gameOver;        // ends the loop after the current frame
-    int frameTime;        // milliseconds per frame
+    bool gameOver;  // ends the loop after the current frame
+    int frameTime;  // milliseconds per frame
     Sleeper sleeper;
     std::string startUpError;
 };

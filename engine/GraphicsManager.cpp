@@ -177,8 +177,8 @@ int GraphicsManager::drawCh(Position worldPos, char ch, int color) const {
     if (colors) {
         wattr_on(window, COLOR_PAIR(color), nullptr);
     }
-    const bool placed = wmove(window, cell.getY(), cell.getX()) != ERR &&
-                        waddch(window, cellCharacter(ch)) != ERR;
+    const bool placed =
+        wmove(window, cell.getY(), cell.getX()) != ERR && waddch(window, cellCharacter(ch)) != ERR;
     if (colors) {
         wattr_off(window, COLOR_PAIR(color), nullptr);
     }

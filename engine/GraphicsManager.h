@@ -22,7 +22,7 @@ enum Justification {
 // of characters, strings and sprite frames into a full-screen window that is
 // shown and erased once per frame. "$" is transparent; everything is bold.
 class GraphicsManager : public Manager {
-public:
+  public:
     static GraphicsManager& getInstance();
 
     ~GraphicsManager() override;
@@ -47,11 +47,11 @@ public:
     int swapBuffers();
     void setViewDimensions(int horizontal, int vertical);
 
-private:
+  private:
     GraphicsManager();
 
-    _win_st* window;     // the drawing window, while curses mode runs
-    screen* terminal;    // the curses screen of the terminal we drive
+    _win_st* window;   // the drawing window, while curses mode runs
+    screen* terminal;  // the curses screen of the terminal we drive
     std::FILE* output;
     std::FILE* input;
     std::string terminalType;

@@ -5,7 +5,7 @@
 // Turns what the terminal delivers into keyboard and mouse events, at most one
 // per frame, for the objects registered for "__keyboard__" and "__mouse__".
 class InputManager : public Manager {
-public:
+  public:
     static InputManager& getInstance();
 
     // Accepts "__keyboard__" and "__mouse__" only.
@@ -18,6 +18,6 @@ public:
     // Reads and delivers at most one pending key or click; never waits.
     void getInput();
 
-private:
+  private:
     InputManager();
 };

@@ -9,7 +9,7 @@ inline const char* const LOG_FILE_NAME = "tarnwick.log";
 // Owns the log file. Each entry is a time-stamp line (LF), then " - ", the
 // message and CR LF.
 class LogManager : public Manager {
-public:
+  public:
     static LogManager& getInstance();
 
     ~LogManager() override;
@@ -23,9 +23,9 @@ public:
     // The local time in ctime layout with its newline, in a buffer the next call overwrites.
     char* getTimeString();
 
-private:
+  private:
     LogManager();
 
-    bool flush;         // flush after every entry
+    bool flush;          // flush after every entry
     std::FILE* logFile;  // open between a successful startUp and shutDown
 };

@@ -43,8 +43,8 @@ int Manager::registerInterest(Object* object, std::string eventType) {
 int Manager::unregisterInterest(Object* object, std::string eventType) {
     const int index = findEvent(eventType);
     if (index < 0) {
-        LogManager::getInstance().writeLog("Manager::unregisterInterest(): Unable to find event '%s'",
-                                           eventType.c_str());
+        LogManager::getInstance().writeLog(
+            "Manager::unregisterInterest(): Unable to find event '%s'", eventType.c_str());
         return -1;
     }
     if (objectLists[index].remove(object) < 0) {

@@ -12,7 +12,7 @@ inline constexpr int MAX_EVENTS = 100;
 // Base of every manager: a started flag and an interest table mapping event
 // types to the objects that asked for them. Managers are singletons.
 class Manager {
-public:
+  public:
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
 
@@ -31,13 +31,13 @@ public:
     int findEvent(std::string eventType) const;
     void clearEvents();
 
-protected:
+  protected:
     Manager();
     // For managers whose start can be repeated and fail (the started flag
     // otherwise only ever goes from false to true).
     void setStarted(bool started);
 
-private:
+  private:
     void removeEntry(int index);
 
     int eventCount;

@@ -29,6 +29,8 @@ Manager& managerFor(const std::string& eventType) {
 
 }  // namespace
 
+// Until a subclass decides, an object takes no part in collisions, so one
+// left inert (its sprite missing, say) disturbs nothing.
 Object::Object()
     : type(),
       position(),
@@ -38,7 +40,7 @@ Object::Object()
       xVelocityCountdown(1),
       yVelocity(0),
       yVelocityCountdown(1),
-      solidness(BLOCKING),
+      solidness(INTANGIBLE),
       sprite(nullptr),
       centered(true),
       spriteIndex(0),
@@ -75,9 +77,10 @@ int Object::registerInterest(std::string eventType) {
         return -1;
     }
     if (managerFor(eventType).registerInterest(this, eventType) < 0) {
-        log.writeLog("Object::registerInterest(): Unable to register event '%s' to object of type "
-                     "'%s'",
-                     eventType.c_str(), type.c_str());
+        log.writeLog(
+            "Object::registerInterest(): Unable to register event '%s' to object of type "
+            "'%s'",
+            eventType.c_str(), type.c_str());
         return -1;
     }
     events[eventCount++] = eventType;

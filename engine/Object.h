@@ -20,7 +20,7 @@ enum Solidness {
 // Base of everything in the game world. Constructing an object puts it in the
 // world, which owns it: game code never deletes an object, it marks it.
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     // The base ignores every event; handlers return 1 when they acted.
@@ -69,7 +69,7 @@ public:
     int performXVelocityStep();
     int performYVelocityStep();
 
-private:
+  private:
     std::string type;
     Position position;
     int eventCount;

@@ -8,7 +8,7 @@ inline constexpr int MAX_OBJECTS = 5000;
 // A fixed-capacity list of object pointers. It owns nothing: copying a list
 // copies the pointers, and the objects are shared.
 class ObjectList {
-public:
+  public:
     ObjectList();
     ObjectList(const ObjectList& other);
     ObjectList& operator=(const ObjectList& other);
@@ -27,7 +27,7 @@ public:
     Object* getObject(int index) const;
     ObjectListIterator createIterator() const;
 
-private:
+  private:
     int count;
     Object* objects[MAX_OBJECTS];  // only the first count entries are in use
 };

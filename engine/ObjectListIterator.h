@@ -5,7 +5,7 @@ class ObjectList;
 
 // Walks a live list by index; it reads the list as it is at each call.
 class ObjectListIterator {
-public:
+  public:
     ObjectListIterator();
     explicit ObjectListIterator(const ObjectList* list);
     virtual ~ObjectListIterator();
@@ -19,7 +19,7 @@ public:
     // Null when the index lies outside the list.
     Object* currentObject() const;
 
-private:
+  private:
     int index;
     const ObjectList* list;  // not owned
 };

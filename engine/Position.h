@@ -2,7 +2,7 @@
 
 // A terminal cell: x is the column, y the row (growing downward).
 class Position {
-public:
+  public:
     Position();
     Position(int x, int y);
     virtual ~Position();
@@ -12,7 +12,7 @@ public:
     int getY() const;
     void setY(int y);
 
-private:
+  private:
     int x;
     int y;
 };

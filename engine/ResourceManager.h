@@ -12,7 +12,7 @@ inline constexpr int MAX_SPRITES = 10000;
 
 // Reads sprite files, owns every loaded sprite and hands them out by label.
 class ResourceManager : public Manager {
-public:
+  public:
     static ResourceManager& getInstance();
 
     ~ResourceManager() override;
@@ -25,7 +25,7 @@ public:
     // The earliest loaded sprite with the label, or null.
     Sprite* getSprite(std::string label) const;
 
-private:
+  private:
     ResourceManager();
 
     int findSprite(const std::string& label) const;

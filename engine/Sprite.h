@@ -8,7 +8,7 @@
 // The equally sized frames of one animation, with one colour and the label by
 // which the resource manager finds it.
 class Sprite {
-public:
+  public:
     explicit Sprite(int maxFrameCount);
     virtual ~Sprite();
 
@@ -29,7 +29,7 @@ public:
     // A copy of the frame, or an empty frame when the number is out of range.
     Frame getFrame(int frameNumber) const;
 
-private:
+  private:
     int width;
     int height;
     int maxFrameCount;

@@ -8,7 +8,7 @@
 // Counts step events and, when it runs out, sends a timer event with its
 // label to every listener and removes itself.
 class Timer : public Object {
-public:
+  public:
     Timer();
     // Runs for frames + seconds at the game manager's current frame time.
     Timer(std::string label, int seconds, int frames);
@@ -17,7 +17,7 @@ public:
 
     std::string getTimerLabel() const;
 
-private:
+  private:
     std::int64_t count;  // step events still to go
     std::string label;
 };

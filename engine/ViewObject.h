@@ -17,7 +17,7 @@ enum ViewObjectLocation {
 // places of the screen, changed by view events that carry its label as tag.
 // Its position is in screen coordinates.
 class ViewObject : public Object {
-public:
+  public:
     ViewObject();
     ViewObject(std::string label, int value, ViewObjectLocation location, bool border, int color);
     ~ViewObject() override;
@@ -35,7 +35,7 @@ public:
     // Places the object at once; the row depends on the border set before.
     void setLocation(ViewObjectLocation location);
 
-private:
+  private:
     std::string label;  // also the tag of the view events meant for this counter
     int value;
     bool border;

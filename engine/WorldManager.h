@@ -9,7 +9,7 @@
 // them, tells them when they leave or re-enter the world, and draws them by
 // altitude. Accepts interest in every event type.
 class WorldManager : public Manager {
-public:
+  public:
     static WorldManager& getInstance();
 
     bool isValid(std::string eventType) override;
@@ -49,7 +49,7 @@ public:
     // that caused the collision.
     void setMove(bool allowed);
 
-private:
+  private:
     WorldManager();
 
     void sendBoundaryEvents(Object* object, Position destination);

@@ -45,13 +45,9 @@ int AbstractEnemy::eventHandler(Event* event) {
 
 void AbstractEnemy::spawn() {}
 
-int AbstractEnemy::getPointValue() const {
-    return pointValue;
-}
+int AbstractEnemy::getPointValue() const { return pointValue; }
 
-void AbstractEnemy::setPointValue(int newPointValue) {
-    pointValue = newPointValue;
-}
+void AbstractEnemy::setPointValue(int newPointValue) { pointValue = newPointValue; }
 
 bool AbstractEnemy::activate(const char* owner, const std::string& label, bool wantsSteps,
                              const std::string& reportedLabel) {
@@ -111,6 +107,4 @@ void AbstractEnemy::explode() {
     new Explosion(getPosition());
 }
 
-bool isEnemy(const Object* object) {
-    return dynamic_cast<const AbstractEnemy*>(object) != nullptr;
-}
+bool isEnemy(const Object* object) { return dynamic_cast<const AbstractEnemy*>(object) != nullptr; }

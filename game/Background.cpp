@@ -25,9 +25,7 @@ const Piece PIECES[5] = {
 const int LEFT_LIMIT = -10;
 const int RETURN_DISTANCE = 20;  // columns beyond the right edge
 
-long randomBelow(long n) {
-    return random() % n;
-}
+long randomBelow(long n) { return random() % n; }
 
 // A speed divided by the draw k; k = 0 counts as 10, the slowest piece.
 float leftwardVelocity(double speed, long k) {

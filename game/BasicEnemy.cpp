@@ -8,9 +8,7 @@ BasicEnemy::BasicEnemy(Position position) {
     setPointValue(500);
 }
 
-void BasicEnemy::spawn() {
-    activate("BasicEnemy", "enemy_basic_spr", false);
-}
+void BasicEnemy::spawn() { activate("BasicEnemy", "enemy_basic_spr", false); }
 
 int BasicEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);

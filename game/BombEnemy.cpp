@@ -27,9 +27,7 @@ BombEnemy::BombEnemy(Position position) {
     setPointValue(1000);
 }
 
-void BombEnemy::spawn() {
-    activate("BombEnemy", "enemy_bomb_cyan_spr", true);
-}
+void BombEnemy::spawn() { activate("BombEnemy", "enemy_bomb_cyan_spr", true); }
 
 int BombEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);

@@ -17,9 +17,7 @@ DroneEnemy::DroneEnemy(Position position, int dx, int dy) {
     spawn();
 }
 
-void DroneEnemy::spawn() {
-    activate("DroneEnemy", "enemy_drone_spr", true);
-}
+void DroneEnemy::spawn() { activate("DroneEnemy", "enemy_drone_spr", true); }
 
 int DroneEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);

@@ -3,12 +3,14 @@
 #include "AbstractEnemy.h"
 #include "EnemyBullet.h"
 #include "EventCollision.h"
+#include "EventOut.h"
 #include "GameOver.h"
 #include "LogManager.h"
 #include "ObjectList.h"
 #include "ResourceManager.h"
 #include "Tank.h"
 #include "TankTreads.h"
+#include "Wall.h"
 #include "WorldManager.h"
 
 namespace {
@@ -31,13 +33,9 @@ T* findLast(const std::string& type) {
 
 }  // namespace
 
-Tank* getTank() {
-    return findLast<Tank>(TANK_TYPE);
-}
+Tank* getTank() { return findLast<Tank>(TANK_TYPE); }
 
-TankTreads* getTankTreads() {
-    return findLast<TankTreads>(TANK_TREADS_TYPE);
-}
+TankTreads* getTankTreads() { return findLast<TankTreads>(TANK_TREADS_TYPE); }
 
 bool isStopped() {
     const ObjectList all = WorldManager::getInstance().getAllObjects();
@@ -65,6 +63,21 @@ Sprite* lookUpSprite(const char* owner, const std::string& label,
                                            (reportedLabel.empty() ? label : reportedLabel).c_str());
     }
     return sprite;
+}
+
+int handleShotEvent(Object* shot, const Event* event) {
+    const std::string type = event->getType();
+    if (type == OUT_EVENT) {
+        WorldManager::getInstance().markForDelete(shot);
+        return 1;
+    }
+    if (type == COLLISION_EVENT) {
+        if (collisionInvolves(static_cast<const EventCollision*>(event), WALL_TYPE)) {
+            WorldManager::getInstance().markForDelete(shot);
+        }
+        return 1;
+    }
+    return 0;
 }
 
 Position viewCenter() {

@@ -4,6 +4,7 @@
 
 #include "Position.h"
 
+class Event;
 class EventCollision;
 class Object;
 class Sprite;
@@ -26,5 +27,9 @@ bool collisionInvolves(const EventCollision* collision, const std::string& type)
 // naming reportedLabel (the label itself when empty) and returns null.
 Sprite* lookUpSprite(const char* owner, const std::string& label,
                      const std::string& reportedLabel = "");
+// What every shot does with its events: it vanishes when it leaves the world
+// or touches a wall, and flies on through everything else. Returns the
+// handler's result.
+int handleShotEvent(Object* shot, const Event* event);
 // The centre cell of the view, where the full-screen pictures stand.
 Position viewCenter();

@@ -91,21 +91,13 @@ std::string LevelManager::getLevelName(int index) const {
     return levels[index];
 }
 
-int LevelManager::getLevelCount() const {
-    return levelCount;
-}
+int LevelManager::getLevelCount() const { return levelCount; }
 
-int LevelManager::getCurrentLevel() const {
-    return currentLevel;
-}
+int LevelManager::getCurrentLevel() const { return currentLevel; }
 
-void LevelManager::setCurrentLevel(int index) {
-    currentLevel = index;
-}
+void LevelManager::setCurrentLevel(int index) { currentLevel = index; }
 
-const std::string* LevelManager::getLevels() const {
-    return levels;
-}
+const std::string* LevelManager::getLevels() const { return levels; }
 
 int LevelManager::loadMenu() {
     WorldManager::getInstance().clear();

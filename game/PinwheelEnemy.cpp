@@ -68,6 +68,4 @@ void PinwheelEnemy::spawnDrones() {
     droneTimer = 150;
 }
 
-bool PinwheelEnemy::isVulnerable() const {
-    return vulnerable;
-}
+bool PinwheelEnemy::isVulnerable() const { return vulnerable; }

@@ -1,11 +1,7 @@
 #include "PlayerBullet.h"
 
-#include "EventCollision.h"
-#include "EventOut.h"
 #include "HelperFunctions.h"
 #include "Tank.h"
-#include "Wall.h"
-#include "WorldManager.h"
 
 PlayerBullet::PlayerBullet(int direction) {
     Sprite* sprite = lookUpSprite("PlayerBullet", "player_bullet_spr");
@@ -33,17 +29,4 @@ PlayerBullet::PlayerBullet(int direction) {
     }
 }
 
-int PlayerBullet::eventHandler(Event* event) {
-    const std::string type = event->getType();
-    if (type == OUT_EVENT) {
-        WorldManager::getInstance().markForDelete(this);
-        return 1;
-    }
-    if (type == COLLISION_EVENT) {
-        if (collisionInvolves(static_cast<const EventCollision*>(event), WALL_TYPE)) {
-            WorldManager::getInstance().markForDelete(this);
-        }
-        return 1;
-    }
-    return 0;
-}
+int PlayerBullet::eventHandler(Event* event) { return handleShotEvent(this, event); }

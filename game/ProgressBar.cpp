@@ -4,15 +4,13 @@
 #include "WorldManager.h"
 
 ProgressBar::ProgressBar() {
-    // Intangible first: a bar whose sprite failed to load stays in the world
-    // and must not block anything passing its cell.
-    setSolidness(INTANGIBLE);
     Sprite* sprite = lookUpSprite("ProgressBar", "progress_bar_spr");
     if (!sprite) {
         return;
     }
     setSprite(sprite, true);
     setSpriteSlowdown(0);
+    setSolidness(INTANGIBLE);
     setAltitude(1);
     setType("Progress Bar");
     setPosition(Position(27, WorldManager::getInstance().getBoundary().getVertical() - 2));

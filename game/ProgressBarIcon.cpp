@@ -20,16 +20,11 @@ double rateFor(const std::string& levelName) {
     return 0;
 }
 
-int barRow() {
-    return WorldManager::getInstance().getBoundary().getVertical() - 2;
-}
+int barRow() { return WorldManager::getInstance().getBoundary().getVertical() - 2; }
 
 }  // namespace
 
 ProgressBarIcon::ProgressBarIcon(std::string name) : progressPosition(2.0f) {
-    // Intangible first: an icon whose sprite failed to load stays in the world
-    // and must not block anything passing its cell.
-    setSolidness(INTANGIBLE);
     Sprite* sprite = lookUpSprite("ProgressBarIcon", "progress_bar_icon_spr");
     if (!sprite) {
         return;
@@ -37,6 +32,7 @@ ProgressBarIcon::ProgressBarIcon(std::string name) : progressPosition(2.0f) {
     setSprite(sprite, true);
     setSpriteSlowdown(3);
     registerInterest(STEP_EVENT);
+    setSolidness(INTANGIBLE);
     setAltitude(1);
     setType("Progress Bar Icon");
     levelName = name;

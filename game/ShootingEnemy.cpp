@@ -12,9 +12,7 @@ ShootingEnemy::ShootingEnemy(Position position) {
     fireCounter = random() % 60;
 }
 
-void ShootingEnemy::spawn() {
-    activate("ShootingEnemy", "enemy_shoot_spr", true);
-}
+void ShootingEnemy::spawn() { activate("ShootingEnemy", "enemy_shoot_spr", true); }
 
 int ShootingEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);

@@ -24,9 +24,7 @@ SpreadEnemy::SpreadEnemy(Position position) {
     fireCounter = random() % 105;
 }
 
-void SpreadEnemy::spawn() {
-    activate("SpreadEnemy", "enemy_spread_spr", true);
-}
+void SpreadEnemy::spawn() { activate("SpreadEnemy", "enemy_spread_spr", true); }
 
 int SpreadEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);

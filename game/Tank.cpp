@@ -76,18 +76,14 @@ int Tank::eventHandler(Event* event) {
     return 0;
 }
 
-int Tank::getOrientation() const {
-    return orientation;
-}
+int Tank::getOrientation() const { return orientation; }
 
 void Tank::addPoints(int gained) {
     points += gained;
     showCounter("Score:", points);
 }
 
-int Tank::getPoints() const {
-    return points;
-}
+int Tank::getPoints() const { return points; }
 
 void Tank::decrementLives(int lost) {
     lives -= lost;

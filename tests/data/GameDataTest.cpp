@@ -22,7 +22,7 @@ namespace {
 
 // Works in a temporary directory that links to the repository's data.
 class GameData : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/sprites", "sprites");
@@ -44,18 +44,42 @@ protected:
 };
 
 const char* const LABELS[] = {
-    "tank_up_spr",           "tank_treads_spr",         "tank_down_spr",
-    "player_bullet_spr",     "explosion_spr",           "wall_spr",
-    "bomb_flame_spr",        "bomb_left_spr",           "bomb_right_spr",
-    "enemy_basic_spr",       "enemy_bomb_red_spr",      "enemy_bomb_cyan_spr",
-    "enemy_drone_spr",       "enemy_follow_up_spr",     "enemy_follow_down_spr",
-    "enemy_pinwheel_red_spr", "enemy_pinwheel_cyan_spr", "enemy_shield_red_spr",
-    "enemy_shield_cyan_spr", "enemy_shoot_spr",         "enemy_bullet_spr",
-    "enemy_spread_spr",      "shield_spr",              "menu_object_spr",
-    "game_over_spr",         "splash_spr",              "tutorial_spr",
-    "level_end_spr",         "level_complete_text_spr", "progress_bar_spr",
-    "progress_bar_icon_spr", "background_sign_spr",     "background_building_spr",
-    "background_hover_car_spr", "background_hover_car2_spr", "background_ufo_spr",
+    "tank_up_spr",
+    "tank_treads_spr",
+    "tank_down_spr",
+    "player_bullet_spr",
+    "explosion_spr",
+    "wall_spr",
+    "bomb_flame_spr",
+    "bomb_left_spr",
+    "bomb_right_spr",
+    "enemy_basic_spr",
+    "enemy_bomb_red_spr",
+    "enemy_bomb_cyan_spr",
+    "enemy_drone_spr",
+    "enemy_follow_up_spr",
+    "enemy_follow_down_spr",
+    "enemy_pinwheel_red_spr",
+    "enemy_pinwheel_cyan_spr",
+    "enemy_shield_red_spr",
+    "enemy_shield_cyan_spr",
+    "enemy_shoot_spr",
+    "enemy_bullet_spr",
+    "enemy_spread_spr",
+    "shield_spr",
+    "menu_object_spr",
+    "game_over_spr",
+    "splash_spr",
+    "tutorial_spr",
+    "level_end_spr",
+    "level_complete_text_spr",
+    "progress_bar_spr",
+    "progress_bar_icon_spr",
+    "background_sign_spr",
+    "background_building_spr",
+    "background_hover_car_spr",
+    "background_hover_car2_spr",
+    "background_ufo_spr",
     "background_skyline_spr",
 };
 
@@ -82,12 +106,18 @@ TEST_F(GameData, FramesTheCodeCountsOn) {
         int maximumFrames;
     };
     const Expectation expectations[] = {
-        {"tank_up_spr", 3, 3},         {"tank_down_spr", 3, 3},
-        {"tank_treads_spr", 2, 99},    {"explosion_spr", 3, 3},
-        {"bomb_flame_spr", 8, 99},     {"bomb_left_spr", 2, 99},
-        {"bomb_right_spr", 2, 99},     {"enemy_shield_cyan_spr", 3, 99},
-        {"enemy_pinwheel_cyan_spr", 2, 2}, {"splash_spr", 2, 99},
-        {"tutorial_spr", 4, 4},        {"wall_spr", 1, 1},
+        {"tank_up_spr", 3, 3},
+        {"tank_down_spr", 3, 3},
+        {"tank_treads_spr", 2, 99},
+        {"explosion_spr", 3, 3},
+        {"bomb_flame_spr", 8, 99},
+        {"bomb_left_spr", 2, 99},
+        {"bomb_right_spr", 2, 99},
+        {"enemy_shield_cyan_spr", 3, 99},
+        {"enemy_pinwheel_cyan_spr", 2, 2},
+        {"splash_spr", 2, 99},
+        {"tutorial_spr", 4, 4},
+        {"wall_spr", 1, 1},
     };
     for (const Expectation& expected : expectations) {
         if (const Sprite* loaded = sprite(expected.label)) {
@@ -129,8 +159,8 @@ TEST_F(GameData, SizesThatFitTheScreen) {
     // Centred on the middle column, it spans a 300-column terminal.
     EXPECT_GE(wall->getWidth() / 2, 150);
     EXPECT_GE(wall->getWidth() - wall->getWidth() / 2, 150);
-    for (const char* picture : {"splash_spr", "game_over_spr", "level_complete_text_spr",
-                                "tutorial_spr"}) {
+    for (const char* picture :
+         {"splash_spr", "game_over_spr", "level_complete_text_spr", "tutorial_spr"}) {
         EXPECT_LE(sprite(picture)->getWidth(), WIDTH) << picture;
         EXPECT_LE(sprite(picture)->getHeight(), HEIGHT) << picture;
     }
@@ -153,7 +183,7 @@ TEST_F(GameData, TheMarkerReachesTheTankAndTheFlameSparesAResting) {
 }
 
 class GameLevels : public GameData, public ::testing::WithParamInterface<const char*> {
-protected:
+  protected:
     // The first step on which the progress icon stands at the end of its bar
     // and the first on which the level end has reached the tank (it has
     // turned into the still banner).

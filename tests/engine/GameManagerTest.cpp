@@ -44,9 +44,7 @@ std::timespec fakeNow() {
     return time;
 }
 
-void advance(long long microseconds) {
-    fakeNanoseconds += microseconds * 1000;
-}
+void advance(long long microseconds) { fakeNanoseconds += microseconds * 1000; }
 
 void fakeSleep(long microseconds) {
     sleeps.push_back(microseconds);

@@ -58,9 +58,7 @@ const Row CATALOGUE[] = {
 
 const char* const COLOURS[] = {"green", "yellow", "blue", "magenta", "cyan", "white"};
 
-bool isRedVariant(const std::string& label) {
-    return label.find("_red_spr") != std::string::npos;
-}
+bool isRedVariant(const std::string& label) { return label.find("_red_spr") != std::string::npos; }
 
 // Writes every catalogue file into sprites/, each with its own width (so a
 // sprite tells which file it came from) and a colour other than red.

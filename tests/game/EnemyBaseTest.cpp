@@ -129,9 +129,7 @@ struct NeverActiveCase {
     bool deletedOnTheLeft;
 };
 
-std::ostream& operator<<(std::ostream& out, const NeverActiveCase& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const NeverActiveCase& c) { return out << c.name; }
 
 class EnemyNeverActive : public EnemyBase, public ::testing::WithParamInterface<NeverActiveCase> {};
 
@@ -171,9 +169,7 @@ struct ExitCase {
     bool deleted;
 };
 
-std::ostream& operator<<(std::ostream& out, const ExitCase& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const ExitCase& c) { return out << c.name; }
 
 class EnemyExits : public EnemyBase, public ::testing::WithParamInterface<ExitCase> {};
 
@@ -303,9 +299,7 @@ struct MissingSpriteCase {
     const char* warning;
 };
 
-std::ostream& operator<<(std::ostream& out, const MissingSpriteCase& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const MissingSpriteCase& c) { return out << c.name; }
 
 class EnemyMissingSprite : public EnemyBase,
                            public ::testing::WithParamInterface<MissingSpriteCase> {};

@@ -296,9 +296,7 @@ struct BulletEndCase {
     Position lastCell;
 };
 
-std::ostream& operator<<(std::ostream& out, const BulletEndCase& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const BulletEndCase& c) { return out << c.name; }
 
 class EnemyBulletEnds : public FirstEnemies, public ::testing::WithParamInterface<BulletEndCase> {};
 

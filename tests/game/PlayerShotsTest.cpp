@@ -64,9 +64,7 @@ struct ShotCase {
     float yVelocity;
 };
 
-std::ostream& operator<<(std::ostream& out, const ShotCase& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const ShotCase& c) { return out << c.name; }
 
 class ShotDirections : public PlayerShots, public ::testing::WithParamInterface<ShotCase> {};
 
@@ -112,9 +110,7 @@ struct EndCase {
     Position lastCell;
 };
 
-std::ostream& operator<<(std::ostream& out, const EndCase& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const EndCase& c) { return out << c.name; }
 
 class ShotEnds : public PlayerShots, public ::testing::WithParamInterface<EndCase> {};
 

@@ -36,9 +36,7 @@ const int SIGN = 1;
 const int BUILDING = 2;
 const int HOVER_CAR = 3;
 
-long draw(long n) {
-    return random() % n;
-}
+long draw(long n) { return random() % n; }
 
 // The random draws a new background makes, in the order it makes them.
 struct StartDraws {
@@ -78,12 +76,8 @@ unsigned seedWhere(const std::function<bool()>& wanted) {
     return 1;
 }
 
-float startVelocity(long k) {
-    return static_cast<float>(-1.5 / (k == 0 ? 10 : k));
-}
-float returnVelocity(long k) {
-    return static_cast<float>(-4.0 / (k == 0 ? 10 : k));
-}
+float startVelocity(long k) { return static_cast<float>(-1.5 / (k == 0 ? 10 : k)); }
+float returnVelocity(long k) { return static_cast<float>(-4.0 / (k == 0 ? 10 : k)); }
 
 std::string labelOf(const Object* object) {
     return object->getSprite() ? object->getSprite()->getLabel() : "(none)";

@@ -180,9 +180,7 @@ struct MenuKeyCase {
     bool quits;
 };
 
-void PrintTo(const MenuKeyCase& key, std::ostream* out) {
-    *out << key.name;
-}
+void PrintTo(const MenuKeyCase& key, std::ostream* out) { *out << key.name; }
 
 const MenuKeyCase MENU_KEYS[] = {
     {"One", '1', 0, false},
@@ -249,9 +247,7 @@ struct BannerKeyCase {
     int next;  // the level started, -1 for the menu, -2 for the banner staying
 };
 
-void PrintTo(const BannerKeyCase& key, std::ostream* out) {
-    *out << key.name;
-}
+void PrintTo(const BannerKeyCase& key, std::ostream* out) { *out << key.name; }
 
 const BannerKeyCase BANNER_KEYS[] = {
     {"NextLevel", 0, 'n', 1},
@@ -311,9 +307,7 @@ struct GameOverKeyCase {
     int next;  // -1 for the menu, -2 for the picture staying
 };
 
-void PrintTo(const GameOverKeyCase& key, std::ostream* out) {
-    *out << key.name;
-}
+void PrintTo(const GameOverKeyCase& key, std::ostream* out) { *out << key.name; }
 
 const GameOverKeyCase GAME_OVER_KEYS[] = {
     {"Replay", 'r', 3},     {"ReplayUpper", 'R', 3},   {"Menu", 'm', -1},

@@ -317,9 +317,7 @@ struct Contact {
     bool hurts;
 };
 
-std::ostream& operator<<(std::ostream& out, const Contact& c) {
-    return out << c.name;
-}
+std::ostream& operator<<(std::ostream& out, const Contact& c) { return out << c.name; }
 
 Object* active(AbstractEnemy* enemy) {
     enemy->spawn();

@@ -12,7 +12,7 @@ class Tank;
 // game can be loaded with loadGameSprites(): small pictures of known sizes,
 // made by the test, never the game's art.
 class GameFixture : public WorldFixture {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

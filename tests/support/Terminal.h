@@ -9,7 +9,7 @@
 // pseudo-terminal whose slave side curses drives and whose master side a
 // thread keeps drained (so the slave never blocks) and tests write keys to.
 class PseudoTerminal {
-public:
+  public:
     PseudoTerminal();
     ~PseudoTerminal();
     PseudoTerminal(const PseudoTerminal&) = delete;
@@ -20,7 +20,7 @@ public:
     std::FILE* output() const { return slaveOutput; }
     std::FILE* input() const { return slaveInput; }
 
-private:
+  private:
     void drain();
 
     int master = -1;

@@ -13,7 +13,7 @@
 // world boundary and the view at 80 x 24. Frames are stepped by calling the
 // world manager directly. Every manager is left clean for the next test.
 class WorldFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr int WIDTH = 80;
     static constexpr int HEIGHT = 24;
 
@@ -46,7 +46,7 @@ protected:
 
     std::string workDirectory;
 
-private:
+  private:
     std::string previousDirectory;
 };
 
