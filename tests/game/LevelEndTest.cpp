@@ -58,16 +58,6 @@ class LevelEndTest : public GameFixture {
         return found.size() == 1 ? static_cast<LevelEnd*>(found[0]) : nullptr;
     }
 
-    ViewObject* counter(const std::string& label) const {
-        for (Object* object : objectsOfType("ViewObject")) {
-            auto* view = static_cast<ViewObject*>(object);
-            if (view->getViewString() == label) {
-                return view;
-            }
-        }
-        return nullptr;
-    }
-
     static bool isBanner(const Object* end) { return end->getAltitude() == 4; }
 
     // Lets the marker enter the world a few columns right of the tank and

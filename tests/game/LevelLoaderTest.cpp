@@ -53,16 +53,6 @@ class LevelLoader : public GameFixture {
         return found;
     }
 
-    ViewObject* counter(const std::string& label) const {
-        for (Object* object : objectsOfType("ViewObject")) {
-            auto* view = static_cast<ViewObject*>(object);
-            if (view->getViewString() == label) {
-                return view;
-            }
-        }
-        return nullptr;
-    }
-
     Position levelEndPosition() const {
         const std::vector<Position> ends = positionsOf("LevelEnd");
         EXPECT_EQ(ends.size(), 1u);

@@ -52,16 +52,6 @@ class ScreenFlow : public GameFixture {
         return found.size() == 1 ? found[0] : nullptr;
     }
 
-    ViewObject* counter(const std::string& label) const {
-        for (Object* object : objectsOfType("ViewObject")) {
-            auto* view = static_cast<ViewObject*>(object);
-            if (view->getViewString() == label) {
-                return view;
-            }
-        }
-        return nullptr;
-    }
-
     // A level just started: a fresh tank with 5 lives and no points, and the
     // level end still a marker far off the screen.
     void expectFreshLevel(int index) const {

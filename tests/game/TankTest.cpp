@@ -48,16 +48,6 @@ class TankTest : public GameFixture {
         loadGameSprites();
     }
 
-    ViewObject* counter(const std::string& label) const {
-        for (Object* object : objectsOfType("ViewObject")) {
-            ViewObject* view = dynamic_cast<ViewObject*>(object);
-            if (view && view->getViewString() == label) {
-                return view;
-            }
-        }
-        return nullptr;
-    }
-
     int livesShown() const {
         ViewObject* lives = counter("Lives:");
         return lives ? lives->getValue() : -1;

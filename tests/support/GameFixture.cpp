@@ -5,6 +5,7 @@
 #include "LevelManager.h"
 #include "Tank.h"
 #include "TankTreads.h"
+#include "ViewObject.h"
 #include "game.h"
 
 namespace {
@@ -90,6 +91,16 @@ void GameFixture::writeLevel(const std::string& name, const std::string& content
 int GameFixture::startScores(const std::string& content, const std::string& file) {
     writeFile(file, content);
     return HighScoreManager::getInstance().startUp(file);
+}
+
+ViewObject* GameFixture::counter(const std::string& label) const {
+    for (Object* object : objectsOfType("ViewObject")) {
+        ViewObject* view = dynamic_cast<ViewObject*>(object);
+        if (view && view->getViewString() == label) {
+            return view;
+        }
+    }
+    return nullptr;
 }
 
 Tank* GameFixture::buildPlayground() {

@@ -5,6 +5,7 @@
 #include "WorldFixture.h"
 
 class Tank;
+class ViewObject;
 
 // The world fixture with the game's own managers reset: no levels registered
 // (or the game's six with registerGameLevels()), the high scores unstarted,
@@ -25,6 +26,9 @@ class GameFixture : public WorldFixture {
     void writeLevel(const std::string& name, const std::string& content);
     // Writes the score file and starts the high-score manager with it.
     int startScores(const std::string& content, const std::string& file = "scores.sco");
+
+    // The on-screen counter with the label, or null.
+    ViewObject* counter(const std::string& label) const;
 
     // The tank, its treads and the walls, as a level builds them.
     Tank* buildPlayground();
