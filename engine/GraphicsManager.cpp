@@ -132,6 +132,8 @@ int GraphicsManager::startUp() {
     window = newwin(0, 0, 0, 0);
     if (werase(window) == ERR) {
         log.writeLog("GraphicsManager::startUp(): Error clearing screen");
+        // A start that fails must not leave the terminal in curses mode.
+        shutDown();
         return -1;
     }
     if (leaveok(window, TRUE) == ERR) {
