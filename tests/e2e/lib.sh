@@ -155,14 +155,7 @@ now() {
 
 # wait_for TEXT [SECONDS]: until the pane shows the text.
 wait_for() {
-    local deadline=$(($(now) + ${2:-20}))
-    until shows "$1"; do
-        if [ "$(now)" -ge "$deadline" ]; then
-            dump_pane
-            fail "timed out waiting for '$1'"
-        fi
-        sleep 0.1
-    done
+    wait_until "${2:-20}" "'$1'" shows "$1"
 }
 
 shows() {
@@ -181,14 +174,11 @@ wait_row() {
 
 # wait_gone TEXT [SECONDS]: until the pane no longer shows the text.
 wait_gone() {
-    local deadline=$(($(now) + ${2:-5}))
-    while shows "$1"; do
-        if [ "$(now)" -ge "$deadline" ]; then
-            dump_pane
-            fail "timed out waiting for '$1' to go"
-        fi
-        sleep 0.1
-    done
+    wait_until "${2:-5}" "'$1' to go" hides "$1"
+}
+
+hides() {
+    ! shows "$1"
 }
 
 # wait_until SECONDS DESCRIPTION COMMAND...: until the command succeeds.

@@ -7,7 +7,6 @@
 #include "BasicEnemy.h"
 #include "BombFlame.h"
 #include "EnemyBullet.h"
-#include "EventCollision.h"
 #include "EventIn.h"
 #include "GameFixture.h"
 #include "HelperFunctions.h"
@@ -286,14 +285,8 @@ TEST_F(LevelEndTest, WithoutAScoreFileTheFirstRecordCreatesItAndCounts) {
 TEST_F(LevelEndTest, DestroyedTankIsPassedWithoutEffect) {
     startScores(scoreFile({0, 0, 0, 0, 0, 0}));
     ASSERT_EQ(levels().loadLevel(0), 0);
+    loseLastLife();
     Tank* tank = getTank();
-    ASSERT_NE(tank, nullptr);
-    tank->decrementLives(4);
-    auto* shooter = new BasicEnemy(Position(60, 8));
-    auto* bullet = new EnemyBullet(shooter);
-    EventCollision hit(bullet, tank, tank->getPosition());
-    tank->eventHandler(&hit);
-    ASSERT_EQ(countOfType("GameOver"), 1);
     ASSERT_EQ(tank->getSolidness(), INTANGIBLE);
     const int points = tank->getPoints();
 

@@ -2,9 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "BasicEnemy.h"
-#include "EnemyBullet.h"
-#include "EventCollision.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
 #include "GameFixture.h"
@@ -88,18 +85,6 @@ class ScreenFlow : public GameFixture {
             update();
         }
         return end->getAltitude() == 4;
-    }
-
-    // The tank takes its fifth hit, as from an enemy bullet.
-    void loseLastLife() {
-        Tank* tank = getTank();
-        ASSERT_NE(tank, nullptr);
-        tank->decrementLives(4);
-        auto* shooter = new BasicEnemy(Position(150, 8));
-        auto* bullet = new EnemyBullet(shooter);
-        EventCollision hit(bullet, tank, tank->getPosition());
-        tank->eventHandler(&hit);
-        ASSERT_EQ(countOfType("GameOver"), 1);
     }
 };
 

@@ -1,6 +1,10 @@
 #include "GameFixture.h"
 
+#include "BasicEnemy.h"
 #include "BombEnemy.h"
+#include "EnemyBullet.h"
+#include "EventCollision.h"
+#include "HelperFunctions.h"
 #include "HighScoreManager.h"
 #include "LevelManager.h"
 #include "Tank.h"
@@ -101,6 +105,17 @@ ViewObject* GameFixture::counter(const std::string& label) const {
         }
     }
     return nullptr;
+}
+
+void GameFixture::loseLastLife() {
+    Tank* tank = getTank();
+    ASSERT_NE(tank, nullptr);
+    tank->decrementLives(4);
+    auto* shooter = new BasicEnemy(Position(150, 8));
+    auto* bullet = new EnemyBullet(shooter);
+    EventCollision hit(bullet, tank, tank->getPosition());
+    tank->eventHandler(&hit);
+    ASSERT_EQ(countOfType("GameOver"), 1);
 }
 
 Tank* GameFixture::buildPlayground() {

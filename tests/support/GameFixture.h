@@ -30,6 +30,9 @@ class GameFixture : public WorldFixture {
     // The on-screen counter with the label, or null.
     ViewObject* counter(const std::string& label) const;
 
+    // The world's tank takes its fifth hit, as from an enemy bullet.
+    void loseLastLife();
+
     // The tank, its treads and the walls, as a level builds them.
     Tank* buildPlayground();
 };
