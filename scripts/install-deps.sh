@@ -2,7 +2,7 @@
 # Installs whatever the build, the game and the tests need and this machine lacks.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux)
+packages=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux clang-format)
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

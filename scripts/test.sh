@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal
-# build and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the formatting, then builds and runs every
+# test twice: a normal build and one with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 jobs=$(nproc)
 
 run_suite() {
