@@ -74,7 +74,7 @@ int GameManager::startUp(bool flush) {
     startUpError.clear();
     LogManager& log = LogManager::getInstance();
     if (log.startUp(flush) < 0) {
-        startUpError = "cannot open the log file 'tarnwick.log' in the working directory";
+        startUpError = "cannot open the log file '" + log.getLogFile() + "'";
         return -1;
     }
     log.writeLog("GameManager::startUp: Successfully started log manager");

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <ctime>
 
-LogManager::LogManager() : flush(false), logFile(nullptr) {}
+LogManager::LogManager() : flush(false), logFile(nullptr), logPath(LOG_FILE_NAME) {}
 
 LogManager::~LogManager() = default;
 
@@ -20,7 +20,7 @@ int LogManager::startUp(bool flushEveryEntry) {
         std::fflush(logFile);
     }
     // Binary mode: the entries carry their own LF and CR LF endings.
-    std::FILE* file = std::fopen(LOG_FILE_NAME, "wb");
+    std::FILE* file = std::fopen(logPath.c_str(), "wb");
     if (!file) {
         return -1;
     }
@@ -31,6 +31,10 @@ int LogManager::startUp(bool flushEveryEntry) {
     flush = flushEveryEntry;
     return Manager::startUp();
 }
+
+void LogManager::setLogFile(const std::string& path) { logPath = path; }
+
+std::string LogManager::getLogFile() const { return logPath; }
 
 void LogManager::shutDown() {
     if (logFile) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "Manager.h"
 
@@ -13,9 +14,14 @@ class LogManager : public Manager {
     static LogManager& getInstance();
 
     ~LogManager() override;
-    // Opens the log afresh in the working directory; -1 when it cannot be opened.
+    // Opens the log file afresh; -1 when it cannot be opened.
     int startUp(bool flush);
     void shutDown() override;
+
+    // The file the next start opens: LOG_FILE_NAME in the working directory
+    // unless the program names another.
+    void setLogFile(const std::string& path);
+    std::string getLogFile() const;
 
     // Appends one entry; returns the length of the formatted message. While no
     // file is open nothing is written and 0 is returned.
@@ -26,6 +32,7 @@ class LogManager : public Manager {
   private:
     LogManager();
 
-    bool flush;          // flush after every entry
-    std::FILE* logFile;  // open between a successful startUp and shutDown
+    bool flush;           // flush after every entry
+    std::FILE* logFile;   // open between a successful startUp and shutDown
+    std::string logPath;  // where startUp opens the file
 };

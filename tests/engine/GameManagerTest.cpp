@@ -392,7 +392,7 @@ TEST_F(GameStart, ALogThatCannotBeOpenedStopsTheStartSilently) {
     std::filesystem::current_path("blocked");
     GameManager& game = GameManager::getInstance();
     EXPECT_EQ(game.startUp(true), -1);
-    EXPECT_NE(game.getStartUpError(), "");
+    EXPECT_EQ(game.getStartUpError(), "cannot open the log file 'tarnwick.log'");
     EXPECT_TRUE(std::filesystem::is_empty("tarnwick.log"));
     std::filesystem::current_path(workDirectory);
     // Nor did anything reach the log that was open before.

@@ -89,6 +89,24 @@ TEST_F(Log, StartingAgainReplacesTheOpenFile) {
     EXPECT_EQ(openDescriptorsOn(std::filesystem::absolute(LOG_FILE_NAME)), 0);
 }
 
+TEST_F(Log, TheProgramCanNameAnotherFile) {
+    LogManager& log = LogManager::getInstance();
+    log.shutDown();
+    std::filesystem::remove(LOG_FILE_NAME);
+    std::filesystem::create_directory("state");
+    log.setLogFile("state/game.log");
+    EXPECT_EQ(log.getLogFile(), "state/game.log");
+    ASSERT_EQ(log.startUp(true), 0);
+    log.writeLog("elsewhere");
+    log.shutDown();
+    EXPECT_EQ(fileContent("state/game.log").find(" - elsewhere\r\n"), 25u);
+    EXPECT_FALSE(std::filesystem::exists(LOG_FILE_NAME));
+
+    // A named file that cannot be created fails the start like the default.
+    log.setLogFile("missing-directory/game.log");
+    EXPECT_EQ(log.startUp(true), -1);
+}
+
 TEST_F(Log, AFileThatCannotBeOpenedFailsTheStartAndWritesNothing) {
     LogManager& log = LogManager::getInstance();
     log.shutDown();

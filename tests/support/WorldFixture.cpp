@@ -22,6 +22,8 @@ void WorldFixture::SetUp() {
     workDirectory = pattern;
     std::filesystem::current_path(workDirectory);
 
+    // A test that moves the log elsewhere must not move the next test's.
+    LogManager::getInstance().setLogFile(LOG_FILE_NAME);
     ASSERT_EQ(LogManager::getInstance().startUp(true), 0);
     WorldManager& world = WorldManager::getInstance();
     ASSERT_EQ(world.startUp(), 0);
