@@ -16,6 +16,11 @@ namespace {
 
 const char* const NO_FILE = "__no_file__";
 
+bool isMissing(const std::string& file) {
+    std::error_code error;
+    return std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found;
+}
+
 // Writes all of the text to the descriptor; false on any error.
 bool writeAll(int descriptor, const std::string& text) {
     std::size_t written = 0;
@@ -67,7 +72,7 @@ HighScoreManager& HighScoreManager::getInstance() {
     return highScoreMan;
 }
 
-int HighScoreManager::startUp(std::string file) {
+int HighScoreManager::startUp(std::string file, std::string startingFile) {
     // A start whose file cannot be read leaves the manager not started, also
     // when an earlier start succeeded.
     setStarted(false);
@@ -81,9 +86,15 @@ int HighScoreManager::startUp(std::string file) {
     scoreCount = levels.getLevelCount();
     scores.assign(scoreCount, 0);
     requestedFile = file;
-    if (loadScores(file) < 0) {
+    // A first run: every level at 0, or at the starting scores.
+    std::string source = file;
+    if (isMissing(file)) {
+        log.writeLog("HighScoreManager()::startUp(): No score file '%s' yet", file.c_str());
+        source = startingFile;
+    }
+    if (!source.empty() && !isMissing(source) && loadScores(source) < 0) {
         log.writeLog("HighScoreManager()::startUp(): Was unable to load scores from file '%s'",
-                     file.c_str());
+                     source.c_str());
         return -1;
     }
     fileName = file;

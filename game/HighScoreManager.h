@@ -12,9 +12,11 @@ class HighScoreManager : public Manager {
   public:
     static HighScoreManager& getInstance();
 
-    // Sizes the table by the levels registered now and reads the file; the
-    // manager counts as started only when the file was read.
-    int startUp(std::string file);
+    // Sizes the table by the levels registered now and reads the file. A
+    // missing file is an empty table, or the starting scores when they exist,
+    // and is created by the first save. The manager counts as started unless
+    // a file that exists could not be read.
+    int startUp(std::string file, std::string startingFile = "");
     // Frees the table and leaves the manager not started.
     void shutDown() override;
 

@@ -1,6 +1,7 @@
 #include "LevelManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Background.h"
 #include "BackgroundSkyline.h"
@@ -99,6 +100,8 @@ void LevelManager::setCurrentLevel(int index) { currentLevel = index; }
 
 const std::string* LevelManager::getLevels() const { return levels; }
 
+void LevelManager::setDataDirectory(const std::string& directory) { dataDirectory = directory; }
+
 int LevelManager::loadMenu() {
     WorldManager::getInstance().clear();
     setCurrentLevel(-1);
@@ -126,7 +129,7 @@ int LevelManager::loadLevel(int index) {
     const std::string name = levels[index];
     WorldManager& world = WorldManager::getInstance();
     world.clear();
-    std::ifstream file("levels/" + name + ".lvl");
+    std::ifstream file(std::filesystem::path(dataDirectory) / "levels" / (name + ".lvl"));
     // On a terminal wider than the usual placement the level starts at its
     // right edge, so that everything still comes in from off the screen.
     int largestEndColumn = std::max(FIRST_COLUMN, world.getBoundary().getHorizontal());

@@ -9,7 +9,7 @@ inline constexpr int MAX_LEVELS = 20;
 
 // Keeps the ordered list of levels, remembers the one being played, and
 // builds every screen after the splash: the menu, or a level read from
-// "levels/" + name + ".lvl". Each load first empties the world, deleting the
+// "levels/" + name + ".lvl" in the data directory. Each load first empties the world, deleting the
 // object that asked for it too.
 class LevelManager : public Manager {
   public:
@@ -31,6 +31,8 @@ class LevelManager : public Manager {
     void setCurrentLevel(int index);
     // The first of the name slots; getLevelCount() of them are in use.
     const std::string* getLevels() const;
+    // The directory that holds levels/; empty (the default) for the working directory.
+    void setDataDirectory(const std::string& directory);
 
     int loadMenu();
     int loadLevel(std::string name);
@@ -48,6 +50,7 @@ class LevelManager : public Manager {
     int currentLevel;
     int levelCount;
     std::string levels[MAX_LEVELS];
+    std::string dataDirectory;
 };
 
 // Skips comment lines; 0 when the next other line contains the tag. The line

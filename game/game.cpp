@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include <filesystem>
+
 #include "LevelManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
@@ -60,11 +62,12 @@ const char* const LEVELS[] = {"level1",       "level2",       "level3",
 
 }  // namespace
 
-void loadResources() {
+void loadResources(const std::string& dataDirectory) {
     ResourceManager& resources = ResourceManager::getInstance();
     for (const CatalogueEntry& entry : CATALOGUE) {
         // A file that fails leaves its label absent; its own log lines say why.
-        resources.loadSprite(entry.file, entry.label);
+        resources.loadSprite((std::filesystem::path(dataDirectory) / entry.file).string(),
+                             entry.label);
         if (entry.redVariant) {
             // A red variant that did not load has nothing to recolour.
             if (Sprite* red = resources.getSprite(entry.redVariant)) {

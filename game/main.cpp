@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <ctime>
+#include <string>
 
+#include "CommandLine.h"
+#include "GameFiles.h"
 #include "GameManager.h"
 #include "HighScoreManager.h"
 #include "LevelManager.h"
@@ -8,8 +11,21 @@
 #include "SplashScreen.h"
 #include "game.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const CommandLine commandLine(argc, argv);
+    if (commandLine.getAction() != CommandLine::PLAY) {
+        return commandLine.respond(stdout, stderr);
+    }
+    // Found before curses starts, so that a failure is a plain line in the
+    // terminal and never a blank screen.
+    GameFiles files;
+    std::string problem;
+    if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0) {
+        std::fprintf(stderr, "tarnwick: %s\n", problem.c_str());
+        return 1;
+    }
     LogManager& log = LogManager::getInstance();
+    log.setLogFile(files.logFile);
     GameManager& game = GameManager::getInstance();
     if (game.startUp(static_cast<long>(std::time(nullptr)), true) < 0) {
         log.writeLog("Error starting Game Manager");
@@ -18,10 +34,12 @@ int main() {
         std::fprintf(stderr, "tarnwick: %s\n", game.getStartUpError().c_str());
         return 1;
     }
-    LevelManager::getInstance().startUp();
+    LevelManager& levels = LevelManager::getInstance();
+    levels.startUp();
+    levels.setDataDirectory(files.dataDirectory);
     registerLevels();
-    HighScoreManager::getInstance().startUp("scores.sco");
-    loadResources();
+    HighScoreManager::getInstance().startUp(files.scoreFile, files.startingScores);
+    loadResources(files.dataDirectory);
     new SplashScreen();
     game.run(33);
     game.shutDown();

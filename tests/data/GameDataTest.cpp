@@ -27,7 +27,7 @@ class GameData : public GameFixture {
         GameFixture::SetUp();
         std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/sprites", "sprites");
         std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/levels", "levels");
-        loadResources();
+        loadResources("");
     }
 
     Sprite* sprite(const std::string& label) {

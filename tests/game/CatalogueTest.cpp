@@ -78,9 +78,13 @@ class Catalogue : public GameFixture {
 
     void writeSprite(const std::string& file) {
         const int width = widths.at(file);
-        writeFile("sprites/" + file + ".spr",
-                  "frames 1\nwidth " + std::to_string(width) + "\nheight 1\ncolor " +
-                      COLOURS[colours.at(file) - 2] + "\n" + std::string(width, 'o') + "\nend\n");
+        writeFile(spritePath(file), "frames 1\nwidth " + std::to_string(width) +
+                                        "\nheight 1\ncolor " + COLOURS[colours.at(file) - 2] +
+                                        "\n" + std::string(width, 'o') + "\nend\n");
+    }
+
+    std::string spritePath(const std::string& file) const {
+        return (dataDirectory.empty() ? "" : dataDirectory + "/") + "sprites/" + file + ".spr";
     }
 
     std::vector<std::string> resourceMessages() const {
@@ -96,6 +100,7 @@ class Catalogue : public GameFixture {
     std::map<std::string, int> widths;
     std::map<std::string, int> colours;  // colour numbers, as the files name them
     std::vector<std::string> files;
+    std::string dataDirectory;  // empty: the working directory
 };
 
 TEST_F(Catalogue, LoadsEveryLabelFromItsFileWithRedVariants) {
@@ -103,7 +108,7 @@ TEST_F(Catalogue, LoadsEveryLabelFromItsFileWithRedVariants) {
         writeSprite(file);
     }
     ASSERT_EQ(files.size(), 34u);
-    loadResources();
+    loadResources(dataDirectory);
     EXPECT_EQ(resourceMessages(), std::vector<std::string>{});
 
     const ResourceManager& resources = ResourceManager::getInstance();
@@ -120,25 +125,30 @@ TEST_F(Catalogue, LoadsEveryLabelFromItsFileWithRedVariants) {
     EXPECT_EQ(distinct.size(), 37u) << "the two colours of a pair are separate sprites";
 }
 
+// Here the data lies elsewhere, as when the game is installed.
 TEST_F(Catalogue, MissingOrFaultyFileLeavesItsLabelsOutAndLoadingGoesOn) {
+    dataDirectory = "share/tarnwick";
     for (const std::string& file : files) {
         if (file == "enemy_pinwheel") {
             continue;
         }
         if (file == "tank_up") {
-            writeFile("sprites/tank_up.spr", "frames 1\nwidth 1\nheight 1\ncolor green\nxx\nend\n");
+            writeFile(spritePath("tank_up"), "frames 1\nwidth 1\nheight 1\ncolor green\nxx\nend\n");
             continue;
         }
         writeSprite(file);
     }
-    loadResources();
+    loadResources(dataDirectory);
     const std::vector<std::string> messages = resourceMessages();
     const std::vector<std::string> expected = {
         "readFrame(): Error on line [5] - Expected width of [1] but got [2]",
         "readFrame(): Line was 'xx'",
-        "ResourceManager::loadSprite(): Problem with frame [0] from file 'sprites/tank_up.spr'",
-        "ResourceManager::loadSprite(): unable to load file 'sprites/enemy_pinwheel.spr'",
-        "ResourceManager::loadSprite(): unable to load file 'sprites/enemy_pinwheel.spr'",
+        "ResourceManager::loadSprite(): Problem with frame [0] from file "
+        "'share/tarnwick/sprites/tank_up.spr'",
+        "ResourceManager::loadSprite(): unable to load file "
+        "'share/tarnwick/sprites/enemy_pinwheel.spr'",
+        "ResourceManager::loadSprite(): unable to load file "
+        "'share/tarnwick/sprites/enemy_pinwheel.spr'",
         "ResourceManager::getSprite: Unable to find sprite 'enemy_pinwheel_red_spr'"};
     EXPECT_EQ(messages, expected);
 

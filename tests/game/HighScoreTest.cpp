@@ -141,24 +141,104 @@ INSTANTIATE_TEST_SUITE_P(Files, ScoreFileRead, ::testing::ValuesIn(READS),
                              return std::string(info.param.name);
                          });
 
+// A score file that exists but cannot be opened: a link that points at itself.
+void makeUnreadable(const std::string& file) { std::filesystem::create_symlink(file, file); }
+
 TEST_F(HighScores, UnreadableFileLeavesTheManagerUnstarted) {
-    EXPECT_EQ(scores().startUp("absent.sco"), -1);
+    makeUnreadable("scores.sco");
+    EXPECT_EQ(scores().startUp("scores.sco"), -1);
     EXPECT_FALSE(scores().isStarted());
     EXPECT_EQ(scores().getScore(0), -1);
     EXPECT_EQ(scoreMessages(),
               (std::vector<std::string>{
-                  "HighScoreManager::loadScores(): Unable to load file 'absent.sco'",
-                  "HighScoreManager()::startUp(): Was unable to load scores from file 'absent.sco'",
+                  "HighScoreManager::loadScores(): Unable to load file 'scores.sco'",
+                  "HighScoreManager()::startUp(): Was unable to load scores from file 'scores.sco'",
                   "HighScoreManager::getScore(): HighScoreManager not started"}));
 }
 
 TEST_F(HighScores, FailedStartAfterAGoodOneLeavesItUnstarted) {
     ASSERT_EQ(startScores("level1:10\r\n"), 0);
     ASSERT_EQ(scores().getScore(0), 10);
-    EXPECT_EQ(scores().startUp("absent.sco"), -1);
+    makeUnreadable("other.sco");
+    EXPECT_EQ(scores().startUp("other.sco"), -1);
     EXPECT_FALSE(scores().isStarted());
     EXPECT_EQ(scores().getScore(0), -1);
     EXPECT_EQ(scores().writeScores(), -1) << "the earlier file no longer counts as loaded";
+}
+
+// What a start makes of the player's file and the shipped starting scores.
+const char* const ABSENT = nullptr;
+const char* const UNREADABLE = "";
+
+struct FirstRunCase {
+    const char* name;
+    const char* scoreFile;     // content, ABSENT or UNREADABLE
+    const char* startingFile;  // likewise; "none" passes no starting file at all
+    bool started;
+    std::vector<int> scores;
+};
+
+const FirstRunCase FIRST_RUNS[] = {
+    {"MissingFileIsAnEmptyTable", ABSENT, "none", true, {0, 0, 0, 0, 0, 0}},
+    {"MissingStartingScoresToo", ABSENT, ABSENT, true, {0, 0, 0, 0, 0, 0}},
+    {"MissingFileStartsFromTheStartingScores",
+     ABSENT,
+     "level1:5\r\nlevel3:7\r\n",
+     true,
+     {5, 0, 7, 0, 0, 0}},
+    {"ThePlayersFileWins", "level2:9\r\n", "level1:5\r\n", true, {0, 9, 0, 0, 0, 0}},
+    {"UnreadableFileIsNotReplacedByTheStartingScores",
+     UNREADABLE,
+     "level1:5\r\n",
+     false,
+     {-1, -1, -1, -1, -1, -1}},
+    {"UnreadableStartingScores", ABSENT, UNREADABLE, false, {-1, -1, -1, -1, -1, -1}},
+};
+
+class FirstRun : public HighScores, public ::testing::WithParamInterface<FirstRunCase> {
+  protected:
+    void place(const std::string& file, const char* content) {
+        if (content == UNREADABLE) {
+            makeUnreadable(file);
+        } else if (content != ABSENT) {
+            writeFile(file, content);
+        }
+    }
+};
+
+TEST_P(FirstRun, StartsFromWhatThereIs) {
+    const FirstRunCase& run = GetParam();
+    place("scores.sco", run.scoreFile);
+    const bool noStartingFile = run.startingFile && std::string(run.startingFile) == "none";
+    if (!noStartingFile) {
+        place("initial.sco", run.startingFile);
+    }
+    EXPECT_EQ(scores().startUp("scores.sco", noStartingFile ? "" : "initial.sco"),
+              run.started ? 0 : -1);
+    EXPECT_EQ(scores().isStarted(), run.started);
+    EXPECT_EQ(allScores(), run.scores);
+    EXPECT_EQ(logged("HighScoreManager()::startUp(): No score file 'scores.sco' yet"),
+              run.scoreFile == ABSENT);
+    if (run.scoreFile == ABSENT) {
+        EXPECT_FALSE(std::filesystem::exists("scores.sco")) << "nothing is written at start";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FirstRun, ::testing::ValuesIn(FIRST_RUNS),
+                         [](const ::testing::TestParamInfo<FirstRunCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HighScores, TheFirstSaveCreatesTheFileAndLeavesTheStartingScores) {
+    writeFile("initial.sco", "level1:5\r\n");
+    ASSERT_EQ(scores().startUp("scores.sco", "initial.sco"), 0);
+    EXPECT_EQ(scores().saveScore(700, 1, false), 0);
+    EXPECT_FALSE(std::filesystem::exists("scores.sco")) << "only a write creates the file";
+    EXPECT_EQ(scores().saveScore(800, 2, true), 0);
+    EXPECT_EQ(readFile("scores.sco"),
+              "level1:5\r\nlevel2:700\r\nlevel3:800\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\n"
+              "level3-hyper:0\r\n");
+    EXPECT_EQ(readFile("initial.sco"), "level1:5\r\n");
 }
 
 TEST_F(HighScores, ShutDownDropsTheTable) {
@@ -276,10 +356,11 @@ TEST_F(HighScores, FailedWriteKeepsTheOldFile) {
 }
 
 TEST_F(HighScores, WithoutALoadedFileOnlySavingWritesTheFileAskedFor) {
+    makeUnreadable("scores.sco");
     EXPECT_EQ(scores().startUp("scores.sco"), -1);
     EXPECT_EQ(scores().writeScores(), -1);
     EXPECT_TRUE(logged("HighScoreManager::writeScores(): No file loaded"));
-    EXPECT_EQ(directoryFiles(), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::is_symlink("scores.sco")) << "the refused write left it alone";
 
     EXPECT_EQ(scores().saveScore(700, 1, true), 0);
     EXPECT_EQ(directoryFiles(), std::vector<std::string>{"scores.sco"});
@@ -292,17 +373,6 @@ TEST_F(HighScores, WithoutALoadedFileOnlySavingWritesTheFileAskedFor) {
     EXPECT_EQ(scores().saveScore(50, 2, true), 0);
     EXPECT_EQ(readFile("scores.sco"),
               "level1:0\r\nlevel2:700\r\nlevel3:50\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\n"
-              "level3-hyper:0\r\n");
-}
-
-TEST_F(HighScores, SavingWithoutWriteCreatesNoFile) {
-    EXPECT_EQ(scores().startUp("other.sco"), -1);
-    EXPECT_EQ(scores().saveScore(700, 1, false), 0);
-    EXPECT_EQ(directoryFiles(), std::vector<std::string>{});
-    EXPECT_FALSE(scores().isStarted());
-    EXPECT_EQ(scores().saveScore(800, 0, true), 0);
-    EXPECT_EQ(readFile("other.sco"),
-              "level1:800\r\nlevel2:700\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\n"
               "level3-hyper:0\r\n");
 }
 

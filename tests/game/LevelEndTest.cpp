@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -265,10 +266,11 @@ INSTANTIATE_TEST_SUITE_P(Scores, LevelRecord, ::testing::ValuesIn(RECORDS),
                          });
 
 TEST_F(LevelEndTest, WithoutAScoreFileTheFirstRecordCreatesItAndCounts) {
-    ASSERT_EQ(HighScoreManager::getInstance().startUp("scores.sco"), -1);
+    ASSERT_EQ(HighScoreManager::getInstance().startUp("scores.sco"), 0);
     ASSERT_EQ(levels().loadLevel(2), 0);
     ASSERT_NE(counter("High Score:"), nullptr);
-    EXPECT_EQ(counter("High Score:")->getValue(), -1);
+    EXPECT_EQ(counter("High Score:")->getValue(), 0);
+    EXPECT_FALSE(std::filesystem::exists("scores.sco"));
     ASSERT_TRUE(driveMarkerToTheTank());
     EXPECT_EQ(readFile("scores.sco"), scoreFile({0, 0, 1000, 0, 0, 0}));
     EXPECT_EQ(counter("High Score:")->getValue(), 1000);

@@ -359,6 +359,15 @@ TEST_F(LevelLoader, LevelNotInTheListLeavesTheScreenAsItWas) {
     EXPECT_EQ(levels().getCurrentLevel(), -1);
 }
 
+TEST_F(LevelLoader, ReadsLevelsFromTheDataDirectory) {
+    writeLevel("level1", "sof\neof\n");
+    writeFile("share/tarnwick/levels/level1.lvl", "sof\nstart\ne|\nend\neof\n");
+    levels().setDataDirectory("share/tarnwick");
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    EXPECT_EQ(positionsOf("Basic Enemy"), std::vector<Position>{Position(100, 4)})
+        << "the level of the data directory, not the one in the working directory";
+}
+
 TEST_F(LevelLoader, MenuAndEmptyLevelReplaceTheWorld) {
     writeLevel("level1", "sof\nstart\ne|\nend\neof\n");
     ASSERT_EQ(levels().loadLevel(0), 0);

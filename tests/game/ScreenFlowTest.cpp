@@ -414,13 +414,13 @@ TEST_F(MenuScreen, ListsEveryLevelWithItsHighScoreCentredFromRow16) {
     EXPECT_EQ(screenRow(22).find_first_not_of(' '), std::string::npos) << "nothing below";
 }
 
-TEST_F(MenuScreen, WithoutAScoreFileEveryLevelShowsMinusOne) {
-    ASSERT_EQ(HighScoreManager::getInstance().startUp("absent.sco"), -1);
+TEST_F(MenuScreen, WithoutAScoreFileEveryLevelShowsZero) {
+    ASSERT_EQ(HighScoreManager::getInstance().startUp("absent.sco"), 0);
     ASSERT_EQ(levels().loadMenu(), 0);
     const std::vector<std::pair<int, std::string>> lines = levelLines();
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0].second, "[1] level1 - High Score: -1");
-    EXPECT_EQ(lines[5].second, "[6] level3-hyper - High Score: -1");
+    EXPECT_EQ(lines[0].second, "[1] level1 - High Score: 0");
+    EXPECT_EQ(lines[5].second, "[6] level3-hyper - High Score: 0");
 }
 
 TEST_F(MenuScreen, NewRecordShowsWhenTheBannerLeadsBackToTheMenu) {

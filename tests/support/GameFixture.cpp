@@ -70,6 +70,7 @@ void GameFixture::SetUp() {
     LevelManager& levels = LevelManager::getInstance();
     levels.startUp();
     levels.setCurrentLevel(0);
+    levels.setDataDirectory("");
     BombEnemy::globalBombRate = 240;
 }
 
