@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the game and the tests need and this machine lacks.
+# Installs what this machine lacks for one of the two commands:
+#   install-deps.sh play   the game alone: a compiler, CMake, make and curses
+#   install-deps.sh test   that and every tool the tests use
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev libbenchmark-dev tmux clang-format)
+play_packages=(g++ cmake make libncurses-dev)
+test_packages=(libgtest-dev libbenchmark-dev tmux clang-format groff-base)
+case ${1:-} in
+    play) packages=("${play_packages[@]}") ;;
+    test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+    *)
+        echo "usage: $0 play|test" >&2
+        exit 2
+        ;;
+esac
+
 missing=()
 for package in "${packages[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,0 +1,26 @@
+# The Debian package: the installed tree under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarnwick)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Tarnwick maintainers <tarnwick@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "action game for the text terminal: a tank against drifting enemies")
+set(CPACK_PACKAGE_DESCRIPTION "A tank drives along the floor or, flipped over, along the ceiling of the
+screen, steps left and right, turns its turret and fires, while eight kinds
+of enemies, their bullets, bombs, flames and shields drift in from the
+right. Six levels with a best score each, in colour on any terminal of at
+least 80 x 24 cells.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# Exact library versions when the Debian tools can work them out; the curses
+# runtime by name in any case.
+find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(FILE_COMMAND file)
+if(DPKG_SHLIBDEPS AND FILE_COMMAND)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libncurses6, libtinfo6")
+endif()
+include(CPack)
