@@ -113,11 +113,12 @@ make_data() {
         >"$WORK/scores.sco"
 }
 
-# start_pane COMMAND: runs the command (through sh, in the working directory)
-# in a detached 80 x 24 pane that stays after the command exits.
+# start_pane COMMAND [DIRECTORY]: runs the command (through sh, in the
+# directory, by default the scratch directory) in a detached 80 x 24 pane that
+# stays after the command exits.
 start_pane() {
     t start-server \; set-option -g remain-on-exit on \; \
-        new-session -d -s g -x 80 -y 24 -c "$WORK" \
+        new-session -d -s g -x 80 -y 24 -c "${2:-$WORK}" \
         "env -u LINES -u COLUMNS TERM=$PANE_TERM sh -c '$1'"
 }
 

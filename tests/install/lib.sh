@@ -1,0 +1,80 @@
+# Shared by the install scripts: the end-to-end helpers, and a check that an
+# installed binary plays as a player's game does. Source it with the built
+# game binary as $1 and the build directory as $2.
+
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+BUILD=$(cd "$2" && pwd)
+
+ZERO_MENU="[1] level1 - High Score: 0
+[2] level2 - High Score: 0
+[3] level3 - High Score: 0
+[4] level1-hyper - High Score: 0
+[5] level2-hyper - High Score: 0
+[6] level3-hyper - High Score: 0"
+
+# run_installed BINARY DIRECTORY ENVIRONMENT...: starts the binary in a pane,
+# in the directory, with only the given variables of the game's own set.
+run_installed() {
+    local binary=$1 directory=$2
+    shift 2
+    t kill-server 2>/dev/null || true
+    rm -f "$WORK/status"
+    start_pane "env -u TARNWICK_DATA_DIR -u XDG_STATE_HOME $* $binary; echo \$? >$WORK/status" \
+        "$directory"
+}
+
+quit_from_menu() {
+    keys q
+    local status
+    status=$(wait_exit)
+    [ "$status" = 0 ] || fail "exit status $status after q, expected 0"
+}
+
+# check_installed BINARY NAME [XDG]: from an empty working directory, with a
+# home of its own (and $XDG_STATE_HOME in it when XDG is given), the binary
+# shows the shipped levels at 0, then plays a tiny level given through
+# $TARNWICK_DATA_DIR to its banner and keeps the record in the state
+# directory. Nothing is written to the working directory.
+check_installed() {
+    local binary=$1 name=$2
+    local run=$WORK/$name-run home=$WORK/$name-home data=$WORK/$name-data
+    local environment state
+    mkdir -p "$run" "$home"
+    environment="HOME=$home"
+    state=$home/.local/state/tarnwick
+    if [ $# -ge 3 ]; then
+        environment="$environment XDG_STATE_HOME=$home/xdg"
+        state=$home/xdg/tarnwick
+    fi
+
+    run_installed "$binary" "$run" "$environment"
+    expect_menu "$ZERO_MENU"
+    quit_from_menu
+    [ "$(stat -c %a "$state")" = 700 ] || fail "the state directory $state is not private"
+    [ -s "$state/tarnwick.log" ] || fail "no log in $state"
+    [ ! -e "$state/scores.sco" ] || fail "a score file was written without a record"
+
+    cp -R "$(dirname "$binary")/../share/tarnwick" "$data"
+    printf 'sof\neof\n' >"$data/levels/level1.lvl"
+    run_installed "$binary" "$run" "$environment TARNWICK_DATA_DIR=$data"
+    expect_menu "$ZERO_MENU"
+    keys 1
+    wait_row 0 "Lives: 5"
+    for _ in $(seq 1 35); do
+        keys d
+    done
+    wait_for "[n] next level" 40
+    local expected
+    expected=$(printf 'level1:1000\r\nlevel2:0\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:0\r\n' | od -c)
+    record_kept() {
+        [ "$(od -c "$state/scores.sco" 2>/dev/null)" = "$expected" ]
+    }
+    wait_until 5 "the record in $state/scores.sco" record_kept
+    keys m
+    wait_for "[1] level1 - High Score: 1000"
+    quit_from_menu
+
+    local written
+    written=$(find "$run" -mindepth 1)
+    [ -z "$written" ] || fail "files were written to the working directory: $written"
+}
