@@ -3,7 +3,7 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "GameFiles.h"
+#include "GameFileLocator.h"
 #include "GameManager.h"
 #include "HighScoreManager.h"
 #include "LevelManager.h"

@@ -1,4 +1,4 @@
-#include "GameFiles.h"
+#include "GameFileLocator.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

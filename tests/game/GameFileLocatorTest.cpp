@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GameFiles.h"
+#include "GameFileLocator.h"
 #include "WorldFixture.h"
 
 namespace {
