@@ -11,6 +11,7 @@
 #include "InputManager.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
+#include "ScreenLayout.h"
 #include "WorldManager.h"
 
 namespace {
@@ -50,7 +51,8 @@ class StopSignals {
 
 }  // namespace
 
-GameManager::GameManager() : gameOver(false), frameTime(33), sleeper(realSleep) {}
+GameManager::GameManager()
+    : gameOver(false), frameTime(33), sleeper(realSleep), screenLayout(nullptr) {}
 
 GameManager::~GameManager() = default;
 
@@ -64,7 +66,7 @@ int GameManager::startUp(long seed, bool flush) {
     return startUp(flush);
 }
 
-int GameManager::failStartUp(const char* logLine, const char* reason) {
+int GameManager::failStartUp(const char* logLine, std::string reason) {
     LogManager::getInstance().writeLog("%s", logLine);
     startUpError = reason;
     return -1;
@@ -95,7 +97,7 @@ int GameManager::startUp(bool flush) {
     GraphicsManager& graphics = GraphicsManager::getInstance();
     if (graphics.startUp() < 0) {
         return failStartUp("GameManager::startUp: Unable to start Graphics Manager",
-                           "cannot initialise the terminal (is TERM set to a known terminal?)");
+                           graphics.getStartUpError());
     }
     log.writeLog("GameManager::startUp: Successfully started graphics manager");
 
@@ -156,11 +158,44 @@ void GameManager::run(int newFrameTime) {
 }
 
 void GameManager::runFrame() {
-    InputManager::getInstance().getInput();
-    WorldManager& world = WorldManager::getInstance();
-    world.update();
-    world.draw();
-    GraphicsManager::getInstance().swapBuffers();
+    if (layOutScreen()) {
+        InputManager::getInstance().getInput();
+    } else {
+        passKeyToLayout();
+    }
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    // Again: the input read may have been a resize.
+    if (layOutScreen()) {
+        WorldManager& world = WorldManager::getInstance();
+        world.update();
+        world.draw();
+    } else {
+        graphics.drawNotice(
+            screenLayout->getMessage(graphics.getHorizontal(), graphics.getVertical()));
+    }
+    graphics.swapBuffers();
+}
+
+bool GameManager::layOutScreen() {
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.followTerminalSize();
+    if (!screenLayout) {
+        return true;
+    }
+    const int columns = graphics.getHorizontal();
+    const int rows = graphics.getVertical();
+    if (!screenLayout->fits(columns, rows)) {
+        return false;
+    }
+    graphics.setViewOrigin(screenLayout->getViewOrigin(columns, rows));
+    return true;
+}
+
+void GameManager::passKeyToLayout() {
+    const int key = InputManager::getInstance().getKey();
+    if (key != NO_KEY) {
+        screenLayout->keyPressed(key);
+    }
 }
 
 void GameManager::sleepRestOfFrame(long budget, long elapsed) {
@@ -184,3 +219,5 @@ void GameManager::setFrameTime(int newFrameTime) { frameTime = newFrameTime; }
 void GameManager::setSleeper(Sleeper newSleeper) { sleeper = newSleeper ? newSleeper : realSleep; }
 
 std::string GameManager::getStartUpError() const { return startUpError; }
+
+void GameManager::setScreenLayout(ScreenLayout* layout) { screenLayout = layout; }

@@ -4,6 +4,8 @@
 
 #include "Manager.h"
 
+class ScreenLayout;
+
 // Brings the engine up in a fixed order, runs the fixed-rate frame loop and
 // takes the engine down again.
 class GameManager : public Manager {
@@ -35,16 +37,24 @@ class GameManager : public Manager {
     void setSleeper(Sleeper sleeper);
     // Why the last start failed, in words for the player; empty after a good start.
     std::string getStartUpError() const;
+    // Where the view goes on the terminal and what a terminal too small for
+    // it shows; null shows the view at the top left on any terminal.
+    void setScreenLayout(ScreenLayout* layout);
 
   private:
     GameManager();
 
-    int failStartUp(const char* logLine, const char* reason);
+    int failStartUp(const char* logLine, std::string reason);
     void runFrame();
+    // Places the view for the terminal's present size; false while the
+    // terminal is too small for it.
+    bool layOutScreen();
+    void passKeyToLayout();
     void sleepRestOfFrame(long budget, long elapsed);
 
     bool gameOver;  // ends the loop after the current frame
     int frameTime;  // milliseconds per frame
     Sleeper sleeper;
     std::string startUpError;
+    ScreenLayout* screenLayout;  // not owned
 };

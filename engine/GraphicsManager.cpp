@@ -5,9 +5,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "LogManager.h"
 #include "WorldManager.h"
@@ -78,17 +81,34 @@ void removeCrashRescue() {
     }
 }
 
-// Whether terminfo knows the terminal type. Asked for an unknown type,
-// newterm fails but keeps the screen it had prepared (a leak no call can
-// free); setupterm fails without keeping anything.
-bool terminalTypeKnown(const char* type, std::FILE* output) {
+// Why curses cannot drive the terminal, or empty when it can: the player must
+// be able to see and steer the program, and curses must be able to move the
+// cursor. Asked for an unknown type, newterm fails but keeps the screen it had
+// prepared (a leak no call can free); setupterm fails without keeping anything.
+std::string terminalProblem(std::FILE* output, std::FILE* input, const char* type) {
+    if (output == stdout && !isatty(fileno(output))) {
+        return "standard output is not a terminal";
+    }
+    if (input == stdin && !isatty(fileno(input))) {
+        return "standard input is not a terminal";
+    }
+    if (type == nullptr || *type == '\0') {
+        return "TERM is not set; set it to the type of the terminal";
+    }
+    const std::string named = std::string("terminal type '") + type + "'";
     int error = 0;
     TERMINAL* previous = cur_term;
     if (setupterm(type, fileno(output), &error) != OK) {
-        return false;
+        return named + " is unknown; set TERM to the type of the terminal";
     }
+    const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
+    const bool canMoveCursor =
+        cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
     del_curterm(set_curterm(previous));
-    return true;
+    if (!canMoveCursor) {
+        return named + " cannot move the cursor; run the game in a full-screen terminal";
+    }
+    return "";
 }
 
 // Characters beyond 7-bit ASCII would show as several cells in the C locale.
@@ -100,7 +120,15 @@ chtype cellCharacter(char ch) {
 }  // namespace
 
 GraphicsManager::GraphicsManager()
-    : window(nullptr), terminal(nullptr), output(stdout), input(stdin), terminalType() {}
+    : window(nullptr),
+      terminal(nullptr),
+      output(stdout),
+      input(stdin),
+      terminalType(),
+      startUpError(),
+      viewOrigin(0, 0),
+      shownColumns(0),
+      shownRows(0) {}
 
 GraphicsManager::~GraphicsManager() = default;
 
@@ -116,26 +144,41 @@ void GraphicsManager::setTerminal(std::FILE* newOutput, std::FILE* newInput,
     terminalType = newTerminalType;
 }
 
+std::string GraphicsManager::getStartUpError() const { return startUpError; }
+
+int GraphicsManager::failStartUp(std::string reason) {
+    LogManager::getInstance().writeLog("GraphicsManager::startUp(): Error initializing screen");
+    startUpError = reason;
+    return -1;
+}
+
 int GraphicsManager::startUp() {
     LogManager& log = LogManager::getInstance();
+    startUpError.clear();
+    const char* type = terminalType.empty() ? std::getenv("TERM") : terminalType.c_str();
+    const std::string problem = terminalProblem(output, input, type);
+    if (!problem.empty()) {
+        return failStartUp(problem);
+    }
     rescue.inputFd = fileno(input);
     rescue.haveModes = tcgetattr(rescue.inputFd, &rescue.modes) == 0;
     // newterm, unlike initscr, reports an unusable terminal instead of exiting.
-    const char* type = terminalType.empty() ? std::getenv("TERM") : terminalType.c_str();
-    terminal =
-        (type && *type && terminalTypeKnown(type, output)) ? newterm(type, output, input) : nullptr;
+    terminal = newterm(type, output, input);
     if (!terminal) {
-        log.writeLog("GraphicsManager::startUp(): Error initializing screen");
-        return -1;
+        return failStartUp("cannot initialise the terminal");
     }
     installCrashRescue(output);
     window = newwin(0, 0, 0, 0);
     if (werase(window) == ERR) {
         log.writeLog("GraphicsManager::startUp(): Error clearing screen");
+        startUpError = "cannot clear the terminal's screen";
         // A start that fails must not leave the terminal in curses mode.
         shutDown();
         return -1;
     }
+    viewOrigin = Position(0, 0);
+    shownColumns = getHorizontal();
+    shownRows = getVertical();
     if (leaveok(window, TRUE) == ERR) {
         log.writeLog("GraphicsManager::startUp(): Error leaving cursor on screen");
     }
@@ -175,12 +218,20 @@ int GraphicsManager::drawCh(Position worldPos, char ch, int color) const {
         return -1;
     }
     const Position cell = worldToView(worldPos);
+    const Box view = WorldManager::getInstance().getView();
+    if (!withinBoundaries(cell, 0, 0, view.getHorizontal() - 1, view.getVertical() - 1)) {
+        return -1;
+    }
+    return drawCell(viewOrigin.getY() + cell.getY(), viewOrigin.getX() + cell.getX(), ch, color);
+}
+
+int GraphicsManager::drawCell(int row, int column, char ch, int color) const {
     const bool colors = has_colors();
     if (colors) {
         wattr_on(window, COLOR_PAIR(color), nullptr);
     }
     const bool placed =
-        wmove(window, cell.getY(), cell.getX()) != ERR && waddch(window, cellCharacter(ch)) != ERR;
+        wmove(window, row, column) != ERR && waddch(window, cellCharacter(ch)) != ERR;
     if (colors) {
         wattr_off(window, COLOR_PAIR(color), nullptr);
     }
@@ -236,9 +287,42 @@ int GraphicsManager::drawFrame(Position worldPos, Frame frame, bool centered, in
     return 0;
 }
 
+int GraphicsManager::drawNotice(std::string text) const {
+    if (!window) {
+        return -1;
+    }
+    // Not "lines" and "columns": the terminfo header makes macros of them.
+    const int width = getHorizontal();
+    const std::vector<std::string> rows = wrapText(text, width);
+    const int top = std::max(0, (getVertical() - static_cast<int>(rows.size())) / 2);
+    for (std::size_t row = 0; row < rows.size(); row++) {
+        const std::string& words = rows[row];
+        const int left = (width - static_cast<int>(words.size())) / 2;
+        for (std::size_t i = 0; i < words.size(); i++) {
+            drawCell(top + static_cast<int>(row), left + static_cast<int>(i), words[i], 0);
+        }
+    }
+    return 0;
+}
+
 int GraphicsManager::getHorizontal() const { return getmaxx(stdscr); }
 
 int GraphicsManager::getVertical() const { return getmaxy(stdscr); }
+
+void GraphicsManager::setViewOrigin(Position origin) { viewOrigin = origin; }
+
+void GraphicsManager::followTerminalSize() {
+    if (!window || (getHorizontal() == shownColumns && getVertical() == shownRows)) {
+        return;
+    }
+    shownColumns = getHorizontal();
+    shownRows = getVertical();
+    wresize(window, shownRows, shownColumns);
+    // Curses' resize forgets which of the window's cells changed, and the
+    // terminal may keep pieces of the old picture: send all of it afresh.
+    touchwin(window);
+    clearok(curscr, TRUE);
+}
 
 int GraphicsManager::swapBuffers() {
     if (!window) {
@@ -267,9 +351,7 @@ void GraphicsManager::setViewDimensions(int horizontal, int vertical) {
         log.writeLog("GraphicsManager::setViewDimensions(): Must have positive lines field");
         return;
     }
-    if (window) {
-        wresize(window, vertical, horizontal);
-    }
+    // The window keeps covering the terminal: drawing is clipped to the view.
     WorldManager& world = WorldManager::getInstance();
     Box view = world.getView();
     view.setHorizontal(horizontal);

@@ -26,23 +26,39 @@ class GraphicsManager : public Manager {
     static GraphicsManager& getInstance();
 
     ~GraphicsManager() override;
-    // Enters curses mode on the chosen terminal; -1 when it cannot.
+    // Enters curses mode on the chosen terminal; -1, without entering it, when
+    // the terminal cannot be driven (see getStartUpError).
     int startUp() override;
     // Leaves curses mode and gives the terminal back as it was.
     void shutDown() override;
 
     // The terminal the next startUp drives: the standard streams and $TERM
     // unless a caller (a test on a pseudo-terminal) chooses others. An empty
-    // type means $TERM.
+    // type means $TERM. The standard streams must be terminals, so that the
+    // player can see and steer the program; streams a caller chooses (a file,
+    // to measure the output) need not be.
     void setTerminal(std::FILE* output, std::FILE* input, std::string terminalType);
+    // Why the last start failed, in words for the player; empty after a good start.
+    std::string getStartUpError() const;
 
-    // Drawing takes world positions and draws nothing (returning -1) while
-    // curses mode is not running.
+    // Drawing takes world positions and draws only what the view shows, at
+    // the view's origin on the screen; nothing (returning -1) while curses
+    // mode is not running.
     int drawCh(Position worldPos, char ch, int color) const;
     int drawString(Position worldPos, std::string str, Justification just, int color) const;
     int drawFrame(Position worldPos, Frame frame, bool centered, int color) const;
+    // Draws the text in the middle of the terminal, in its default colours,
+    // broken into lines that fit its width: for a screen that stands in for
+    // the view.
+    int drawNotice(std::string text) const;
+    // The terminal's size.
     int getHorizontal() const;
     int getVertical() const;
+    // The screen cell where the view's corner is shown; (0, 0) after start.
+    void setViewOrigin(Position origin);
+    // After the terminal changed size: the drawing window takes the new size
+    // and the next frame repaints the whole screen.
+    void followTerminalSize();
     // Shows what was drawn, then erases the window for the next frame.
     int swapBuffers();
     void setViewDimensions(int horizontal, int vertical);
@@ -50,9 +66,17 @@ class GraphicsManager : public Manager {
   private:
     GraphicsManager();
 
+    int failStartUp(std::string reason);
+    // Draws one character at a screen cell; -1 when the cell is off the window.
+    int drawCell(int row, int column, char ch, int color) const;
+
     _win_st* window;   // the drawing window, while curses mode runs
     screen* terminal;  // the curses screen of the terminal we drive
     std::FILE* output;
     std::FILE* input;
     std::string terminalType;
+    std::string startUpError;
+    Position viewOrigin;  // screen cell of the view's corner
+    int shownColumns;     // the terminal's size as the drawing window last took it
+    int shownRows;
 };

@@ -38,12 +38,27 @@ int InputManager::startUp() {
 
 void InputManager::shutDown() {}
 
-void InputManager::getInput() {
+int InputManager::readInput() {
     if (!stdscr) {
-        return;
+        return NO_KEY;
     }
     const int key = wgetch(stdscr);
-    if (key == ERR) {
+    return key == ERR || key == KEY_RESIZE ? NO_KEY : key;
+}
+
+int InputManager::getKey() {
+    const int key = readInput();
+    if (key == KEY_MOUSE) {
+        MEVENT dropped;
+        getmouse(&dropped);
+        return NO_KEY;
+    }
+    return key;
+}
+
+void InputManager::getInput() {
+    const int key = readInput();
+    if (key == NO_KEY) {
         return;
     }
     if (key != KEY_MOUSE) {

@@ -67,3 +67,30 @@ std::string intToString(int n) {
     text << n;
     return text.str();
 }
+
+std::vector<std::string> wrapText(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    if (width <= 0) {
+        return lines;
+    }
+    std::istringstream words(text);
+    std::string word;
+    std::string line;
+    while (words >> word) {
+        if (!line.empty() && line.size() + 1 + word.size() <= static_cast<std::size_t>(width)) {
+            line += " " + word;
+            continue;
+        }
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+        for (; word.size() > static_cast<std::size_t>(width); word.erase(0, width)) {
+            lines.push_back(word.substr(0, width));
+        }
+        line = word;
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}

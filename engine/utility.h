@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Box.h"
 #include "Position.h"
@@ -26,3 +27,7 @@ Position worldToView(Position world);
 Position viewToWorld(Position view);
 
 std::string intToString(int n);
+
+// The text in lines of at most width characters, broken at spaces; a word
+// longer than a line is cut.
+std::vector<std::string> wrapText(const std::string& text, int width);

@@ -16,11 +16,16 @@
 class CursesFixture : public WorldFixture {
   protected:
     virtual std::string terminalType() const { return "xterm-256color"; }
+    // A fixture that resizes the terminal starts it at its own size; curses
+    // then takes the size from the terminal and follows it.
+    virtual bool followsTerminalSize() const { return false; }
+    virtual int startColumns() const { return 80; }
+    virtual int startRows() const { return 24; }
 
     void SetUp() override {
         WorldFixture::SetUp();
-        terminal = std::make_unique<PseudoTerminal>();
-        startCurses(terminal->output(), terminal->input(), terminalType());
+        terminal = std::make_unique<PseudoTerminal>(startColumns(), startRows());
+        startCurses(terminal->output(), terminal->input(), terminalType(), followsTerminalSize());
     }
     void TearDown() override {
         stopCurses();

@@ -24,6 +24,7 @@
 #include "LogManager.h"
 #include "Probe.h"
 #include "ResourceManager.h"
+#include "ScreenLayout.h"
 #include "Terminal.h"
 #include "Timer.h"
 #include "WorldFixture.h"
@@ -260,6 +261,138 @@ TEST_F(FrameLoopOnATerminal, GameOverInAKeyHandlerLeavesTheNextKeyUnread) {
     EXPECT_EQ(sleeps.size(), 1u);
     InputManager::getInstance().getInput();
     EXPECT_EQ(keys, (std::vector<int>{'q', 'z'}));
+}
+
+// A layout like a game's: an 80 x 24 view at the left of the terminal,
+// centred between top and bottom; smaller terminals get a message.
+class BandLayout : public ScreenLayout {
+  public:
+    bool fits(int columns, int rows) const override { return columns >= 80 && rows >= 24; }
+    Position getViewOrigin(int, int rows) const override { return Position(0, (rows - 24) / 2); }
+    std::string getMessage(int columns, int rows) const override {
+        return "too small: " + std::to_string(columns) + " by " + std::to_string(rows);
+    }
+    void keyPressed(int key) override {
+        keys.push_back(key);
+        if (key == 'q') {
+            GameManager::getInstance().setGameOver(true);
+        }
+    }
+
+    std::vector<int> keys;
+};
+
+void endAfterThisFrame(long microseconds) {
+    fakeSleep(microseconds);
+    GameManager::getInstance().setGameOver(true);
+}
+
+// Frames on a terminal that changes size, with the layout installed and a
+// world of 80 x 24 whose bottom row holds a floor wider than the world.
+class LaidOutFrames : public CursesFixture {
+  protected:
+    bool followsTerminalSize() const override { return true; }
+    int startRows() const override { return 30; }
+
+    void SetUp() override {
+        CursesFixture::SetUp();
+        GameManager::getInstance().setScreenLayout(&layout);
+        ASSERT_EQ(loadTestSprite("floor", 1, 100, 1, "white", '='), 0);
+        player = new Probe("player", &journal);
+        player->registerInterest(STEP_EVENT);
+        player->registerInterest(KEYBOARD_EVENT);
+        player->setCentered(false);
+        player->setSprite(ResourceManager::getInstance().getSprite("floor"), true);
+        player->setPosition(Position(0, 23));
+        const Box band(Position(0, 0), 80, 24);
+        WorldManager::getInstance().setBoundary(band);
+        WorldManager::getInstance().setView(band);
+    }
+    void TearDown() override {
+        GameManager::getInstance().setScreenLayout(nullptr);
+        CursesFixture::TearDown();
+    }
+
+    void runOneFrame() {
+        GameManager& game = GameManager::getInstance();
+        game.setSleeper(endAfterThisFrame);
+        game.run(33);
+        game.setGameOver(false);
+    }
+
+    void resizeAndRunOneFrame(int columns, int rows) {
+        terminal->resize(columns, rows);
+        runOneFrame();
+    }
+
+    // The rows of the screen that hold anything, as "row: text" without the
+    // blanks at the right.
+    std::vector<std::string> shownRows() const {
+        std::vector<std::string> rows;
+        for (int y = 0; y < getmaxy(curscr); y++) {
+            std::string row = screenRow(y);
+            row.erase(row.find_last_not_of(' ') + 1);
+            if (!row.empty()) {
+                rows.push_back(std::to_string(y) + ": " + row);
+            }
+        }
+        return rows;
+    }
+
+    FakeTime fake;
+    Journal journal;
+    BandLayout layout;
+    Probe* player = nullptr;
+};
+
+TEST_F(LaidOutFrames, TheViewIsCentredBetweenTopAndBottomAndCutAtItsOwnWidth) {
+    runOneFrame();
+    const std::string floor(80, '=');
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"26: " + floor}));  // 3 + 23
+
+    // A wider and taller terminal: the band moves down, the world keeps its
+    // width, the columns to the right stay blank, and a resize is no key.
+    resizeAndRunOneFrame(120, 41);
+    EXPECT_EQ(getmaxx(curscr), 120);
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"31: " + floor}));  // 8 + 23
+    EXPECT_EQ(player->count(STEP_EVENT), 2);
+    EXPECT_EQ(player->count(KEYBOARD_EVENT), 0);
+}
+
+TEST_F(LaidOutFrames, ATooSmallTerminalFreezesTheWorldAndShowsOnlyTheMessage) {
+    runOneFrame();
+    resizeAndRunOneFrame(60, 20);
+    EXPECT_EQ(shownRows(),
+              (std::vector<std::string>{"9: " + std::string(20, ' ') + "too small: 60 by 20"}));
+    EXPECT_EQ(player->count(STEP_EVENT), 1);
+
+    // Keys go to the layout, not to the world's listeners.
+    typeKeys("d");
+    runOneFrame();
+    EXPECT_EQ(layout.keys, (std::vector<int>{'d'}));
+    EXPECT_EQ(player->count(KEYBOARD_EVENT), 0);
+    EXPECT_EQ(player->count(STEP_EVENT), 1);
+
+    // Large enough again: the world goes on where it stood.
+    resizeAndRunOneFrame(80, 24);
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"23: " + std::string(80, '=')}));
+    EXPECT_EQ(player->count(STEP_EVENT), 2);
+    typeKeys("d");
+    runOneFrame();
+    EXPECT_EQ(player->count(KEYBOARD_EVENT), 1);
+    EXPECT_EQ(layout.keys, (std::vector<int>{'d'}));
+}
+
+TEST_F(LaidOutFrames, TheLayoutsKeyCanEndTheLoopWhileTheTerminalIsTooSmall) {
+    resizeAndRunOneFrame(79, 30);
+    EXPECT_EQ(player->count(STEP_EVENT), 0);
+    typeKeys("q");
+    GameManager::getInstance().setSleeper(fakeSleep);
+    GameManager::getInstance().run(33);
+    EXPECT_EQ(layout.keys, (std::vector<int>{'q'}));
+    EXPECT_EQ(sleeps.size(), 2u);
+    EXPECT_EQ(player->count(STEP_EVENT), 0);
+    EXPECT_EQ(player->count(KEYBOARD_EVENT), 0);
 }
 
 class GameStart : public WorldFixture {

@@ -13,8 +13,10 @@
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "Terminal.h"
+#include "ViewObject.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
+#include "utility.h"
 
 namespace {
 
@@ -249,12 +251,56 @@ TEST_F(Graphics, ViewDimensions) {
     EXPECT_EQ(world.getView().getCorner(), Position(3, 4));
     EXPECT_EQ(world.getView().getHorizontal(), 40);
     EXPECT_EQ(world.getView().getVertical(), 12);
-    // The window shrank with it.
+    // Drawing is cut to it.
     world.setView(Box(Position(0, 0), 40, 12));
     EXPECT_EQ(graphics.drawCh(Position(39, 10), 'a', 1), 0);
     EXPECT_EQ(graphics.drawCh(Position(38, 11), 'a', 1), 0);
     EXPECT_EQ(graphics.drawCh(Position(40, 5), 'a', 1), -1);
     EXPECT_EQ(graphics.drawCh(Position(5, 12), 'a', 1), -1);
+}
+
+TEST_F(Graphics, TheViewIsShownAtItsOriginAndNothingOutsideItIsDrawn) {
+    WorldManager::getInstance().setView(Box(Position(10, 0), 40, 12));
+    graphics.setViewOrigin(Position(3, 2));
+    EXPECT_EQ(graphics.drawCh(Position(10, 0), 'a', 1), 0);
+    EXPECT_EQ(graphics.drawCh(Position(49, 11), 'b', 1), 0);
+    EXPECT_EQ(graphics.drawCh(Position(50, 5), 'c', 1), -1);   // right of the view
+    EXPECT_EQ(graphics.drawCh(Position(20, 12), 'd', 1), -1);  // below it
+    EXPECT_EQ(graphics.drawCh(Position(9, 5), 'e', 1), -1);    // left of it
+    // A counter keeps its place in the view.
+    new ViewObject("Lives:", 3, LOWER_RIGHT, false, 2);
+    show();
+    EXPECT_EQ(screenCell(3, 2).character, 'a');
+    EXPECT_EQ(screenCell(42, 13).character, 'b');
+    EXPECT_EQ(cells(13, 32, 39), "Lives: 3");  // centred on 40 * 5 / 6 = 33, then + 3
+    const Extent e = drawnExtent();
+    EXPECT_EQ(e.left, 3);
+    EXPECT_EQ(e.top, 2);
+    EXPECT_EQ(e.right, 42);
+    EXPECT_EQ(e.bottom, 13);
+}
+
+TEST_F(Graphics, ANoticeIsCentredOnTheWholeTerminalInLinesThatFit) {
+    WorldManager::getInstance().setView(Box(Position(0, 0), 20, 5));
+    EXPECT_EQ(graphics.drawNotice("short"), 0);
+    graphics.swapBuffers();
+    EXPECT_EQ(screenRow(11), std::string(37, ' ') + "short" + std::string(38, ' '));
+
+    const std::string words =
+        "This terminal is far too small for the picture. Make it larger or "
+        "press the key that quits, and all will be well.";
+    graphics.drawNotice(words);
+    graphics.swapBuffers();
+    EXPECT_EQ(screenRow(10), std::string(80, ' '));
+    const std::vector<std::string> lines = wrapText(words, 80);
+    ASSERT_EQ(lines.size(), 2u);
+    for (int i = 0; i < 2; i++) {
+        const std::size_t left = (80 - lines[i].size()) / 2;
+        EXPECT_EQ(screenRow(11 + i).substr(left, lines[i].size()), lines[i]);
+        EXPECT_EQ(screenRow(11 + i).find_first_not_of(' '), left);
+        EXPECT_EQ(screenCell(static_cast<int>(left), 11 + i).pair, 0);
+    }
+    EXPECT_EQ(screenRow(13), std::string(80, ' '));
 }
 
 class GraphicsWithoutColour : public CursesFixture {
@@ -306,6 +352,22 @@ TEST_F(GraphicsNotStarted, UnknownTerminalFailsTheStartWithItsLine) {
     EXPECT_EQ(logMessages(),
               (std::vector<std::string>{"GraphicsManager::startUp(): Error initializing screen"}));
     EXPECT_EQ(graphics.drawCh(Position(1, 1), 'x', 1), -1);
+}
+
+// A terminal that cannot move the cursor would show nothing: refused before
+// curses mode, with the reason for the player.
+TEST_F(GraphicsNotStarted, ATerminalThatCannotMoveTheCursorIsRefused) {
+    PseudoTerminal terminal;
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.setTerminal(terminal.output(), terminal.input(), "dumb");
+    EXPECT_EQ(graphics.startUp(), -1);
+    EXPECT_EQ(
+        graphics.getStartUpError(),
+        "terminal type 'dumb' cannot move the cursor; run the game in a full-screen terminal");
+    EXPECT_EQ(stdscr, nullptr);
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{"GraphicsManager::startUp(): Error initializing screen"}));
+    graphics.setTerminal(stdout, stdin, "");
 }
 
 TEST_F(GraphicsNotStarted, CursesCanBeStartedAgainAfterShutDown) {

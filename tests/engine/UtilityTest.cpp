@@ -99,4 +99,27 @@ TEST_F(Utility, WorldAndViewCoordinatesFollowTheViewCorner) {
     EXPECT_EQ(worldToView(Position(0, 0)), Position(-10, -3));
 }
 
+struct WrapCase {
+    const char* what;
+    const char* text;
+    int width;
+    std::vector<std::string> lines;
+};
+
+TEST_F(Utility, TextIsWrappedAtSpacesToTheWidth) {
+    const WrapCase cases[] = {
+        {"fits", "press q to quit", 20, {"press q to quit"}},
+        {"exactly the width", "press q to quit", 15, {"press q to quit"}},
+        {"one short", "press q to quit", 14, {"press q to", "quit"}},
+        {"runs of spaces", "  a   b  ", 10, {"a b"}},
+        {"a word longer than a line is cut", "xx abcdefgh y", 3, {"xx", "abc", "def", "gh", "y"}},
+        {"a cut word fills its last line", "abcdef", 3, {"abc", "def"}},
+        {"nothing to show", "   ", 10, {}},
+        {"no room", "text", 0, {}},
+    };
+    for (const WrapCase& c : cases) {
+        EXPECT_EQ(wrapText(c.text, c.width), c.lines) << c.what;
+    }
+}
+
 }  // namespace

@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "Box.h"
@@ -14,11 +17,20 @@
 #include "InputManager.h"
 #include "WorldManager.h"
 
-PseudoTerminal::PseudoTerminal() {
-    int slave = -1;
+namespace {
+
+winsize sizeOf(int width, int height) {
     winsize size{};
-    size.ws_row = 24;
-    size.ws_col = 80;
+    size.ws_row = static_cast<unsigned short>(height);
+    size.ws_col = static_cast<unsigned short>(width);
+    return size;
+}
+
+}  // namespace
+
+PseudoTerminal::PseudoTerminal(int width, int height) {
+    int slave = -1;
+    winsize size = sizeOf(width, height);
     if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
         throw std::runtime_error("openpty failed");
     }
@@ -42,6 +54,13 @@ void PseudoTerminal::type(const std::string& bytes) {
     usleep(20000);
 }
 
+void PseudoTerminal::resize(int width, int height) {
+    const winsize size = sizeOf(width, height);
+    ioctl(master, TIOCSWINSZ, &size);
+    // This process is not the terminal's session, so the kernel tells nobody.
+    raise(SIGWINCH);
+}
+
 void PseudoTerminal::drain() {
     char buffer[4096];
     while (!stopping) {
@@ -53,9 +72,14 @@ void PseudoTerminal::drain() {
     }
 }
 
-void startCurses(std::FILE* output, std::FILE* input, const std::string& terminalType) {
-    // Size from terminfo, whatever LINES and COLUMNS the caller exported.
-    use_env(FALSE);
+void startCurses(std::FILE* output, std::FILE* input, const std::string& terminalType,
+                 bool sizeFromTerminal) {
+    if (sizeFromTerminal) {
+        unsetenv("LINES");
+        unsetenv("COLUMNS");
+    }
+    // Without the environment's size curses takes terminfo's.
+    use_env(sizeFromTerminal ? TRUE : FALSE);
     GraphicsManager& graphics = GraphicsManager::getInstance();
     graphics.setTerminal(output, input, terminalType);
     if (graphics.startUp() != 0) {

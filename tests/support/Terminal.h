@@ -10,13 +10,16 @@
 // thread keeps drained (so the slave never blocks) and tests write keys to.
 class PseudoTerminal {
   public:
-    PseudoTerminal();
+    explicit PseudoTerminal(int width = 80, int height = 24);
     ~PseudoTerminal();
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     // Bytes as the keyboard would send them.
     void type(const std::string& bytes);
+    // Gives the terminal a new size and tells this process, as a terminal
+    // window does when it is resized.
+    void resize(int width, int height);
     std::FILE* output() const { return slaveOutput; }
     std::FILE* input() const { return slaveInput; }
 
@@ -39,7 +42,11 @@ struct Cell {
 
 // Starts the graphics and input managers on the terminal with the given
 // terminfo type, sizes the world and the view to it, and stops them again.
-void startCurses(std::FILE* output, std::FILE* input, const std::string& terminalType);
+// The size is terminfo's (80 x 24 for the usual types), or with
+// sizeFromTerminal the terminal's own, which then follows its resizes.
+// LINES and COLUMNS of the environment are ignored either way.
+void startCurses(std::FILE* output, std::FILE* input, const std::string& terminalType,
+                 bool sizeFromTerminal = false);
 void stopCurses();
 
 // Reads the cell from curses' record of the physical screen (valid after a

@@ -1,0 +1,3 @@
+#include "ScreenLayout.h"
+
+ScreenLayout::~ScreenLayout() = default;
