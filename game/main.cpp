@@ -2,9 +2,11 @@
 #include <ctime>
 #include <string>
 
+#include "BandLayout.h"
 #include "CommandLine.h"
 #include "GameFileLocator.h"
 #include "GameManager.h"
+#include "GraphicsManager.h"
 #include "HighScoreManager.h"
 #include "LevelManager.h"
 #include "LogManager.h"
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarnwick: %s\n", game.getStartUpError().c_str());
         return 1;
     }
+    BandLayout layout(GraphicsManager::getInstance().getHorizontal());
+    layout.sizeWorld();
+    game.setScreenLayout(&layout);
     LevelManager& levels = LevelManager::getInstance();
     levels.startUp();
     levels.setDataDirectory(files.dataDirectory);

@@ -31,9 +31,5 @@ leftovers=$(cd "$WORK" && ls -A | grep -v -x -e sprites -e levels -e scores.sco 
 
 keys m
 wait_for "[1] level1 - High Score: 1000"
-keys q
-wait_until 10 "the game to end" game_exited
-release_game
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status after q, expected 0"
+quit_game
 echo "PASS"

@@ -113,21 +113,41 @@ make_data() {
         >"$WORK/scores.sco"
 }
 
-# start_pane COMMAND [DIRECTORY]: runs the command (through sh, in the
-# directory, by default the scratch directory) in a detached 80 x 24 pane that
-# stays after the command exits.
+# start_pane COMMAND [DIRECTORY [COLUMNS ROWS]]: runs the command (through
+# sh, in the directory, by default the scratch directory) in a detached pane,
+# 80 x 24 unless given, that stays after the command exits.
 start_pane() {
     t start-server \; set-option -g remain-on-exit on \; \
-        new-session -d -s g -x 80 -y 24 -c "${2:-$WORK}" \
+        new-session -d -s g -x "${3:-80}" -y "${4:-24}" -c "${2:-$WORK}" \
         "env -u LINES -u COLUMNS TERM=$PANE_TERM sh -c '$1'"
 }
 
-# start_game: the game itself. Before it starts and after it ends the
-# terminal's modes are written down; after it ends the pane stays alive (so
-# the terminal's state can be read) until release_game, and then ends with
-# the game's exit status.
+# start_game [COLUMNS ROWS]: the game itself. Before it starts and after it
+# ends the terminal's modes are written down; after it ends the pane stays
+# alive (so the terminal's state can be read) until release_game, and then
+# ends with the game's exit status.
 start_game() {
-    start_pane "stty -a >stty.before; \"$GAME\"; status=\$?; echo \$status >status; stty -a >stty.after; : >exited; while [ ! -e release ]; do sleep 0.1; done; exit \$status"
+    start_pane "stty -a >stty.before; \"$GAME\"; status=\$?; echo \$status >status; stty -a >stty.after; : >exited; while [ ! -e release ]; do sleep 0.1; done; exit \$status" "$WORK" "$@"
+}
+
+# resize COLUMNS ROWS: the pane's terminal takes the new size, as when the
+# player resizes the window.
+resize() {
+    t resize-window -t g -x "$1" -y "$2"
+}
+
+# expect_terminal_restored: after the game has ended, its modes are those
+# from before the game, the normal screen is back and the cursor shows.
+# The size may differ: the player may have resized the window meanwhile.
+expect_terminal_restored() {
+    local before after
+    before=$(sed 's/rows [0-9]*; columns [0-9]*;//' "$WORK/stty.before")
+    after=$(sed 's/rows [0-9]*; columns [0-9]*;//' "$WORK/stty.after")
+    [ "$before" = "$after" ] ||
+        fail "terminal modes changed: $(diff "$WORK/stty.before" "$WORK/stty.after")"
+    local state
+    state=$(t display -p -t g 'alternate screen #{alternate_on}, cursor shown #{cursor_flag}')
+    [ "$state" = "alternate screen 0, cursor shown 1" ] || fail "after the game: $state"
 }
 
 game_exited() {
@@ -161,6 +181,59 @@ wait_for() {
 
 shows() {
     screen | grep -qF -- "$1"
+}
+
+# band_top ROWS: the screen row where the game's 24 rows begin on a terminal
+# of that many rows.
+band_top() {
+    echo $((($1 - 24) / 2))
+}
+
+# screen_row ROW: screen row ROW (from 0), without the blanks at its end.
+screen_row() {
+    screen | sed -n "$(($1 + 1))p" | sed 's/ *$//'
+}
+
+# quit_game: "q" ends the game with status 0 and the terminal as it was
+# before the game.
+quit_game() {
+    keys q
+    wait_until 10 "the game to end" game_exited
+    expect_terminal_restored
+    release_game
+    local status
+    status=$(wait_exit)
+    [ "$status" = 0 ] || fail "exit status $status after q, expected 0"
+}
+
+# is_wall TEXT WIDTH: the row is a wall of that width; the tank's treads may
+# stand on it.
+is_wall() {
+    local walls=${1//[^=]/}
+    [ "${#1}" -eq "$2" ] && [ "${#walls}" -ge $(($2 - 5)) ]
+}
+
+# expect_band WIDTH ROWS: during a level on a terminal of that many rows, with
+# a world of that width: only the two walls fill a row, on the band's rows 2
+# and 20, no row reaches past the world's width, and nothing is drawn above
+# or below the band.
+expect_band() {
+    local width=$1 rows=$2 top row text
+    top=$(band_top "$rows")
+    for row in $(seq 0 $((rows - 1))); do
+        text=$(screen_row "$row")
+        if [ "$row" -eq $((top + 2)) ] || [ "$row" -eq $((top + 20)) ]; then
+            is_wall "$text" "$width" || { dump_pane; fail "no wall on row $row"; }
+        elif is_wall "$text" "$width"; then
+            dump_pane
+            fail "a wall on row $row"
+        elif [ "$row" -lt "$top" ] || [ "$row" -ge $((top + 24)) ]; then
+            [ -z "$text" ] || { dump_pane; fail "row $row outside the band shows: $text"; }
+        elif [ "${#text}" -gt "$width" ]; then
+            dump_pane
+            fail "row $row reaches past column $width"
+        fi
+    done
 }
 
 # row_shows ROW TEXT: screen row ROW (from 0) holds the text.

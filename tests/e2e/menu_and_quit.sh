@@ -32,17 +32,7 @@ expect_menu "[1] level1 - High Score: 250
 [5] level2-hyper - High Score: 0
 [6] level3-hyper - High Score: 60"
 
-keys q
-wait_until 10 "the game to end" game_exited
-# The terminal is usable again: its modes are those from before the game, the
-# normal screen is back and the cursor shows.
-cmp -s "$WORK/stty.before" "$WORK/stty.after" ||
-    fail "terminal modes changed: $(diff "$WORK/stty.before" "$WORK/stty.after")"
-state=$(t display -p -t g 'alternate screen #{alternate_on}, cursor shown #{cursor_flag}')
-[ "$state" = "alternate screen 0, cursor shown 1" ] || fail "after the game: $state"
-release_game
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status after q, expected 0"
+quit_game
 
 grep -qF "Error" "$WORK/tarnwick.log" && fail "errors in the log: $(grep -F Error "$WORK/tarnwick.log")"
 cmp -s "$WORK/scores.sco" <(printf 'level1:250\r\nlevel2:4200\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:60\r\n') ||

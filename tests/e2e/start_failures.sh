@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # When the engine cannot start, the program exits with status 1 and says why
-# in one line on standard error: on a terminal that curses cannot drive, and
-# when the log file cannot be created.
+# in one line on standard error: on a terminal that curses cannot drive or
+# that cannot move the cursor, when standard input or output is not a
+# terminal, and when the log file cannot be created.
 . "$(dirname "$0")/lib.sh"
 
 # run_failing SETUP: runs the game after the shell commands in SETUP and
@@ -32,6 +33,22 @@ case $message in
 esac
 grep -qF "Error starting Game Manager" "$WORK/tarnwick.log" ||
     fail "the log does not say the start failed"
+
+# expect_refusal SETUP LINE: the start fails with exactly that line, the log
+# says so, and nothing reaches the terminal: curses mode was never entered.
+expect_refusal() {
+    rm -f "$WORK/tarnwick.log" "$WORK/output.txt"
+    run_failing "$1"
+    [ "$message" = "$2" ] || fail "message: $message, expected: $2"
+    grep -qF "Error starting Game Manager" "$WORK/tarnwick.log" ||
+        fail "the log does not say the start failed: $2"
+    [ ! -s "$WORK/output.txt" ] || fail "screen codes were written: $(od -c "$WORK/output.txt" | head -3)"
+}
+
+expect_refusal "TERM=dumb" \
+    "tarnwick: terminal type 'dumb' cannot move the cursor; run the game in a full-screen terminal"
+expect_refusal "exec >output.txt;" "tarnwick: standard output is not a terminal"
+expect_refusal "exec </dev/null;" "tarnwick: standard input is not a terminal"
 
 # A directory where the log file should be: nothing can be logged.
 rm -f "$WORK/tarnwick.log"

@@ -1,0 +1,80 @@
+#include <string>
+
+#include "BandLayout.h"
+#include "GameFixture.h"
+#include "GameManager.h"
+#include "WorldManager.h"
+
+namespace {
+
+class Band : public GameFixture {
+  protected:
+    void TearDown() override {
+        GameManager::getInstance().setGameOver(false);
+        GameFixture::TearDown();
+    }
+};
+
+struct TerminalCase {
+    int columns;
+    int rows;
+    bool fits;
+    int originRow;  // where the band's top row is shown, when it fits
+};
+
+TEST_F(Band, ShownAtTheLeftAndCentredBetweenTopAndBottomOnAnyTerminalThatHoldsIt) {
+    const BandLayout layout(80);
+    const TerminalCase cases[] = {
+        {80, 24, true, 0},   {81, 25, true, 0},   {80, 26, true, 1},  {80, 27, true, 1},
+        {80, 30, true, 3},   {80, 40, true, 8},   {121, 41, true, 8}, {200, 50, true, 13},
+        {79, 24, false, 0},  {80, 23, false, 0},  {79, 23, false, 0}, {60, 20, false, 0},
+        {79, 100, false, 0}, {300, 23, false, 0}, {1, 1, false, 0},
+    };
+    for (const TerminalCase& c : cases) {
+        const std::string size = std::to_string(c.columns) + " x " + std::to_string(c.rows);
+        EXPECT_EQ(layout.fits(c.columns, c.rows), c.fits) << size;
+        if (c.fits) {
+            EXPECT_EQ(layout.getViewOrigin(c.columns, c.rows), Position(0, c.originRow)) << size;
+        }
+    }
+}
+
+TEST_F(Band, TheWorldIsTwentyFourRowsAsWideAsTheTerminalAtStartButNoNarrowerThanEighty) {
+    WorldManager& world = WorldManager::getInstance();
+    for (const int startColumns : {80, 200, 60}) {
+        BandLayout(startColumns).sizeWorld();
+        const int width = startColumns < 80 ? 80 : startColumns;
+        for (const Box& box : {world.getBoundary(), world.getView()}) {
+            EXPECT_EQ(box.getCorner(), Position(0, 0)) << startColumns;
+            EXPECT_EQ(box.getHorizontal(), width) << startColumns;
+            EXPECT_EQ(box.getVertical(), 24) << startColumns;
+        }
+    }
+    // The world keeps the width it started with: a narrower terminal cannot
+    // show it, however tall.
+    const BandLayout wide(200);
+    EXPECT_FALSE(wide.fits(199, 60));
+    EXPECT_TRUE(wide.fits(200, 24));
+}
+
+TEST_F(Band, ATerminalTooSmallSaysWhatIsNeededAndQQuits) {
+    BandLayout layout(80);
+    EXPECT_EQ(layout.getMessage(60, 20),
+              "Tarnwick needs a terminal of at least 80 x 24 (this one is 60 x 20). Enlarge it, "
+              "or press q to quit.");
+    EXPECT_EQ(BandLayout(150).getMessage(120, 40),
+              "Tarnwick needs a terminal of at least 150 x 24 (this one is 120 x 40). Enlarge it, "
+              "or press q to quit.");
+    GameManager& game = GameManager::getInstance();
+    for (const int key : {int('d'), int('m'), int('1'), 27, int('p')}) {
+        layout.keyPressed(key);
+        EXPECT_FALSE(game.getGameOver()) << key;
+    }
+    for (const int key : {int('q'), int('Q')}) {
+        game.setGameOver(false);
+        layout.keyPressed(key);
+        EXPECT_TRUE(game.getGameOver()) << key;
+    }
+}
+
+}  // namespace
