@@ -265,7 +265,7 @@ TEST_F(FrameLoopOnATerminal, GameOverInAKeyHandlerLeavesTheNextKeyUnread) {
 
 // A layout like a game's: an 80 x 24 view at the left of the terminal,
 // centred between top and bottom; smaller terminals get a message.
-class BandLayout : public ScreenLayout {
+class ExampleLayout : public ScreenLayout {
   public:
     bool fits(int columns, int rows) const override { return columns >= 80 && rows >= 24; }
     Position getViewOrigin(int, int rows) const override { return Position(0, (rows - 24) / 2); }
@@ -341,7 +341,7 @@ class LaidOutFrames : public CursesFixture {
 
     FakeTime fake;
     Journal journal;
-    BandLayout layout;
+    ExampleLayout layout;
     Probe* player = nullptr;
 };
 
@@ -390,7 +390,7 @@ TEST_F(LaidOutFrames, TheLayoutsKeyCanEndTheLoopWhileTheTerminalIsTooSmall) {
     GameManager::getInstance().setSleeper(fakeSleep);
     GameManager::getInstance().run(33);
     EXPECT_EQ(layout.keys, (std::vector<int>{'q'}));
-    EXPECT_EQ(sleeps.size(), 2u);
+    EXPECT_EQ(sleeps.size(), 2u);  // the resize's frame, then the one frame of q
     EXPECT_EQ(player->count(STEP_EVENT), 0);
     EXPECT_EQ(player->count(KEYBOARD_EVENT), 0);
 }
