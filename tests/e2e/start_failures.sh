@@ -34,8 +34,9 @@ esac
 grep -qF "Error starting Game Manager" "$WORK/tarnwick.log" ||
     fail "the log does not say the start failed"
 
-# expect_refusal SETUP LINE: the start fails with exactly that line, the log
-# says so, and nothing reaches the terminal: curses mode was never entered.
+# expect_refusal SETUP LINE: the start fails with exactly that line and the
+# log says so; curses mode is never entered, so a standard output sent to
+# output.txt gets no screen codes.
 expect_refusal() {
     rm -f "$WORK/tarnwick.log" "$WORK/output.txt"
     run_failing "$1"
