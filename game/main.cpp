@@ -2,16 +2,16 @@
 #include <ctime>
 #include <string>
 
-#include "BandLayout.h"
-#include "CommandLine.h"
-#include "GameFileLocator.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
-#include "HighScoreManager.h"
-#include "LevelManager.h"
 #include "LogManager.h"
-#include "SplashScreen.h"
-#include "game.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
+#include "shell/BandLayout.h"
+#include "shell/CommandLine.h"
+#include "shell/GameFileLocator.h"
+#include "shell/SplashScreen.h"
+#include "shell/game.h"
 
 int main(int argc, char** argv) {
     const CommandLine commandLine(argc, argv);

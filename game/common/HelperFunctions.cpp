@@ -1,17 +1,17 @@
-#include "HelperFunctions.h"
+#include "common/HelperFunctions.h"
 
-#include "AbstractEnemy.h"
-#include "EnemyBullet.h"
 #include "EventCollision.h"
 #include "EventOut.h"
-#include "GameOver.h"
 #include "LogManager.h"
 #include "ObjectList.h"
 #include "ResourceManager.h"
-#include "Tank.h"
-#include "TankTreads.h"
-#include "Wall.h"
 #include "WorldManager.h"
+#include "enemies/AbstractEnemy.h"
+#include "enemies/EnemyBullet.h"
+#include "player/Tank.h"
+#include "player/TankTreads.h"
+#include "player/Wall.h"
+#include "shell/GameOver.h"
 
 namespace {
 

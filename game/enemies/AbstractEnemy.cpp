@@ -1,14 +1,14 @@
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventOut.h"
 #include "EventStep.h"
-#include "Explosion.h"
-#include "HelperFunctions.h"
-#include "PlayerBullet.h"
-#include "Tank.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "player/Explosion.h"
+#include "player/PlayerBullet.h"
+#include "player/Tank.h"
 
 AbstractEnemy::AbstractEnemy() : pointValue(500) {
     setType("Abstract Enemy");

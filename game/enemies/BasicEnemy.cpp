@@ -1,4 +1,4 @@
-#include "BasicEnemy.h"
+#include "enemies/BasicEnemy.h"
 
 #include "EventCollision.h"
 

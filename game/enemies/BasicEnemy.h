@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 // Level character "e": drifts across the screen and does nothing else.
 class BasicEnemy : public AbstractEnemy {

@@ -1,13 +1,13 @@
-#include "Bomb.h"
+#include "enemies/Bomb.h"
 
 #include <cstdlib>
 
-#include "BombFlame.h"
 #include "EventCollision.h"
 #include "EventStep.h"
-#include "HelperFunctions.h"
-#include "Wall.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "enemies/BombFlame.h"
+#include "player/Wall.h"
 
 Bomb::Bomb(Position position) : fuseCounter(0) {
     leftward = random() % 2;

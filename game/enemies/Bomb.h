@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 // Dropped by a bomb enemy: falls until it touches a wall, lies there ticking
 // faster and faster, and goes off as a flame 120 steps after landing.

@@ -1,12 +1,12 @@
-#include "BombEnemy.h"
+#include "enemies/BombEnemy.h"
 
 #include <cstdlib>
 
-#include "Bomb.h"
 #include "EventCollision.h"
 #include "EventStep.h"
-#include "HelperFunctions.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "enemies/Bomb.h"
 
 int BombEnemy::globalBombRate = 240;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 // Level character "b": patrols the screen and now and then drops a bomb.
 // Armoured (cyan) except for 270 steps after each drop (red).

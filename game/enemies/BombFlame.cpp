@@ -1,9 +1,9 @@
-#include "BombFlame.h"
+#include "enemies/BombFlame.h"
 
 #include "EventOut.h"
 #include "EventStep.h"
-#include "HelperFunctions.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 // What a bomb leaves when it goes off: it seeks the middle row while its
 // animation plays, then holds its eighth frame and sweeps sideways at two

@@ -1,11 +1,11 @@
-#include "DroneEnemy.h"
+#include "enemies/DroneEnemy.h"
 
 #include "EventCollision.h"
 #include "EventStep.h"
-#include "HelperFunctions.h"
-#include "PlayerBullet.h"
-#include "Wall.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "player/PlayerBullet.h"
+#include "player/Wall.h"
 
 DroneEnemy::DroneEnemy(Position position, int dx, int dy) {
     setType("Drone Enemy");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 // Launched in pairs by a pinwheel: flies diagonally until its next move would
 // touch a wall, then runs along that wall, patrolling between the edges.

@@ -1,6 +1,6 @@
-#include "EnemyBullet.h"
+#include "enemies/EnemyBullet.h"
 
-#include "HelperFunctions.h"
+#include "common/HelperFunctions.h"
 
 EnemyBullet::EnemyBullet(Object* firer) {
     // Without its sprite the bullet stays untyped and intangible (the default

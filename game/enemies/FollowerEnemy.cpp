@@ -1,12 +1,12 @@
-#include "FollowerEnemy.h"
+#include "enemies/FollowerEnemy.h"
 
 #include "EventCollision.h"
 #include "EventStep.h"
-#include "HelperFunctions.h"
 #include "ResourceManager.h"
-#include "Tank.h"
-#include "Wall.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "player/Tank.h"
+#include "player/Wall.h"
 
 namespace {
 

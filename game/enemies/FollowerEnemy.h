@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 class Tank;
 

@@ -1,12 +1,12 @@
-#include "PinwheelEnemy.h"
+#include "enemies/PinwheelEnemy.h"
 
 #include <cstdlib>
 
-#include "DroneEnemy.h"
 #include "EventCollision.h"
 #include "EventStep.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "enemies/DroneEnemy.h"
 
 PinwheelEnemy::PinwheelEnemy(Position position) {
     setType("Pinwheel Enemy");

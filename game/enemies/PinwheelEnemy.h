@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 // Level character "x": drifts in, immune, to the middle column; there it
 // stops for good, turns red and vulnerable, and launches a pair of drones at

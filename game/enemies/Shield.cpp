@@ -1,7 +1,7 @@
-#include "Shield.h"
+#include "enemies/Shield.h"
 
 #include "EventCollision.h"
-#include "HelperFunctions.h"
+#include "common/HelperFunctions.h"
 
 Shield::Shield(Position position, int facingUp) {
     if (Sprite* sprite = lookUpSprite("Shield", "shield_spr")) {

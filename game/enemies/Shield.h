@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 // Put up by a shield enemy when it stops: stands one row above or below it
 // and swallows the player bullets that hit it. It cannot be destroyed by them.

@@ -1,14 +1,14 @@
-#include "ShieldEnemy.h"
+#include "enemies/ShieldEnemy.h"
 
 #include <cstdlib>
 
-#include "EnemyBullet.h"
 #include "EventCollision.h"
 #include "EventStep.h"
-#include "HelperFunctions.h"
-#include "Shield.h"
-#include "Tank.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "enemies/EnemyBullet.h"
+#include "enemies/Shield.h"
+#include "player/Tank.h"
 
 ShieldEnemy::ShieldEnemy(Position position) {
     setType("Shotgun Enemy");

@@ -1,10 +1,10 @@
-#include "ShootingEnemy.h"
+#include "enemies/ShootingEnemy.h"
 
 #include <cstdlib>
 
-#include "EnemyBullet.h"
 #include "EventCollision.h"
 #include "EventStep.h"
+#include "enemies/EnemyBullet.h"
 
 ShootingEnemy::ShootingEnemy(Position position) {
     setType("Shooting Enemy");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 // Level character "s": drifts across the screen firing one bullet straight up
 // and one straight down every 60 steps.

@@ -1,10 +1,10 @@
-#include "SpreadEnemy.h"
+#include "enemies/SpreadEnemy.h"
 
 #include <cstdlib>
 
-#include "EnemyBullet.h"
 #include "EventCollision.h"
 #include "EventStep.h"
+#include "enemies/EnemyBullet.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractEnemy.h"
+#include "enemies/AbstractEnemy.h"
 
 // Level character "p": patrols the screen between columns 2 and W - 2 and
 // every 120 steps fires eight bullets along the axes and the diagonals.

@@ -1,4 +1,4 @@
-#include "HighScoreManager.h"
+#include "levels/HighScoreManager.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LevelManager.h"
 #include "LogManager.h"
+#include "levels/LevelManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Explosion.h"
+#include "player/Explosion.h"
 
 #include "EventStep.h"
 #include "ResourceManager.h"

@@ -1,7 +1,7 @@
-#include "PlayerBullet.h"
+#include "player/PlayerBullet.h"
 
-#include "HelperFunctions.h"
-#include "Tank.h"
+#include "common/HelperFunctions.h"
+#include "player/Tank.h"
 
 PlayerBullet::PlayerBullet(int direction) {
     Sprite* sprite = lookUpSprite("PlayerBullet", "player_bullet_spr");

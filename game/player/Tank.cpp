@@ -1,4 +1,4 @@
-#include "Tank.h"
+#include "player/Tank.h"
 
 #include <cstdlib>
 
@@ -6,14 +6,14 @@
 #include "EventKeyboard.h"
 #include "EventStep.h"
 #include "EventView.h"
-#include "Explosion.h"
-#include "GameOver.h"
-#include "HelperFunctions.h"
-#include "LevelManager.h"
-#include "PlayerBullet.h"
 #include "ResourceManager.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "levels/LevelManager.h"
+#include "player/Explosion.h"
+#include "player/PlayerBullet.h"
+#include "shell/GameOver.h"
 
 namespace {
 

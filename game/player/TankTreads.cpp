@@ -1,11 +1,11 @@
-#include "TankTreads.h"
+#include "player/TankTreads.h"
 
 #include "EventCollision.h"
 #include "EventStep.h"
-#include "HelperFunctions.h"
-#include "Tank.h"
-#include "Wall.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "player/Tank.h"
+#include "player/Wall.h"
 
 TankTreads::TankTreads() : tank(nullptr) {
     Sprite* sprite = lookUpSprite("TankTreads", "tank_treads_spr");

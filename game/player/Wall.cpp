@@ -1,4 +1,4 @@
-#include "Wall.h"
+#include "player/Wall.h"
 
 #include "ResourceManager.h"
 #include "WorldManager.h"

@@ -1,4 +1,4 @@
-#include "Background.h"
+#include "scenery/Background.h"
 
 #include <cstdlib>
 

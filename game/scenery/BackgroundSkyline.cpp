@@ -1,4 +1,4 @@
-#include "BackgroundSkyline.h"
+#include "scenery/BackgroundSkyline.h"
 
 #include "EventStep.h"
 #include "ResourceManager.h"

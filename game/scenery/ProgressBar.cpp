@@ -1,7 +1,7 @@
-#include "ProgressBar.h"
+#include "scenery/ProgressBar.h"
 
-#include "HelperFunctions.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
 
 ProgressBar::ProgressBar() {
     Sprite* sprite = lookUpSprite("ProgressBar", "progress_bar_spr");

@@ -1,8 +1,8 @@
-#include "ProgressBarIcon.h"
+#include "scenery/ProgressBarIcon.h"
 
 #include "EventStep.h"
-#include "HelperFunctions.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
 
 namespace {
 

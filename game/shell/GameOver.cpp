@@ -1,9 +1,9 @@
-#include "GameOver.h"
+#include "shell/GameOver.h"
 
 #include "EventKeyboard.h"
-#include "HelperFunctions.h"
-#include "LevelManager.h"
 #include "ResourceManager.h"
+#include "common/HelperFunctions.h"
+#include "levels/LevelManager.h"
 
 GameOver::GameOver() {
     setSprite(ResourceManager::getInstance().getSprite("game_over_spr"), false);

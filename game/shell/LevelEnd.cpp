@@ -1,18 +1,18 @@
-#include "LevelEnd.h"
+#include "shell/LevelEnd.h"
 
-#include "AbstractEnemy.h"
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
 #include "EventView.h"
-#include "Explosion.h"
-#include "HelperFunctions.h"
-#include "HighScoreManager.h"
-#include "LevelManager.h"
 #include "ObjectList.h"
 #include "ResourceManager.h"
-#include "Tank.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "enemies/AbstractEnemy.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
+#include "player/Explosion.h"
+#include "player/Tank.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "MenuObject.h"
+#include "shell/MenuObject.h"
 
 #include "EventKeyboard.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
-#include "HighScoreManager.h"
-#include "LevelManager.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "SplashScreen.h"
+#include "shell/SplashScreen.h"
 
 #include "EventStep.h"
 #include "EventTimer.h"
-#include "HelperFunctions.h"
-#include "MenuObject.h"
 #include "Sprite.h"
 #include "Timer.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "shell/MenuObject.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Tutorial.h"
+#include "shell/Tutorial.h"
 
 #include "EventTimer.h"
-#include "HelperFunctions.h"
 #include "ResourceManager.h"
 #include "Timer.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "game.h"
+#include "shell/game.h"
 
 #include <filesystem>
 
-#include "LevelManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "levels/LevelManager.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "AbstractEnemy.h"
 #include "GameFixture.h"
-#include "HighScoreManager.h"
-#include "LevelManager.h"
 #include "ObjectList.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
-#include "Tank.h"
 #include "WorldManager.h"
-#include "game.h"
+#include "enemies/AbstractEnemy.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
+#include "player/Tank.h"
+#include "shell/game.h"
 #include "utility.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "BandLayout.h"
+#include "shell/BandLayout.h"
 #include "GameFixture.h"
 #include "GameManager.h"
 #include "WorldManager.h"

@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Bomb.h"
-#include "BombEnemy.h"
-#include "BombFlame.h"
 #include "GameFixture.h"
-#include "LevelManager.h"
-#include "PlayerBullet.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
-#include "Tank.h"
 #include "WorldManager.h"
+#include "enemies/Bomb.h"
+#include "enemies/BombEnemy.h"
+#include "enemies/BombFlame.h"
+#include "levels/LevelManager.h"
+#include "player/PlayerBullet.h"
+#include "player/Tank.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "GameFixture.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
-#include "game.h"
+#include "shell/game.h"
 
 namespace {
 

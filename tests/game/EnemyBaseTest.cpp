@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "BasicEnemy.h"
-#include "EnemyBullet.h"
-#include "Explosion.h"
 #include "GameFixture.h"
-#include "PlayerBullet.h"
 #include "ResourceManager.h"
-#include "ShootingEnemy.h"
-#include "SpreadEnemy.h"
 #include "Sprite.h"
-#include "Tank.h"
 #include "ViewObject.h"
-#include "Wall.h"
 #include "WorldManager.h"
+#include "enemies/BasicEnemy.h"
+#include "enemies/EnemyBullet.h"
+#include "enemies/ShootingEnemy.h"
+#include "enemies/SpreadEnemy.h"
+#include "player/Explosion.h"
+#include "player/PlayerBullet.h"
+#include "player/Tank.h"
+#include "player/Wall.h"
 #include "utility.h"
 
 namespace {

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "BasicEnemy.h"
-#include "EnemyBullet.h"
 #include "GameFixture.h"
-#include "PlayerBullet.h"
 #include "ResourceManager.h"
-#include "ShootingEnemy.h"
-#include "SpreadEnemy.h"
 #include "Sprite.h"
-#include "Tank.h"
 #include "ViewObject.h"
-#include "Wall.h"
 #include "WorldManager.h"
+#include "enemies/BasicEnemy.h"
+#include "enemies/EnemyBullet.h"
+#include "enemies/ShootingEnemy.h"
+#include "enemies/SpreadEnemy.h"
+#include "player/PlayerBullet.h"
+#include "player/Tank.h"
+#include "player/Wall.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "FollowerEnemy.h"
 #include "GameFixture.h"
-#include "LevelManager.h"
-#include "PlayerBullet.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
-#include "Tank.h"
+#include "enemies/FollowerEnemy.h"
+#include "levels/LevelManager.h"
+#include "player/PlayerBullet.h"
+#include "player/Tank.h"
 
 namespace {
 

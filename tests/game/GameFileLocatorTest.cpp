@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "GameFileLocator.h"
 #include "WorldFixture.h"
+#include "shell/GameFileLocator.h"
 
 namespace {
 

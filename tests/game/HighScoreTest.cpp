@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "HighScoreManager.h"
-#include "LevelManager.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "BasicEnemy.h"
-#include "BombFlame.h"
-#include "EnemyBullet.h"
 #include "EventIn.h"
 #include "GameFixture.h"
-#include "HelperFunctions.h"
-#include "HighScoreManager.h"
-#include "LevelEnd.h"
-#include "LevelManager.h"
 #include "Sprite.h"
-#include "Tank.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "enemies/BasicEnemy.h"
+#include "enemies/BombFlame.h"
+#include "enemies/EnemyBullet.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
+#include "player/Tank.h"
+#include "shell/LevelEnd.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "GameFixture.h"
-#include "LevelManager.h"
 #include "ObjectList.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
+#include "levels/LevelManager.h"
 
 namespace {
 

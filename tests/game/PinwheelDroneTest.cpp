@@ -1,14 +1,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "DroneEnemy.h"
 #include "GameFixture.h"
-#include "LevelManager.h"
-#include "PinwheelEnemy.h"
-#include "PlayerBullet.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
-#include "Tank.h"
+#include "enemies/DroneEnemy.h"
+#include "enemies/PinwheelEnemy.h"
+#include "levels/LevelManager.h"
+#include "player/PlayerBullet.h"
+#include "player/Tank.h"
 
 namespace {
 

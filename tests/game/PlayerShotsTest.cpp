@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "Explosion.h"
 #include "GameFixture.h"
-#include "GameOver.h"
-#include "HelperFunctions.h"
-#include "PlayerBullet.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
-#include "Tank.h"
-#include "TankTreads.h"
-#include "Wall.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "player/Explosion.h"
+#include "player/PlayerBullet.h"
+#include "player/Tank.h"
+#include "player/TankTreads.h"
+#include "player/Wall.h"
+#include "shell/GameOver.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "Background.h"
-#include "BackgroundSkyline.h"
 #include "EventCollision.h"
 #include "EventStep.h"
 #include "GameFixture.h"
-#include "GameOver.h"
-#include "LevelManager.h"
-#include "ProgressBar.h"
-#include "ProgressBarIcon.h"
 #include "Sprite.h"
 #include "WorldManager.h"
+#include "levels/LevelManager.h"
+#include "scenery/Background.h"
+#include "scenery/BackgroundSkyline.h"
+#include "scenery/ProgressBar.h"
+#include "scenery/ProgressBarIcon.h"
+#include "shell/GameOver.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <cstdlib>
 
 #include "GameFixture.h"
-#include "LevelManager.h"
-#include "PlayerBullet.h"
 #include "ResourceManager.h"
-#include "Shield.h"
-#include "ShieldEnemy.h"
 #include "Sprite.h"
-#include "Tank.h"
+#include "enemies/Shield.h"
+#include "enemies/ShieldEnemy.h"
+#include "levels/LevelManager.h"
+#include "player/PlayerBullet.h"
+#include "player/Tank.h"
 
 namespace {
 

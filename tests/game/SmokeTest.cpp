@@ -1,7 +1,7 @@
-#include "BasicEnemy.h"
 #include "GameFixture.h"
-#include "LevelManager.h"
-#include "Tank.h"
+#include "enemies/BasicEnemy.h"
+#include "levels/LevelManager.h"
+#include "player/Tank.h"
 
 namespace {
 

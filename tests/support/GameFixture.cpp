@@ -1,16 +1,16 @@
 #include "GameFixture.h"
 
-#include "BasicEnemy.h"
-#include "BombEnemy.h"
-#include "EnemyBullet.h"
 #include "EventCollision.h"
-#include "HelperFunctions.h"
-#include "HighScoreManager.h"
-#include "LevelManager.h"
-#include "Tank.h"
-#include "TankTreads.h"
 #include "ViewObject.h"
-#include "game.h"
+#include "common/HelperFunctions.h"
+#include "enemies/BasicEnemy.h"
+#include "enemies/BombEnemy.h"
+#include "enemies/EnemyBullet.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
+#include "player/Tank.h"
+#include "player/TankTreads.h"
+#include "shell/game.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GameFileLocator.h"
+#include "shell/GameFileLocator.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

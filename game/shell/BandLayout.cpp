@@ -1,4 +1,4 @@
-#include "BandLayout.h"
+#include "shell/BandLayout.h"
 
 #include <algorithm>
 
