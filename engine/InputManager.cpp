@@ -6,6 +6,10 @@
 #include "EventMouse.h"
 #include "LogManager.h"
 
+static_assert(EventKeyboard::ARROW_DOWN == KEY_DOWN && EventKeyboard::ARROW_UP == KEY_UP &&
+                  EventKeyboard::ARROW_LEFT == KEY_LEFT && EventKeyboard::ARROW_RIGHT == KEY_RIGHT,
+              "the keyboard event's key codes are those of curses");
+
 InputManager::InputManager() = default;
 
 InputManager::~InputManager() = default;

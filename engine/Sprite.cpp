@@ -1,12 +1,13 @@
 #include "Sprite.h"
 
+#include "Color.h"
 #include "LogManager.h"
 
 Sprite::Sprite(int maxFrames)
     : width(0),
       height(0),
       maxFrameCount(maxFrames > 0 ? maxFrames : 0),
-      color(7),
+      color(WHITE),
       frames(),
       label("__unlabeled__") {}
 

@@ -1,11 +1,12 @@
 #include "ViewObject.h"
 
+#include "Color.h"
 #include "EventView.h"
 #include "GraphicsManager.h"
 #include "WorldManager.h"
 #include "utility.h"
 
-ViewObject::ViewObject() : ViewObject("Default", 0, UPPER_MIDDLE, true, 7) {}
+ViewObject::ViewObject() : ViewObject("Default", 0, UPPER_MIDDLE, true, WHITE) {}
 
 ViewObject::ViewObject(std::string label, int value, ViewObjectLocation location, bool border,
                        int color)

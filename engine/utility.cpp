@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "Color.h"
 #include "LogManager.h"
 #include "WorldManager.h"
 
@@ -42,14 +43,14 @@ bool withinBoundaries(Box b, int left, int top, int right, int bottom) {
 int colorStringToNumber(std::string name) {
     static const char* const names[] = {"black", "red",     "green", "yellow",
                                         "blue",  "magenta", "cyan",  "white"};
-    for (int number = 0; number < 8; number++) {
+    for (int number = BLACK; number <= WHITE; number++) {
         if (name == names[number]) {
             return number;
         }
     }
     LogManager::getInstance().writeLog(
         "colorStringToNumber: Unable to find string '%s', setting default color", name.c_str());
-    return 7;
+    return WHITE;
 }
 
 Position worldToView(Position world) {

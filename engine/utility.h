@@ -19,7 +19,7 @@ bool withinBoundaries(Position p, int left, int top, int right, int bottom);
 // The far edges are corner + extent (one past the last cell).
 bool withinBoundaries(Box b, int left, int top, int right, int bottom);
 
-// The curses number of a colour name; unknown names log and give white (7).
+// The curses number of a colour name; unknown names log and give WHITE.
 int colorStringToNumber(std::string name);
 
 // Conversions between world cells and screen cells through the current view.
