@@ -4,6 +4,14 @@
 #include "LogManager.h"
 #include "Object.h"
 
+int Manager::deliveryDepth = 0;
+
+Manager::Delivery::Delivery() { deliveryDepth++; }
+
+Manager::Delivery::~Delivery() { deliveryDepth--; }
+
+bool Manager::isDelivering() { return deliveryDepth > 0; }
+
 Manager::Manager() : eventCount(0), started(false) {}
 
 Manager::~Manager() = default;
@@ -68,6 +76,7 @@ void Manager::removeEntry(int index) {
 }
 
 void Manager::onEvent(Event* event) {
+    const Delivery delivery;
     const std::string type = event->getType();
     int index = findEvent(type);
     // Walk by position over the list as it is at each step; handlers may add

@@ -31,7 +31,21 @@ class Manager {
     int findEvent(std::string eventType) const;
     void clearEvents();
 
+    // Whether some manager is handing an event to objects right now: a
+    // handler is running, possibly inside an object that a change of the
+    // whole world would delete.
+    static bool isDelivering();
+
   protected:
+    // Counts as a delivery for as long as it lives; deliveries nest.
+    class Delivery {
+      public:
+        Delivery();
+        ~Delivery();
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+    };
+
     Manager();
     // For managers whose start can be repeated and fail (the started flag
     // otherwise only ever goes from false to true).
@@ -39,6 +53,8 @@ class Manager {
 
   private:
     void removeEntry(int index);
+
+    static int deliveryDepth;  // deliveries under way, by every manager
 
     int eventCount;
     std::string eventTypes[MAX_EVENTS];

@@ -36,6 +36,7 @@ int WorldManager::startUp() {
     worldList.clear();
     deletionList.clear();
     followed = nullptr;
+    pendingChange = nullptr;
     return Manager::startUp();
 }
 
@@ -46,6 +47,7 @@ void WorldManager::shutDown() {
     }
     deletionList.clear();
     followed = nullptr;
+    pendingChange = nullptr;
     Manager::shutDown();
 }
 
@@ -68,6 +70,9 @@ int WorldManager::markForDelete(Object* object) {
 }
 
 void WorldManager::update() {
+    runPendingChange();
+    // From here on handlers run: a change they ask for waits for the next update.
+    const Delivery delivery;
     clearDeletions();
     EventStep step;
     onEvent(&step);
@@ -174,6 +179,28 @@ void WorldManager::clear() {
     followed = nullptr;
     clearEvents();
     InputManager::getInstance().clearEvents();
+}
+
+void WorldManager::changeWorld(WorldChange change) {
+    if (isDelivering()) {
+        if (!pendingChange) {
+            pendingChange = std::move(change);
+        }
+        return;
+    }
+    // Made now, it supersedes a change that still waits.
+    pendingChange = nullptr;
+    change();
+}
+
+void WorldManager::runPendingChange() {
+    if (!pendingChange) {
+        return;
+    }
+    // Taken out first: the change may itself ask for another one.
+    const WorldChange change = std::move(pendingChange);
+    pendingChange = nullptr;
+    change();
 }
 
 void WorldManager::setViewPosition(Position position) {

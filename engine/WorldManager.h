@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Box.h"
 #include "Manager.h"
 #include "ObjectList.h"
@@ -10,6 +12,9 @@
 // altitude. Accepts interest in every event type.
 class WorldManager : public Manager {
   public:
+    // A change of the whole world, such as putting up a new screen.
+    using WorldChange = std::function<void()>;
+
     static WorldManager& getInstance();
 
     bool isValid(std::string eventType) override;
@@ -26,7 +31,7 @@ class WorldManager : public Manager {
     // The object is deleted at the start of the next update.
     int markForDelete(Object* object);
 
-    // Deletions, then the step event, then movement.
+    // The pending change, deletions, then the step event, then movement.
     void update();
     void draw();
     void moveObjects();
@@ -38,6 +43,15 @@ class WorldManager : public Manager {
     // world and the input manager.
     void clear();
     void clearDeletions();
+
+    // Runs the change at once, unless an event is being delivered: then the
+    // handler asking for it may belong to an object the change deletes, and
+    // the change waits for the start of the next update. Of the changes asked
+    // for in one frame the first is made; later ones are dropped, and a change
+    // made at once drops the one that waits.
+    void changeWorld(WorldChange change);
+    // The frame boundary: makes the change that waits, if there is one.
+    void runPendingChange();
 
     void setViewPosition(Position position);
     int setViewFollowing(Object* object);
@@ -59,5 +73,6 @@ class WorldManager : public Manager {
     Box boundary;
     Box view;
     bool movePermission;
-    Object* followed;  // the object the view follows, or null
+    Object* followed;           // the object the view follows, or null
+    WorldChange pendingChange;  // asked for during the last frame; empty when none
 };

@@ -268,6 +268,84 @@ TEST_F(World, ClearDeletesEverythingAndEmptiesBothTables) {
     EXPECT_EQ(fresh->count(STEP_EVENT), 1);
 }
 
+// A new screen of two keyboard listeners, put up by a key handler: what
+// clearing the world in the middle of the key's delivery would break.
+class WorldChange : public World {
+  protected:
+    // The old screen: one listener whose key handler asks for the new screen.
+    Probe* oldScreen() {
+        Probe* asker = new Probe("asker", &journal);
+        asker->registerInterest(KEYBOARD_EVENT);
+        asker->reaction = [this](Probe&, Event* event) {
+            if (event->getType() == KEYBOARD_EVENT) {
+                world.changeWorld([this] { newScreen(); });
+                journal.push_back("asker returns");
+            }
+        };
+        return asker;
+    }
+
+    void newScreen() {
+        world.clear();
+        for (const char* name : {"first", "second"}) {
+            listeners.push_back(new Probe(name, &journal));
+            listeners.back()->registerInterest(KEYBOARD_EVENT);
+        }
+    }
+
+    std::vector<Probe*> listeners;
+};
+
+TEST_F(WorldChange, AskedForByAHandlerItWaitsForTheNextUpdate) {
+    oldScreen();
+    pressKey('x');
+    EXPECT_EQ(journal, (Journal{"asker:__keyboard__", "asker returns"}))
+        << "the handler ran to its end, its object alive";
+    EXPECT_TRUE(listeners.empty());
+
+    update();
+    EXPECT_EQ(journal, (Journal{"asker:__keyboard__", "asker returns", "~asker"}));
+    ASSERT_EQ(listeners.size(), 2u);
+    for (Probe* listener : listeners) {
+        EXPECT_EQ(listener->count(KEYBOARD_EVENT), 0) << listener->name;
+        EXPECT_EQ(listener->count(STEP_EVENT), 0) << "the new screen starts with no steps";
+    }
+
+    pressKey('y');
+    for (Probe* listener : listeners) {
+        EXPECT_EQ(listener->count(KEYBOARD_EVENT), 1) << listener->name << " hears one key once";
+    }
+}
+
+TEST_F(WorldChange, OutsideADeliveryItIsMadeAtOnce) {
+    world.changeWorld([this] { newScreen(); });
+    EXPECT_EQ(listeners.size(), 2u);
+}
+
+TEST_F(WorldChange, TheFirstChangeOfAFrameIsMade) {
+    oldScreen();
+    Probe* second = new Probe("second asker", &journal);
+    second->registerInterest(KEYBOARD_EVENT);
+    int made = 0;
+    second->reaction = [this, &made](Probe&, Event*) { world.changeWorld([&made] { made++; }); };
+    pressKey('x');
+    update();
+    EXPECT_EQ(listeners.size(), 2u);
+    EXPECT_EQ(made, 0) << "a later change in the same frame is dropped";
+    update();
+    EXPECT_EQ(made, 0);
+}
+
+TEST_F(WorldChange, AChangeMadeAtOnceDropsTheOneThatWaits) {
+    oldScreen();
+    pressKey('x');
+    int made = 0;
+    world.changeWorld([&made] { made++; });
+    EXPECT_EQ(made, 1);
+    update();
+    EXPECT_TRUE(listeners.empty());
+}
+
 struct ViewCase {
     Box boundary;
     Box view;

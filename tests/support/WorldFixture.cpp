@@ -67,6 +67,11 @@ void WorldFixture::pressKey(int key) {
     InputManager::getInstance().onEvent(&keyboard);
 }
 
+void WorldFixture::frameWithKey(int key) {
+    pressKey(key);
+    frame();
+}
+
 void WorldFixture::writeFile(const std::string& name, const std::string& content) {
     std::filesystem::path path(name);
     if (path.has_parent_path()) {

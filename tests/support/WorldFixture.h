@@ -27,6 +27,10 @@ class WorldFixture : public ::testing::Test {
     void frame(int count = 1);
     // Delivers a key as the input manager would.
     void pressKey(int key);
+    // The frame in which the key arrives, as the loop runs it: the key is
+    // delivered, then the world updated (beginning with a change of screen
+    // the key asked for) and drawn.
+    void frameWithKey(int key);
 
     // Writes a file in the working directory.
     void writeFile(const std::string& name, const std::string& content);
