@@ -10,6 +10,7 @@
 #include "shell/BandLayout.h"
 #include "shell/CommandLine.h"
 #include "shell/GameFileLocator.h"
+#include "shell/GameScreens.h"
 #include "shell/SplashScreen.h"
 #include "shell/game.h"
 
@@ -39,8 +40,10 @@ int main(int argc, char** argv) {
     BandLayout layout(GraphicsManager::getInstance().getHorizontal());
     layout.sizeWorld();
     game.setScreenLayout(&layout);
+    GameScreens screens;
     LevelManager& levels = LevelManager::getInstance();
     levels.startUp();
+    levels.setScreenBuilder(&screens);
     levels.setDataDirectory(files.dataDirectory);
     registerLevels();
     HighScoreManager::getInstance().startUp(files.scoreFile, files.startingScores);
@@ -48,5 +51,6 @@ int main(int argc, char** argv) {
     new SplashScreen();
     game.run(33);
     game.shutDown();
+    levels.setScreenBuilder(nullptr);
     return 0;
 }

@@ -3,49 +3,21 @@
 #include "EventCollision.h"
 #include "EventOut.h"
 #include "LogManager.h"
-#include "ObjectList.h"
 #include "ResourceManager.h"
-#include "WorldManager.h"
-#include "enemies/AbstractEnemy.h"
-#include "enemies/EnemyBullet.h"
-#include "player/Tank.h"
-#include "player/TankTreads.h"
-#include "player/Wall.h"
-#include "shell/GameOver.h"
+#include "common/EnemyFamily.h"
+#include "vocabulary/ObjectTypes.h"
 
-namespace {
-
-// The last object of the world list with the type and the class.
-template <typename T>
-T* findLast(const std::string& type) {
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    T* found = nullptr;
-    for (int index = 0; index < all.getCount(); index++) {
-        Object* object = all.getObject(index);
-        if (object->getType() == type) {
-            if (T* match = dynamic_cast<T*>(object)) {
-                found = match;
-            }
-        }
-    }
-    return found;
-}
-
-}  // namespace
-
-Tank* getTank() { return findLast<Tank>(TANK_TYPE); }
-
-TankTreads* getTankTreads() { return findLast<TankTreads>(TANK_TREADS_TYPE); }
-
-bool isStopped() {
+bool isInWorld(const std::string& type) {
     const ObjectList all = WorldManager::getInstance().getAllObjects();
     for (int index = 0; index < all.getCount(); index++) {
-        if (all.getObject(index)->getType() == GAME_OVER_TYPE) {
+        if (all.getObject(index)->getType() == type) {
             return true;
         }
     }
     return false;
 }
+
+bool isStopped() { return isInWorld(GAME_OVER_TYPE); }
 
 bool isHostile(const Object* object) {
     return isEnemy(object) || object->getType() == ENEMY_BULLET_TYPE;

@@ -2,19 +2,34 @@
 
 #include <string>
 
+#include "Object.h"
+#include "ObjectList.h"
 #include "Position.h"
+#include "WorldManager.h"
 
 class Event;
 class EventCollision;
-class Object;
 class Sprite;
-class Tank;
-class TankTreads;
 
-// The world's object of type "Tank" (the last one in the world list), or null.
-Tank* getTank();
-// The world's object of type "Tank Treads" (the last one), or null.
-TankTreads* getTankTreads();
+// The last object of the world list with the type that is also of class T,
+// or null: how the game finds its one tank, its treads.
+template <typename T>
+T* findLastOfType(const std::string& type) {
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    T* found = nullptr;
+    for (int index = 0; index < all.getCount(); index++) {
+        Object* object = all.getObject(index);
+        if (object->getType() == type) {
+            if (T* match = dynamic_cast<T*>(object)) {
+                found = match;
+            }
+        }
+    }
+    return found;
+}
+
+// Whether an object of exactly this type is in the world.
+bool isInWorld(const std::string& type);
 // True once a game-over screen exists: the play has ended.
 bool isStopped();
 

@@ -7,11 +7,11 @@
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "player/Explosion.h"
-#include "player/PlayerBullet.h"
 #include "player/Tank.h"
+#include "vocabulary/ObjectTypes.h"
 
 AbstractEnemy::AbstractEnemy() : pointValue(500) {
-    setType("Abstract Enemy");
+    setType(ABSTRACT_ENEMY_TYPE);
     setSolidness(INTANGIBLE);
     setXVelocity(-0.5);
     setAltitude(4);
@@ -106,5 +106,3 @@ void AbstractEnemy::explode() {
     WorldManager::getInstance().markForDelete(this);
     new Explosion(getPosition());
 }
-
-bool isEnemy(const Object* object) { return dynamic_cast<const AbstractEnemy*>(object) != nullptr; }

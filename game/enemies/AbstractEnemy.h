@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Object.h"
+#include "common/EnemyFamily.h"
 
 class EventCollision;
 
@@ -11,7 +12,7 @@ class EventCollision;
 // drifts in from the right, dormant (invisible, intangible) until it enters
 // the world, and is deleted when it leaves on the left. Its point value goes
 // to the tank when it is destroyed on the screen.
-class AbstractEnemy : public Object {
+class AbstractEnemy : public Object, public EnemyFamily {
   public:
     AbstractEnemy();
     // Awards the point value when the enemy dies right of column 0.
@@ -44,6 +45,3 @@ class AbstractEnemy : public Object {
   private:
     int pointValue;
 };
-
-// Whether the object belongs to the enemy family.
-bool isEnemy(const Object* object);

@@ -1,14 +1,16 @@
 #include "enemies/BasicEnemy.h"
 
 #include "EventCollision.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 BasicEnemy::BasicEnemy(Position position) {
-    setType("Basic Enemy");
+    setType(BASIC_ENEMY_TYPE);
     setPosition(position);
     setPointValue(500);
 }
 
-void BasicEnemy::spawn() { activate("BasicEnemy", "enemy_basic_spr", false); }
+void BasicEnemy::spawn() { activate("BasicEnemy", BASIC_ENEMY_SPRITE, false); }
 
 int BasicEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);

@@ -7,18 +7,19 @@
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "enemies/BombFlame.h"
-#include "player/Wall.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 Bomb::Bomb(Position position) : fuseCounter(0) {
     leftward = random() % 2;
     Sprite* sprite =
-        lookUpSprite("Bomb", leftward == 1 ? "bomb_left_spr" : "bomb_right_spr", "bomb_spr");
+        lookUpSprite("Bomb", leftward == 1 ? BOMB_LEFT_SPRITE : BOMB_RIGHT_SPRITE, BOMB_SPRITES);
     if (!sprite) {
         return;
     }
     setSprite(sprite, true);
     setSolidness(PASSABLE);
-    setType("Bomb");
+    setType(BOMB_TYPE);
     setAltitude(3);
     setPosition(position);
     setYVelocity(0.5);

@@ -7,6 +7,8 @@
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "enemies/Bomb.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 int BombEnemy::globalBombRate = 240;
 
@@ -19,7 +21,7 @@ const int RED_STEPS = 270;
 }  // namespace
 
 BombEnemy::BombEnemy(Position position) {
-    setType("Bomb Enemy");
+    setType(BOMB_ENEMY_TYPE);
     setPosition(position);
     bombTimer = random() % 150 + 150;
     redTimer = 0;
@@ -27,7 +29,7 @@ BombEnemy::BombEnemy(Position position) {
     setPointValue(1000);
 }
 
-void BombEnemy::spawn() { activate("BombEnemy", "enemy_bomb_cyan_spr", true); }
+void BombEnemy::spawn() { activate("BombEnemy", BOMB_ENEMY_CYAN_SPRITE, true); }
 
 int BombEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);
@@ -69,7 +71,7 @@ void BombEnemy::drop() {
     bombTimer = 0;
     globalBombRate = 0;
     new Bomb(getPosition());
-    if (Sprite* red = lookUpSprite("BombEnemy", "enemy_bomb_red_spr")) {
+    if (Sprite* red = lookUpSprite("BombEnemy", BOMB_ENEMY_RED_SPRITE)) {
         setSprite(red, true);
     }
 }
@@ -77,7 +79,7 @@ void BombEnemy::drop() {
 void BombEnemy::recover() {
     redTimer = 0;
     vulnerable = 0;
-    if (Sprite* cyan = lookUpSprite("BombEnemy", "enemy_bomb_cyan_spr")) {
+    if (Sprite* cyan = lookUpSprite("BombEnemy", BOMB_ENEMY_CYAN_SPRITE)) {
         setSprite(cyan, true);
     }
 }

@@ -4,6 +4,8 @@
 #include "EventStep.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
@@ -13,13 +15,13 @@ const float SWEEP_SPEED = 2;
 }  // namespace
 
 BombFlame::BombFlame(Position position, int sweepsLeft) : leftward(0) {
-    Sprite* sprite = lookUpSprite("BombFlame", "bomb_flame_spr");
+    Sprite* sprite = lookUpSprite("BombFlame", BOMB_FLAME_SPRITE);
     if (!sprite) {
         return;
     }
     setSprite(sprite, true);
     setSolidness(PASSABLE);
-    setType("Bomb Flame");
+    setType(BOMB_FLAME_TYPE);
     setAltitude(2);
     setPosition(Position(position.getX(), position.getY() - 7));
     setXVelocity(0);

@@ -4,11 +4,11 @@
 #include "EventStep.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
-#include "player/PlayerBullet.h"
-#include "player/Wall.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 DroneEnemy::DroneEnemy(Position position, int dx, int dy) {
-    setType("Drone Enemy");
+    setType(DRONE_ENEMY_TYPE);
     setPosition(position);
     setXVelocity(dx * 0.5f);
     setYVelocity(dy * 0.5f);
@@ -17,7 +17,7 @@ DroneEnemy::DroneEnemy(Position position, int dx, int dy) {
     spawn();
 }
 
-void DroneEnemy::spawn() { activate("DroneEnemy", "enemy_drone_spr", true); }
+void DroneEnemy::spawn() { activate("DroneEnemy", DRONE_ENEMY_SPRITE, true); }
 
 int DroneEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);

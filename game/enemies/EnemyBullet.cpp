@@ -1,12 +1,14 @@
 #include "enemies/EnemyBullet.h"
 
 #include "common/HelperFunctions.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 EnemyBullet::EnemyBullet(Object* firer) {
     // Without its sprite the bullet stays untyped and intangible (the default
     // of an object): harmless.
     setAltitude(0);
-    Sprite* sprite = lookUpSprite("EnemyBullet", "enemy_bullet_spr");
+    Sprite* sprite = lookUpSprite("EnemyBullet", ENEMY_BULLET_SPRITE);
     if (!sprite) {
         return;
     }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "Object.h"
-
-inline const std::string ENEMY_BULLET_TYPE = "Enemy Bullet";
 
 // The enemies' projectile: flies straight with the velocity its firer gives
 // it, hurts the tank on contact (the tank knows its type) and vanishes at a

@@ -6,7 +6,8 @@
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "player/Tank.h"
-#include "player/Wall.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int middleRow() {
 }  // namespace
 
 FollowerEnemy::FollowerEnemy(Position position) {
-    setType("Follower Enemy");
+    setType(FOLLOWER_ENEMY_TYPE);
     // The level's row only chooses the side: the top row 3 or the bottom row.
     const int middle = middleRow();
     const int row = position.getY() < middle ? 3 : 2 * (middle - 2);
@@ -36,8 +37,8 @@ void FollowerEnemy::spawn() {
     tank = getTank();
     const bool top = getPosition().getY() < middleRow();
     orientation = top ? 0 : 1;
-    const char* label = top ? "enemy_follow_up_spr" : "enemy_follow_down_spr";
-    if (!activate("FollowerEnemy", label, true, "enemy_follow_spr")) {
+    const std::string& label = top ? FOLLOWER_ENEMY_UP_SPRITE : FOLLOWER_ENEMY_DOWN_SPRITE;
+    if (!activate("FollowerEnemy", label, true, FOLLOWER_ENEMY_SPRITES)) {
         return;
     }
     setSpriteSlowdown(3);
@@ -86,11 +87,11 @@ void FollowerEnemy::flipToTankSide() {
     ResourceManager& resources = ResourceManager::getInstance();
     if (tank->getOrientation() == 0) {
         orientation = 0;
-        setSprite(resources.getSprite("enemy_follow_up_spr"), true);
+        setSprite(resources.getSprite(FOLLOWER_ENEMY_UP_SPRITE), true);
         setYVelocity(-FLIP_SPEED);
     } else {
         orientation = 1;
-        setSprite(resources.getSprite("enemy_follow_down_spr"), true);
+        setSprite(resources.getSprite(FOLLOWER_ENEMY_DOWN_SPRITE), true);
         setYVelocity(FLIP_SPEED);
     }
     flipCounter = 0;

@@ -7,9 +7,11 @@
 #include "ResourceManager.h"
 #include "WorldManager.h"
 #include "enemies/DroneEnemy.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 PinwheelEnemy::PinwheelEnemy(Position position) {
-    setType("Pinwheel Enemy");
+    setType(PINWHEEL_ENEMY_TYPE);
     setPosition(position);
     vulnerable = false;
     droneTimer = -1;
@@ -17,7 +19,7 @@ PinwheelEnemy::PinwheelEnemy(Position position) {
 }
 
 void PinwheelEnemy::spawn() {
-    if (activate("PinwheelEnemy", "enemy_pinwheel_cyan_spr", true)) {
+    if (activate("PinwheelEnemy", PINWHEEL_ENEMY_CYAN_SPRITE, true)) {
         setSpriteSlowdown(0);
         setSpriteIndex(random() % 2);
     }
@@ -49,7 +51,7 @@ void PinwheelEnemy::step() {
             setXVelocity(0);
             spawnDrones();
             vulnerable = true;
-            setSprite(ResourceManager::getInstance().getSprite("enemy_pinwheel_red_spr"), true);
+            setSprite(ResourceManager::getInstance().getSprite(PINWHEEL_ENEMY_RED_SPRITE), true);
         }
     }
 }

@@ -2,11 +2,13 @@
 
 #include "EventCollision.h"
 #include "common/HelperFunctions.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 Shield::Shield(Position position, int facingUp) {
-    if (Sprite* sprite = lookUpSprite("Shield", "shield_spr")) {
+    if (Sprite* sprite = lookUpSprite("Shield", SHIELD_SPRITE)) {
         setSprite(sprite, true);
-        setType("Shield");
+        setType(SHIELD_TYPE);
         setSolidness(PASSABLE);
         setAltitude(4);
         setXVelocity(0);

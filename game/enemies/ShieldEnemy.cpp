@@ -9,9 +9,11 @@
 #include "enemies/EnemyBullet.h"
 #include "enemies/Shield.h"
 #include "player/Tank.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 ShieldEnemy::ShieldEnemy(Position position) {
-    setType("Shotgun Enemy");
+    setType(SHIELD_ENEMY_TYPE);
     setPosition(position);
     fireCounter = random() % 30 + 15;
     facingUp = 0;
@@ -23,7 +25,7 @@ ShieldEnemy::ShieldEnemy(Position position) {
 
 void ShieldEnemy::spawn() {
     tank = getTank();
-    if (activate("ShieldEnemy", "enemy_shield_cyan_spr", true)) {
+    if (activate("ShieldEnemy", SHIELD_ENEMY_CYAN_SPRITE, true)) {
         setSpriteSlowdown(0);
     }
 }
@@ -54,7 +56,7 @@ int ShieldEnemy::eventHandler(Event* event) {
 
 void ShieldEnemy::deploy() {
     setXVelocity(0);
-    if (Sprite* red = lookUpSprite("ShieldEnemy", "enemy_shield_red_spr")) {
+    if (Sprite* red = lookUpSprite("ShieldEnemy", SHIELD_ENEMY_RED_SPRITE)) {
         setSprite(red, true);
         setSpriteSlowdown(0);
     }

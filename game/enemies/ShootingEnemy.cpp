@@ -5,14 +5,16 @@
 #include "EventCollision.h"
 #include "EventStep.h"
 #include "enemies/EnemyBullet.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 ShootingEnemy::ShootingEnemy(Position position) {
-    setType("Shooting Enemy");
+    setType(SHOOTING_ENEMY_TYPE);
     setPosition(position);
     fireCounter = random() % 60;
 }
 
-void ShootingEnemy::spawn() { activate("ShootingEnemy", "enemy_shoot_spr", true); }
+void ShootingEnemy::spawn() { activate("ShootingEnemy", SHOOTING_ENEMY_SPRITE, true); }
 
 int ShootingEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);

@@ -5,6 +5,8 @@
 #include "EventCollision.h"
 #include "EventStep.h"
 #include "enemies/EnemyBullet.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
@@ -19,12 +21,12 @@ const float VOLLEY[8][2] = {
 }  // namespace
 
 SpreadEnemy::SpreadEnemy(Position position) {
-    setType("Spread Enemy");
+    setType(SPREAD_ENEMY_TYPE);
     setPosition(position);
     fireCounter = random() % 105;
 }
 
-void SpreadEnemy::spawn() { activate("SpreadEnemy", "enemy_spread_spr", true); }
+void SpreadEnemy::spawn() { activate("SpreadEnemy", SPREAD_ENEMY_SPRITE, true); }
 
 int SpreadEnemy::eventHandler(Event* event) {
     AbstractEnemy::eventHandler(event);

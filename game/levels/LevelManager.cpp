@@ -4,42 +4,43 @@
 #include <filesystem>
 
 #include "LogManager.h"
-#include "ViewObject.h"
 #include "WorldManager.h"
-#include "enemies/BasicEnemy.h"
-#include "enemies/BombEnemy.h"
-#include "enemies/FollowerEnemy.h"
-#include "enemies/PinwheelEnemy.h"
-#include "enemies/ShieldEnemy.h"
-#include "enemies/ShootingEnemy.h"
-#include "enemies/SpreadEnemy.h"
-#include "levels/HighScoreManager.h"
-#include "player/Tank.h"
-#include "player/TankTreads.h"
-#include "player/Wall.h"
-#include "scenery/Background.h"
-#include "scenery/BackgroundSkyline.h"
-#include "scenery/ProgressBar.h"
-#include "scenery/ProgressBarIcon.h"
-#include "shell/LevelEnd.h"
-#include "shell/MenuObject.h"
-#include "shell/Tutorial.h"
+#include "common/HelperFunctions.h"
+#include "common/Notices.h"
+#include "levels/LevelReader.h"
+#include "levels/ScreenBuilder.h"
+#include "vocabulary/ObjectTypes.h"
 
 namespace {
 
-// Where a level file's columns start: off the screen to the right, also on
-// terminals wider than the usual placement.
-const int FIRST_COLUMN = 100;
-const int FIRST_ROW = 4;
-const int LEVEL_END_DISTANCE = 180;
+// The notice for the menu about a level that could not be read. The log's
+// name only: where it lives is in the README and the man page.
+std::string unreadableNotice(const std::string& name) {
+    const std::string log =
+        std::filesystem::path(LogManager::getInstance().getLogFile()).filename().string();
+    return "Level '" + name + "' could not be loaded: see " + log;
+}
 
-bool contains(const std::string& line, const char* tag) {
-    return line.find(tag) != std::string::npos;
+// What the log says of the fault, before the level's name.
+const char* faultText(LevelFault fault) {
+    switch (fault) {
+        case LevelFault::NONE:
+            break;
+        case LevelFault::CANNOT_OPEN:
+            return "Unable to open level";
+        case LevelFault::NO_FILE_START:
+            return "Unable to find file start tag in level";
+        case LevelFault::NO_SEGMENT_START:
+            return "Unable to find segment start tag in level";
+        case LevelFault::NO_SEGMENT_END:
+            return "Unable to find segment end tag in level";
+    }
+    return "";
 }
 
 }  // namespace
 
-LevelManager::LevelManager() : currentLevel(0), levelCount(0) {}
+LevelManager::LevelManager() : currentLevel(0), levelCount(0), builder(nullptr) {}
 
 LevelManager& LevelManager::getInstance() {
     static LevelManager levelMan;
@@ -52,6 +53,8 @@ int LevelManager::startUp() {
 }
 
 void LevelManager::shutDown() {}
+
+void LevelManager::setScreenBuilder(ScreenBuilder* newBuilder) { builder = newBuilder; }
 
 void LevelManager::addLevel(std::string name) {
     if (levelCount == MAX_LEVELS) {
@@ -102,10 +105,23 @@ const std::string* LevelManager::getLevels() const { return levels; }
 
 void LevelManager::setDataDirectory(const std::string& directory) { dataDirectory = directory; }
 
+ScreenBuilder* LevelManager::builderFor(const char* operation) const {
+    if (!builder) {
+        LogManager::getInstance().writeLog("LevelManager::%s(): No screen builder", operation);
+    }
+    return builder;
+}
+
 int LevelManager::loadMenu() {
-    WorldManager::getInstance().clear();
-    setCurrentLevel(-1);
-    new MenuObject();
+    ScreenBuilder* screens = builderFor("loadMenu");
+    if (!screens) {
+        return -1;
+    }
+    WorldManager::getInstance().changeWorld([this, screens] {
+        WorldManager::getInstance().clear();
+        setCurrentLevel(-1);
+        screens->buildMenu();
+    });
     return 0;
 }
 
@@ -120,162 +136,52 @@ int LevelManager::loadLevel(std::string name) {
 }
 
 int LevelManager::loadLevel(int index) {
-    LogManager& log = LogManager::getInstance();
     if (index < 0 || index >= levelCount) {
-        log.writeLog("LevelManager::loadLevel(): Level index [%d] is out of range [0, %d]", index,
-                     levelCount);
+        LogManager::getInstance().writeLog(
+            "LevelManager::loadLevel(): Level index [%d] is out of range [0, %d]", index,
+            levelCount);
         return -1;
     }
-    const std::string name = levels[index];
-    WorldManager& world = WorldManager::getInstance();
-    world.clear();
-    std::ifstream file(std::filesystem::path(dataDirectory) / "levels" / (name + ".lvl"));
-    // On a terminal wider than the usual placement the level starts at its
-    // right edge, so that everything still comes in from off the screen.
-    int largestEndColumn = std::max(FIRST_COLUMN, world.getBoundary().getHorizontal());
-    if (!file.is_open()) {
-        log.writeLog("LevelManager::loadLevel(): Unable to open level '%s'", name.c_str());
+    ScreenBuilder* screens = builderFor("loadLevel");
+    if (!screens) {
         return -1;
     }
-    std::string line;
-    if (readUntil("sof", file, line) < 0) {
-        log.writeLog("LevelManager::loadLevel(): Unable to find file start tag in level '%s'",
-                     name.c_str());
+    LevelDescription level;
+    const LevelFault fault = readLevel(dataDirectory, levels[index], level);
+    if (fault != LevelFault::NONE) {
+        reportUnreadable(levels[index], fault);
         return -1;
     }
-    if (readSegments(file, name, &largestEndColumn) < 0) {
-        return -1;
-    }
-    buildFixedObjects(index, largestEndColumn);
+    WorldManager::getInstance().changeWorld([this, screens, level, index] {
+        WorldManager::getInstance().clear();
+        setCurrentLevel(index);
+        screens->buildLevel(level, index);
+        Notices::getInstance().withdraw(unreadableNotice(level.name));
+    });
     return 0;
 }
 
-// Lays the segments out left to right, each starting where the widest row
-// read so far ended.
-int LevelManager::readSegments(std::ifstream& file, const std::string& name,
-                               int* largestEndColumn) {
-    LogManager& log = LogManager::getInstance();
-    int segmentStart = *largestEndColumn;
-    std::string line;
-    while (file.good()) {
-        if (readUntil("start", file, line) < 0) {
-            if (contains(line, "eof")) {
-                break;
-            }
-            log.writeLog(
-                "LevelManager::loadLevel(): Unable to find segment start tag in level '%s'",
-                name.c_str());
-            return -1;
-        }
-        int y = FIRST_ROW;
-        std::getline(file, line);
-        while (file.good() && !contains(line, "end")) {
-            *largestEndColumn = std::max(*largestEndColumn, loadLine(line, segmentStart, y));
-            y++;
-            std::getline(file, line);
-        }
-        if (!file.good()) {
-            log.writeLog("LevelManager::loadLevel(): Unable to find segment end tag in level '%s'",
-                         name.c_str());
-            return -1;
-        }
-        segmentStart = *largestEndColumn;
+// The log says what was wrong, the menu that the level could not be played.
+void LevelManager::reportUnreadable(const std::string& name, LevelFault fault) {
+    LogManager::getInstance().writeLog("LevelManager::loadLevel(): %s '%s'", faultText(fault),
+                                       name.c_str());
+    Notices::getInstance().post(unreadableNotice(name));
+    if (!isInWorld(MENU_TYPE)) {
+        loadMenu();
     }
-    return 0;
-}
-
-void LevelManager::buildFixedObjects(int index, int largestEndColumn) {
-    const Box boundary = WorldManager::getInstance().getBoundary();
-    const int width = boundary.getHorizontal();
-    const int height = boundary.getVertical();
-    new Tank();
-    new TankTreads();
-    createBoundaries();
-    new BackgroundSkyline(Position(width / 2, height / 2));
-    new BackgroundSkyline(Position(width / 2 + width, height / 2));
-    new ProgressBar();
-    new ProgressBarIcon(levels[index]);
-    for (int i = 0; i < 3; i++) {
-        new Background();
-    }
-    new LevelEnd(largestEndColumn + LEVEL_END_DISTANCE);
-    setCurrentLevel(index);
-    new ViewObject("High Score:", HighScoreManager::getInstance().getScore(currentLevel),
-                   LOWER_RIGHT, false, 7);
 }
 
 void LevelManager::loadEmptyLevel() {
-    WorldManager::getInstance().clear();
-    new Tank();
-    new TankTreads();
-    createBoundaries();
+    if (ScreenBuilder* screens = builderFor("loadEmptyLevel")) {
+        WorldManager::getInstance().changeWorld([screens] {
+            WorldManager::getInstance().clear();
+            screens->buildEmptyLevel();
+        });
+    }
 }
 
-int readUntil(std::string tag, std::ifstream& file, std::string& line) {
-    line = "#";
-    while (!line.empty() && line[0] == '#' && file.good()) {
-        std::getline(file, line);
+void LevelManager::showGameOver() {
+    if (ScreenBuilder* screens = builderFor("showGameOver")) {
+        screens->buildGameOver();
     }
-    if (!file.good()) {
-        LogManager::getInstance().writeLog("readUntil(): Hit end of file while looking for '%s'",
-                                           tag.c_str());
-        return -1;
-    }
-    if (contains(line, tag.c_str())) {
-        return 0;
-    }
-    if (!contains(line, "eof")) {
-        LogManager::getInstance().writeLog(
-            "readUntil(): Expected '%s', but found '%s' first instead", tag.c_str(), line.c_str());
-    }
-    return -1;
-}
-
-int loadLine(std::string row, int column, int y) {
-    for (const char cell : row) {
-        const Position at(column, y);
-        switch (cell) {
-            case ' ':
-                break;
-            case 'e':
-                new BasicEnemy(at);
-                break;
-            case 's':
-                new ShootingEnemy(at);
-                break;
-            case 'p':
-                new SpreadEnemy(at);
-                break;
-            case 'b':
-                new BombEnemy(at);
-                break;
-            case 'd':
-                new ShieldEnemy(at);
-                break;
-            case 'x':
-                new PinwheelEnemy(at);
-                break;
-            case 'f':
-                new FollowerEnemy(at);
-                break;
-            case 't':
-                new Tutorial();
-                break;
-            case '|':
-                return column;
-            default:
-                LogManager::getInstance().writeLog("loadLine(): Character '%c' not recognized",
-                                                   cell);
-                break;
-        }
-        column++;
-    }
-    LogManager::getInstance().writeLog("loadLine(): Warning: Did not find '|' character on line");
-    return column;
-}
-
-void createBoundaries() {
-    const int viewHeight = WorldManager::getInstance().getView().getVertical();
-    new Wall(2);
-    new Wall(viewHeight - 4);
 }

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <fstream>
 #include <string>
 
 #include "Manager.h"
 
+class ScreenBuilder;
+enum class LevelFault;
+
 inline constexpr int MAX_LEVELS = 20;
 
 // Keeps the ordered list of levels, remembers the one being played, and
-// builds every screen after the splash: the menu, or a level read from
-// "levels/" + name + ".lvl" in the data directory. Each load first empties the world, deleting the
-// object that asked for it too.
+// changes the screen after the splash: to the menu, to a level read from
+// "levels/" + name + ".lvl" in the data directory, or to the game-over picture. Each load empties
+// the world first. Asked for by an event handler, a load happens at the start
+// of the next frame, so the handler and its object are done by then.
 class LevelManager : public Manager {
   public:
     static LevelManager& getInstance();
@@ -18,6 +21,8 @@ class LevelManager : public Manager {
     int startUp() override;
     // Does nothing.
     void shutDown() override;
+    // What the screens are made of (not owned); loads fail while there is none.
+    void setScreenBuilder(ScreenBuilder* builder);
 
     void addLevel(std::string name);
     void removeLevel(std::string name);
@@ -36,28 +41,26 @@ class LevelManager : public Manager {
 
     int loadMenu();
     int loadLevel(std::string name);
-    // 0 when the level was built; -1 on any failure.
+    // 0 when the level was built, or will be at the start of the next frame.
+    // -1 for a level not in the list (nothing changes), or for a file that
+    // cannot be read or breaks the format: nothing is built, the menu shows
+    // why in a notice, and from any other screen the menu is put up.
     int loadLevel(int index);
     // The tank and the walls on their own.
     void loadEmptyLevel();
+    // Puts the game-over picture over the play; the world stays as it is.
+    void showGameOver();
 
   private:
     LevelManager();
 
-    int readSegments(std::ifstream& file, const std::string& name, int* largestEndColumn);
-    void buildFixedObjects(int index, int largestEndColumn);
+    // The builder, or null after logging that the operation has none.
+    ScreenBuilder* builderFor(const char* operation) const;
+    void reportUnreadable(const std::string& name, LevelFault fault);
 
     int currentLevel;
     int levelCount;
     std::string levels[MAX_LEVELS];
-    std::string dataDirectory;
+    std::string dataDirectory;  // holds levels/; empty for the working directory
+    ScreenBuilder* builder;     // not owned
 };
-
-// Skips comment lines; 0 when the next other line contains the tag. The line
-// read is left in line.
-int readUntil(std::string tag, std::ifstream& file, std::string& line);
-// Creates the objects of one segment row starting at the column, on row y;
-// returns the row's end column.
-int loadLine(std::string row, int column, int y);
-// The floor and the ceiling.
-void createBoundaries();

@@ -3,9 +3,10 @@
 #include "EventStep.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "vocabulary/SpriteLabels.h"
 
 Explosion::Explosion() : timeToLive(6) {
-    setSprite(ResourceManager::getInstance().getSprite("explosion_spr"), false);
+    setSprite(ResourceManager::getInstance().getSprite(EXPLOSION_SPRITE), false);
     setSpriteSlowdown(2);
     registerInterest(STEP_EVENT);
     setSolidness(INTANGIBLE);

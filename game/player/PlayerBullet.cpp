@@ -1,30 +1,26 @@
 #include "player/PlayerBullet.h"
 
 #include "common/HelperFunctions.h"
-#include "player/Tank.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
-PlayerBullet::PlayerBullet(int direction) {
-    Sprite* sprite = lookUpSprite("PlayerBullet", "player_bullet_spr");
+PlayerBullet::PlayerBullet(Position tankPosition, int tankOrientation, int direction) {
+    Sprite* sprite = lookUpSprite("PlayerBullet", PLAYER_BULLET_SPRITE);
     if (!sprite) {
         return;
     }
     setSprite(sprite, true);
-    const Tank* tank = getTank();
     setType(PLAYER_BULLET_TYPE);
     setSolidness(PASSABLE);
     setAltitude(4);
-    if (!tank) {
-        return;
-    }
-    const Position at = tank->getPosition();
-    setPosition(at);
-    setYVelocity(tank->getOrientation() == 1 ? -1 : 1);
+    setPosition(tankPosition);
+    setYVelocity(tankOrientation == 1 ? -1 : 1);
     setXVelocity(0);
-    if (direction == 0) {
-        setPosition(Position(at.getX() + 1, at.getY()));
+    if (direction == FIRE_FORWARD_RIGHT) {
+        setPosition(Position(tankPosition.getX() + 1, tankPosition.getY()));
         setXVelocity(1);
-    } else if (direction == 2) {
-        setPosition(Position(at.getX() - 1, at.getY()));
+    } else if (direction == FIRE_FORWARD_LEFT) {
+        setPosition(Position(tankPosition.getX() - 1, tankPosition.getY()));
         setXVelocity(-1);
     }
 }

@@ -1,16 +1,22 @@
 #pragma once
 
-#include <string>
-
 #include "Object.h"
 
-inline const std::string PLAYER_BULLET_TYPE = "Player Bullet";
+// The directions of the tank's turret, numbered as the tank's frames.
+enum FireDirection {
+    FIRE_FORWARD_RIGHT = 0,
+    FIRE_STRAIGHT = 1,
+    FIRE_FORWARD_LEFT = 2,
+};
 
 // The tank's shot: away from the surface the tank stands on, forward-right,
 // straight or forward-left. Vanishes at a wall or the edge of the world;
 // enemies decide what a hit does.
 class PlayerBullet : public Object {
   public:
-    explicit PlayerBullet(int direction);
+    // Fired from a tank at that position and orientation (1 upright on the
+    // floor, 0 inverted on the ceiling) in a FireDirection. The tank hands
+    // these over, so the bullet need not know the tank.
+    PlayerBullet(Position tankPosition, int tankOrientation, int direction);
     int eventHandler(Event* event) override;
 };

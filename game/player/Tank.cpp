@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Color.h"
 #include "EventCollision.h"
 #include "EventKeyboard.h"
 #include "EventStep.h"
@@ -13,7 +14,10 @@
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
 #include "player/PlayerBullet.h"
-#include "shell/GameOver.h"
+#include "vocabulary/CounterLabels.h"
+#include "vocabulary/GameKeys.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
@@ -22,13 +26,7 @@ const int FIRE_READY = 7;
 const int INVULNERABLE_STEPS = 90;
 const int HIT_PENALTY = 10000;
 
-// Arrow keys as curses reports them with keypad translation on.
-const int KEY_CODE_DOWN = 258;
-const int KEY_CODE_UP = 259;
-const int KEY_CODE_LEFT = 260;
-const int KEY_CODE_RIGHT = 261;
-
-void showCounter(const char* label, int value) {
+void showCounter(const std::string& label, int value) {
     EventView view(label, value, false);
     WorldManager::getInstance().onEvent(&view);
 }
@@ -44,7 +42,7 @@ Tank::Tank()
       blinkCounter(0),
       invulnerable(0),
       points(0) {
-    Sprite* sprite = lookUpSprite("Tank", "tank_up_spr");
+    Sprite* sprite = lookUpSprite("Tank", TANK_UP_SPRITE);
     if (!sprite) {
         return;
     }
@@ -58,8 +56,8 @@ Tank::Tank()
     setPosition(Position(7, WorldManager::getInstance().getBoundary().getVertical() - 5));
     setXVelocity(0);
     setYVelocity(0);
-    new ViewObject("Lives:", lives, UPPER_LEFT, false, 7);
-    new ViewObject("Score:", points, UPPER_RIGHT, false, 7);
+    new ViewObject(LIVES_COUNTER, lives, UPPER_LEFT, false, WHITE);
+    new ViewObject(SCORE_COUNTER, points, UPPER_RIGHT, false, WHITE);
 }
 
 int Tank::eventHandler(Event* event) {
@@ -69,7 +67,6 @@ int Tank::eventHandler(Event* event) {
     } else if (type == COLLISION_EVENT) {
         collide(static_cast<const EventCollision*>(event));
     } else if (type == KEYBOARD_EVENT) {
-        // May load another screen, which deletes this tank: nothing after it.
         keyPress(static_cast<const EventKeyboard*>(event));
         return 1;
     }
@@ -80,7 +77,7 @@ int Tank::getOrientation() const { return orientation; }
 
 void Tank::addPoints(int gained) {
     points += gained;
-    showCounter("Score:", points);
+    showCounter(SCORE_COUNTER, points);
 }
 
 int Tank::getPoints() const { return points; }
@@ -90,7 +87,7 @@ void Tank::decrementLives(int lost) {
     if (lives < 0) {
         lives = 0;
     }
-    showCounter("Lives:", lives);
+    showCounter(LIVES_COUNTER, lives);
 }
 
 void Tank::step() {
@@ -133,7 +130,7 @@ void Tank::collide(const EventCollision* collision) {
 }
 
 void Tank::destroy() {
-    new GameOver();
+    LevelManager::getInstance().showGameOver();
     const Position center = getPosition();
     for (int column = center.getX() - 3; column <= center.getX() + 3; column += 3) {
         for (int row = center.getY() - 3; row <= center.getY() + 3; row += 3) {
@@ -149,36 +146,31 @@ void Tank::destroy() {
 }
 
 void Tank::keyPress(const EventKeyboard* keyboard) {
-    switch (keyboard->getKey()) {
-        case 'd':
-        case 'D':
+    switch (keyboard->getLowerCaseKey()) {
+        case STEP_RIGHT_KEY:
             stepSideways(2);
             break;
-        case 'a':
-        case 'A':
+        case STEP_LEFT_KEY:
             stepSideways(-2);
             break;
-        case ' ':
-        case 'w':
-        case 'W':
-        case 's':
-        case 'S':
+        case FLIP_KEY:
+        case FLIP_UP_KEY:
+        case FLIP_DOWN_KEY:
             flip();
             break;
-        case KEY_CODE_LEFT:
-            aim(2);
+        case EventKeyboard::ARROW_LEFT:
+            aim(FIRE_FORWARD_LEFT);
             break;
-        case KEY_CODE_RIGHT:
-            aim(0);
+        case EventKeyboard::ARROW_RIGHT:
+            aim(FIRE_FORWARD_RIGHT);
             break;
-        case KEY_CODE_UP:
-        case KEY_CODE_DOWN:
-            aim(1);
+        case EventKeyboard::ARROW_UP:
+        case EventKeyboard::ARROW_DOWN:
+            aim(FIRE_STRAIGHT);
             break;
-        case 'm':
-        case 'M':
+        case MENU_KEY:
             LevelManager::getInstance().loadMenu();
-            return;
+            break;
         default:
             break;
     }
@@ -201,11 +193,11 @@ void Tank::flip() {
     flipCooldown = 0;
     ResourceManager& resources = ResourceManager::getInstance();
     if (orientation == 1) {
-        setSprite(resources.getSprite("tank_down_spr"), true);
+        setSprite(resources.getSprite(TANK_DOWN_SPRITE), true);
         setYVelocity(-0.5);
         orientation = 0;
     } else {
-        setSprite(resources.getSprite("tank_up_spr"), true);
+        setSprite(resources.getSprite(TANK_UP_SPRITE), true);
         setYVelocity(0.5);
         orientation = 1;
     }
@@ -216,7 +208,9 @@ void Tank::aim(int direction) {
     setSpriteIndex(direction);
     fireDirection = direction;
     if (fireCooldown == FIRE_READY) {
-        new PlayerBullet(fireDirection);
+        new PlayerBullet(getPosition(), orientation, fireDirection);
         fireCooldown = 0;
     }
 }
+
+Tank* getTank() { return findLastOfType<Tank>(TANK_TYPE); }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "Object.h"
 
 class EventCollision;
 class EventKeyboard;
-
-inline const std::string TANK_TYPE = "Tank";
 
 // The player's tank: drives along the floor or, flipped, the ceiling, steps
 // left and right, turns its turret and fires. It keeps the lives and score of
@@ -34,7 +30,7 @@ class Tank : public Object {
     void flip();
     void aim(int direction);
 
-    int fireDirection;  // 0 forward-right, 1 straight out, 2 forward-left; also the frame shown
+    int fireDirection;  // a FireDirection; also the frame shown
     int flipCooldown;   // steps since the last flip, up to 3
     int orientation;
     int lives;
@@ -43,3 +39,6 @@ class Tank : public Object {
     int invulnerable;  // 1 for 90 steps after a hit
     int points;
 };
+
+// The world's tank: the last object of type "Tank" in the world list, or null.
+Tank* getTank();

@@ -5,10 +5,11 @@
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "player/Tank.h"
-#include "player/Wall.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 TankTreads::TankTreads() : tank(nullptr) {
-    Sprite* sprite = lookUpSprite("TankTreads", "tank_treads_spr");
+    Sprite* sprite = lookUpSprite("TankTreads", TANK_TREADS_SPRITE);
     if (!sprite) {
         return;
     }
@@ -43,3 +44,5 @@ int TankTreads::eventHandler(Event* event) {
     }
     return 0;
 }
+
+TankTreads* getTankTreads() { return findLastOfType<TankTreads>(TANK_TREADS_TYPE); }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "Object.h"
 
 class Tank;
-
-inline const std::string TANK_TREADS_TYPE = "Tank Treads";
 
 // Drawn against the tank's running surface, one row beyond the tank; it
 // follows the tank every step and stops the tank's flip at a wall.
@@ -18,3 +14,6 @@ class TankTreads : public Object {
   private:
     Tank* tank;  // not owned; found when the treads are built
 };
+
+// The world's treads: the last object of type "Tank Treads" in the world list, or null.
+TankTreads* getTankTreads();

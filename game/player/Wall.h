@@ -1,10 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "Object.h"
-
-inline const std::string WALL_TYPE = "Wall";
 
 // The floor or the ceiling: an immovable blocking bar across the screen. It
 // does nothing itself; what touches it reacts to its type.

@@ -5,21 +5,23 @@
 #include "EventStep.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
 // Sprite and slowdowns of each piece, by the draw c = r mod 5. A slowdown of
 // -1 leaves the current one unchanged (the building).
 struct Piece {
-    const char* label;
+    std::string label;
     int slowdownAtStart;
     int slowdownOnReturn;
 };
 
 const Piece PIECES[5] = {
-    {"background_hover_car2_spr", 12, 4}, {"background_sign_spr", 20, 8},
-    {"background_building_spr", -1, -1},  {"background_hover_car_spr", 15, 5},
-    {"background_ufo_spr", 15, 5},
+    {BACKGROUND_HOVER_CAR2_SPRITE, 12, 4}, {BACKGROUND_SIGN_SPRITE, 20, 8},
+    {BACKGROUND_BUILDING_SPRITE, -1, -1},  {BACKGROUND_HOVER_CAR_SPRITE, 15, 5},
+    {BACKGROUND_UFO_SPRITE, 15, 5},
 };
 
 const int LEFT_LIMIT = -10;
@@ -44,7 +46,7 @@ void dress(Object* piece, long c, int Piece::*slowdown) {
 }  // namespace
 
 Background::Background() {
-    setType("Background");
+    setType(BACKGROUND_TYPE);
     setSolidness(INTANGIBLE);
     setXVelocity(leftwardVelocity(1.5, randomBelow(10)));
     setAltitude(0);

@@ -3,15 +3,17 @@
 #include "EventStep.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 BackgroundSkyline::BackgroundSkyline(Position position) {
-    setType("Background Skyline");
+    setType(BACKGROUND_SKYLINE_TYPE);
     setSolidness(INTANGIBLE);
     setAltitude(0);
     setPosition(position);
     setXVelocity(-0.1f);
     // Without its sprite the skyline simply draws nothing.
-    setSprite(ResourceManager::getInstance().getSprite("background_skyline_spr"), true);
+    setSprite(ResourceManager::getInstance().getSprite(BACKGROUND_SKYLINE_SPRITE), true);
     setSpriteSlowdown(20);
     registerInterest(STEP_EVENT);
 }

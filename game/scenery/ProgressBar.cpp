@@ -2,9 +2,11 @@
 
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 ProgressBar::ProgressBar() {
-    Sprite* sprite = lookUpSprite("ProgressBar", "progress_bar_spr");
+    Sprite* sprite = lookUpSprite("ProgressBar", PROGRESS_BAR_SPRITE);
     if (!sprite) {
         return;
     }
@@ -12,6 +14,6 @@ ProgressBar::ProgressBar() {
     setSpriteSlowdown(0);
     setSolidness(INTANGIBLE);
     setAltitude(1);
-    setType("Progress Bar");
+    setType(PROGRESS_BAR_TYPE);
     setPosition(Position(27, WorldManager::getInstance().getBoundary().getVertical() - 2));
 }

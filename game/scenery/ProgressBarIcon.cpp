@@ -3,6 +3,8 @@
 #include "EventStep.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ int barRow() { return WorldManager::getInstance().getBoundary().getVertical() - 
 }  // namespace
 
 ProgressBarIcon::ProgressBarIcon(std::string name) : progressPosition(2.0f) {
-    Sprite* sprite = lookUpSprite("ProgressBarIcon", "progress_bar_icon_spr");
+    Sprite* sprite = lookUpSprite("ProgressBarIcon", PROGRESS_BAR_ICON_SPRITE);
     if (!sprite) {
         return;
     }
@@ -34,7 +36,7 @@ ProgressBarIcon::ProgressBarIcon(std::string name) : progressPosition(2.0f) {
     registerInterest(STEP_EVENT);
     setSolidness(INTANGIBLE);
     setAltitude(1);
-    setType("Progress Bar Icon");
+    setType(PROGRESS_BAR_ICON_TYPE);
     levelName = name;
     setPosition(Position(2, barRow()));
     // Registered twice on purpose: the icon moves on both deliveries of each step.

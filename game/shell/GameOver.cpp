@@ -4,9 +4,12 @@
 #include "ResourceManager.h"
 #include "common/HelperFunctions.h"
 #include "levels/LevelManager.h"
+#include "vocabulary/GameKeys.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 GameOver::GameOver() {
-    setSprite(ResourceManager::getInstance().getSprite("game_over_spr"), false);
+    setSprite(ResourceManager::getInstance().getSprite(GAME_OVER_SPRITE), false);
     setSpriteSlowdown(0);
     setSpriteIndex(0);
     registerInterest(KEYBOARD_EVENT);
@@ -22,23 +25,20 @@ int GameOver::eventHandler(Event* event) {
     if (event->getType() != KEYBOARD_EVENT) {
         return 0;
     }
-    // A load deletes this object: nothing after it.
     keyPress(static_cast<const EventKeyboard*>(event));
     return 1;
 }
 
 void GameOver::keyPress(const EventKeyboard* keyboard) {
     LevelManager& levels = LevelManager::getInstance();
-    switch (keyboard->getKey()) {
-        case 'r':
-        case 'R':
+    switch (keyboard->getLowerCaseKey()) {
+        case REPLAY_KEY:
             levels.loadLevel(levels.getCurrentLevel());
-            return;
-        case 'm':
-        case 'M':
+            break;
+        case MENU_KEY:
             levels.loadMenu();
-            return;
+            break;
         default:
-            return;
+            break;
     }
 }

@@ -13,6 +13,10 @@
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
 #include "player/Tank.h"
+#include "vocabulary/CounterLabels.h"
+#include "vocabulary/GameKeys.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
@@ -21,14 +25,14 @@ const int LEVEL_BONUS = 1000;
 }  // namespace
 
 LevelEnd::LevelEnd(int x) {
-    setSprite(ResourceManager::getInstance().getSprite("level_end_spr"), true);
+    setSprite(ResourceManager::getInstance().getSprite(LEVEL_END_SPRITE), true);
     // Shown once it enters the world.
     setVisible(false);
     // Collides with nothing while outside the world.
     setSolidness(INTANGIBLE);
     setXVelocity(-0.5);
     setAltitude(1);
-    setType("LevelEnd");
+    setType(LEVEL_END_TYPE);
     const Box view = WorldManager::getInstance().getView();
     setPosition(Position(x, view.getCorner().getY() + view.getVertical() / 2));
 }
@@ -47,7 +51,6 @@ int LevelEnd::eventHandler(Event* event) {
         return 1;
     }
     if (type == KEYBOARD_EVENT) {
-        // A load deletes the banner: nothing after it.
         keyPress(static_cast<const EventKeyboard*>(event));
     }
     return 0;
@@ -66,13 +69,13 @@ void LevelEnd::completeLevel() {
     const int points = tank->getPoints();
     if (points > scores.getScore(level)) {
         scores.saveScore(points, level, true);
-        EventView record("High Score:", points, false);
+        EventView record(HIGH_SCORE_COUNTER, points, false);
         WorldManager::getInstance().onEvent(&record);
     }
 }
 
 void LevelEnd::transform() {
-    setSprite(ResourceManager::getInstance().getSprite("level_complete_text_spr"), true);
+    setSprite(ResourceManager::getInstance().getSprite(LEVEL_COMPLETE_SPRITE), true);
     setPosition(viewCenter());
     setSolidness(INTANGIBLE);
     setAltitude(4);
@@ -86,25 +89,22 @@ void LevelEnd::transform() {
 void LevelEnd::keyPress(const EventKeyboard* keyboard) {
     LevelManager& levels = LevelManager::getInstance();
     const int current = levels.getCurrentLevel();
-    switch (keyboard->getKey()) {
-        case 'n':
-        case 'N':
+    switch (keyboard->getLowerCaseKey()) {
+        case NEXT_LEVEL_KEY:
             if (current + 1 == levels.getLevelCount()) {
                 levels.loadMenu();
             } else {
                 levels.loadLevel(current + 1);
             }
-            return;
-        case 'm':
-        case 'M':
+            break;
+        case MENU_KEY:
             levels.loadMenu();
-            return;
-        case 'r':
-        case 'R':
+            break;
+        case REPLAY_KEY:
             levels.loadLevel(current);
-            return;
+            break;
         default:
-            return;
+            break;
     }
 }
 

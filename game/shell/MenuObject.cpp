@@ -1,12 +1,17 @@
 #include "shell/MenuObject.h"
 
+#include "Color.h"
 #include "EventKeyboard.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "common/Notices.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
+#include "vocabulary/GameKeys.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
@@ -16,7 +21,7 @@ const int FIRST_LINE_OFFSET = 15;  // rows from the title's top to the first lev
 }  // namespace
 
 MenuObject::MenuObject() : levelCount(0) {
-    setSprite(ResourceManager::getInstance().getSprite("menu_object_spr"), false);
+    setSprite(ResourceManager::getInstance().getSprite(MENU_SPRITE), false);
     setCentered(false);
     setSpriteIndex(0);
     setSpriteSlowdown(0);
@@ -25,7 +30,7 @@ MenuObject::MenuObject() : levelCount(0) {
     setXVelocity(0);
     setYVelocity(0);
     registerInterest(KEYBOARD_EVENT);
-    setType("Menu");
+    setType(MENU_TYPE);
     const Box view = WorldManager::getInstance().getView();
     setPosition(Position(view.getCorner().getX() + view.getHorizontal() / 2 - TITLE_HALF_WIDTH, 1));
     updateLevelInfo();
@@ -47,18 +52,16 @@ int MenuObject::eventHandler(Event* event) {
     if (event->getType() != KEYBOARD_EVENT) {
         return 0;
     }
-    // A level load deletes the menu: nothing after it.
     keyPress(static_cast<const EventKeyboard*>(event));
     return 1;
 }
 
 void MenuObject::keyPress(const EventKeyboard* keyboard) {
-    const int key = keyboard->getKey();
-    if (key == 'q' || key == 'Q') {
+    if (keyboard->getLowerCaseKey() == QUIT_KEY) {
         GameManager::getInstance().setGameOver(true);
         return;
     }
-    const int number = key - '0';
+    const int number = keyboard->getKey() - LEVEL_KEY_BASE;
     if (number >= 1 && number <= levelCount) {
         LevelManager::getInstance().loadLevel(number - 1);
     }
@@ -68,9 +71,25 @@ void MenuObject::draw() {
     Object::draw();
     const GraphicsManager& graphics = GraphicsManager::getInstance();
     const Position at = getPosition();
+    const int centre = at.getX() + TITLE_HALF_WIDTH;
+    const int firstRow = at.getY() + FIRST_LINE_OFFSET;
     for (std::size_t line = 0; line < entries.size(); line++) {
-        graphics.drawString(Position(at.getX() + TITLE_HALF_WIDTH,
-                                     at.getY() + FIRST_LINE_OFFSET + static_cast<int>(line)),
-                            entries[line], CENTER_JUSTIFIED, 7);
+        graphics.drawString(Position(centre, firstRow + static_cast<int>(line)), entries[line],
+                            CENTER_JUSTIFIED, WHITE);
+    }
+    drawNotices(firstRow + static_cast<int>(entries.size()));
+}
+
+// The newest notice on the bottom row of the view, older ones above it, as
+// many as fit below the level lines.
+void MenuObject::drawNotices(int firstFreeRow) const {
+    const std::vector<std::string>& notices = Notices::getInstance().getLines();
+    const Box view = WorldManager::getInstance().getView();
+    const int centre = view.getCorner().getX() + view.getHorizontal() / 2;
+    int row = view.getCorner().getY() + view.getVertical() - 1;
+    for (auto notice = notices.rbegin(); notice != notices.rend() && row >= firstFreeRow;
+         ++notice, --row) {
+        GraphicsManager::getInstance().drawString(Position(centre, row), *notice, CENTER_JUSTIFIED,
+                                                  YELLOW);
     }
 }

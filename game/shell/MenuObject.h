@@ -7,8 +7,9 @@
 
 class EventKeyboard;
 
-// The main menu: a title picture and one numbered line per level with its
-// high score. A digit starts that level; "q" ends the program.
+// The main menu: a title picture, one numbered line per level with its high
+// score, and the notices for the player at the bottom. A digit starts that
+// level; "q" ends the program.
 class MenuObject : public Object {
   public:
     MenuObject();
@@ -20,6 +21,7 @@ class MenuObject : public Object {
 
   private:
     void keyPress(const EventKeyboard* keyboard);
+    void drawNotices(int firstFreeRow) const;
 
     std::vector<std::string> entries;  // the menu lines, in level order
     int levelCount;

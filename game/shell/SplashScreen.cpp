@@ -7,6 +7,8 @@
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "shell/MenuObject.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ const char* const SPLASH_TIMER = "__splash_timer__";
 }  // namespace
 
 SplashScreen::SplashScreen() {
-    Sprite* sprite = lookUpSprite("SplashScreen", "splash_spr");
+    Sprite* sprite = lookUpSprite("SplashScreen", SPLASH_SPRITE);
     if (!sprite) {
         return;
     }
@@ -24,7 +26,7 @@ SplashScreen::SplashScreen() {
     registerInterest(STEP_EVENT);
     setSolidness(INTANGIBLE);
     setAltitude(1);
-    setType("SplashScreen");
+    setType(SPLASH_SCREEN_TYPE);
     setPosition(viewCenter());
 }
 

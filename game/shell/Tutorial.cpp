@@ -5,6 +5,8 @@
 #include "Timer.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "vocabulary/ObjectTypes.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
@@ -13,7 +15,7 @@ const char* const TUTORIAL_TIMER = "__timer_tutorial__";
 }  // namespace
 
 Tutorial::Tutorial() {
-    setSprite(ResourceManager::getInstance().getSprite("tutorial_spr"), false);
+    setSprite(ResourceManager::getInstance().getSprite(TUTORIAL_SPRITE), false);
     setSpriteSlowdown(180);
     registerInterest(TIMER_EVENT);
     setSolidness(INTANGIBLE);
@@ -21,7 +23,7 @@ Tutorial::Tutorial() {
     setXVelocity(0);
     setYVelocity(0);
     setPosition(viewCenter());
-    setType("Tutorial");
+    setType(TUTORIAL_TYPE);
     new Timer(TUTORIAL_TIMER, 24, 0);
 }
 

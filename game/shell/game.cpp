@@ -2,59 +2,60 @@
 
 #include <filesystem>
 
+#include "Color.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "levels/LevelManager.h"
+#include "vocabulary/SpriteLabels.h"
 
 namespace {
 
-const int RED = 1;
-
 struct CatalogueEntry {
-    const char* label;
+    std::string label;
     const char* file;
-    // After this row, the red variant of the pair just loaded is recoloured.
-    const char* redVariant;
+    // After this row, the red variant of the pair just loaded is recoloured;
+    // empty for the rows that end no pair.
+    std::string redVariant;
 };
 
 const CatalogueEntry CATALOGUE[] = {
-    {"tank_up_spr", "sprites/tank_up.spr", nullptr},
-    {"tank_treads_spr", "sprites/tank_treads.spr", nullptr},
-    {"tank_down_spr", "sprites/tank_down.spr", nullptr},
-    {"player_bullet_spr", "sprites/player_bullet.spr", nullptr},
-    {"explosion_spr", "sprites/explosion.spr", nullptr},
-    {"wall_spr", "sprites/wall.spr", nullptr},
-    {"bomb_flame_spr", "sprites/bomb_flame.spr", nullptr},
-    {"bomb_left_spr", "sprites/bomb_left.spr", nullptr},
-    {"bomb_right_spr", "sprites/bomb_right.spr", nullptr},
-    {"enemy_basic_spr", "sprites/enemy_basic.spr", nullptr},
-    {"enemy_bomb_red_spr", "sprites/enemy_bomb.spr", nullptr},
-    {"enemy_bomb_cyan_spr", "sprites/enemy_bomb.spr", "enemy_bomb_red_spr"},
-    {"enemy_drone_spr", "sprites/enemy_drone.spr", nullptr},
-    {"enemy_follow_up_spr", "sprites/enemy_follow_up.spr", nullptr},
-    {"enemy_follow_down_spr", "sprites/enemy_follow_down.spr", nullptr},
-    {"enemy_pinwheel_red_spr", "sprites/enemy_pinwheel.spr", nullptr},
-    {"enemy_pinwheel_cyan_spr", "sprites/enemy_pinwheel.spr", "enemy_pinwheel_red_spr"},
-    {"enemy_shield_red_spr", "sprites/enemy_shield.spr", nullptr},
-    {"enemy_shield_cyan_spr", "sprites/enemy_shield.spr", "enemy_shield_red_spr"},
-    {"enemy_shoot_spr", "sprites/enemy_shoot.spr", nullptr},
-    {"enemy_bullet_spr", "sprites/enemy_bullet.spr", nullptr},
-    {"enemy_spread_spr", "sprites/enemy_spread.spr", nullptr},
-    {"shield_spr", "sprites/shield.spr", nullptr},
-    {"menu_object_spr", "sprites/menu_object.spr", nullptr},
-    {"game_over_spr", "sprites/game_over.spr", nullptr},
-    {"splash_spr", "sprites/splash.spr", nullptr},
-    {"tutorial_spr", "sprites/tutorial.spr", nullptr},
-    {"level_end_spr", "sprites/level_end.spr", nullptr},
-    {"level_complete_text_spr", "sprites/level_complete_text.spr", nullptr},
-    {"progress_bar_spr", "sprites/progress_bar.spr", nullptr},
-    {"progress_bar_icon_spr", "sprites/progress_bar_icon.spr", nullptr},
-    {"background_sign_spr", "sprites/background_sign.spr", nullptr},
-    {"background_building_spr", "sprites/background_building.spr", nullptr},
-    {"background_hover_car_spr", "sprites/background_hover_car.spr", nullptr},
-    {"background_hover_car2_spr", "sprites/background_hover_car2.spr", nullptr},
-    {"background_ufo_spr", "sprites/background_ufo.spr", nullptr},
-    {"background_skyline_spr", "sprites/background_skyline.spr", nullptr},
+    {TANK_UP_SPRITE, "sprites/tank_up.spr", ""},
+    {TANK_TREADS_SPRITE, "sprites/tank_treads.spr", ""},
+    {TANK_DOWN_SPRITE, "sprites/tank_down.spr", ""},
+    {PLAYER_BULLET_SPRITE, "sprites/player_bullet.spr", ""},
+    {EXPLOSION_SPRITE, "sprites/explosion.spr", ""},
+    {WALL_SPRITE, "sprites/wall.spr", ""},
+    {BOMB_FLAME_SPRITE, "sprites/bomb_flame.spr", ""},
+    {BOMB_LEFT_SPRITE, "sprites/bomb_left.spr", ""},
+    {BOMB_RIGHT_SPRITE, "sprites/bomb_right.spr", ""},
+    {BASIC_ENEMY_SPRITE, "sprites/enemy_basic.spr", ""},
+    {BOMB_ENEMY_RED_SPRITE, "sprites/enemy_bomb.spr", ""},
+    {BOMB_ENEMY_CYAN_SPRITE, "sprites/enemy_bomb.spr", BOMB_ENEMY_RED_SPRITE},
+    {DRONE_ENEMY_SPRITE, "sprites/enemy_drone.spr", ""},
+    {FOLLOWER_ENEMY_UP_SPRITE, "sprites/enemy_follow_up.spr", ""},
+    {FOLLOWER_ENEMY_DOWN_SPRITE, "sprites/enemy_follow_down.spr", ""},
+    {PINWHEEL_ENEMY_RED_SPRITE, "sprites/enemy_pinwheel.spr", ""},
+    {PINWHEEL_ENEMY_CYAN_SPRITE, "sprites/enemy_pinwheel.spr", PINWHEEL_ENEMY_RED_SPRITE},
+    {SHIELD_ENEMY_RED_SPRITE, "sprites/enemy_shield.spr", ""},
+    {SHIELD_ENEMY_CYAN_SPRITE, "sprites/enemy_shield.spr", SHIELD_ENEMY_RED_SPRITE},
+    {SHOOTING_ENEMY_SPRITE, "sprites/enemy_shoot.spr", ""},
+    {ENEMY_BULLET_SPRITE, "sprites/enemy_bullet.spr", ""},
+    {SPREAD_ENEMY_SPRITE, "sprites/enemy_spread.spr", ""},
+    {SHIELD_SPRITE, "sprites/shield.spr", ""},
+    {MENU_SPRITE, "sprites/menu_object.spr", ""},
+    {GAME_OVER_SPRITE, "sprites/game_over.spr", ""},
+    {SPLASH_SPRITE, "sprites/splash.spr", ""},
+    {TUTORIAL_SPRITE, "sprites/tutorial.spr", ""},
+    {LEVEL_END_SPRITE, "sprites/level_end.spr", ""},
+    {LEVEL_COMPLETE_SPRITE, "sprites/level_complete_text.spr", ""},
+    {PROGRESS_BAR_SPRITE, "sprites/progress_bar.spr", ""},
+    {PROGRESS_BAR_ICON_SPRITE, "sprites/progress_bar_icon.spr", ""},
+    {BACKGROUND_SIGN_SPRITE, "sprites/background_sign.spr", ""},
+    {BACKGROUND_BUILDING_SPRITE, "sprites/background_building.spr", ""},
+    {BACKGROUND_HOVER_CAR_SPRITE, "sprites/background_hover_car.spr", ""},
+    {BACKGROUND_HOVER_CAR2_SPRITE, "sprites/background_hover_car2.spr", ""},
+    {BACKGROUND_UFO_SPRITE, "sprites/background_ufo.spr", ""},
+    {BACKGROUND_SKYLINE_SPRITE, "sprites/background_skyline.spr", ""},
 };
 
 const char* const LEVELS[] = {"level1",       "level2",       "level3",
@@ -68,7 +69,7 @@ void loadResources(const std::string& dataDirectory) {
         // A file that fails leaves its label absent; its own log lines say why.
         resources.loadSprite((std::filesystem::path(dataDirectory) / entry.file).string(),
                              entry.label);
-        if (entry.redVariant) {
+        if (!entry.redVariant.empty()) {
             // A red variant that did not load has nothing to recolour.
             if (Sprite* red = resources.getSprite(entry.redVariant)) {
                 red->setColor(RED);

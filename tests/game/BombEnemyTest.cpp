@@ -54,11 +54,8 @@ class BombEnemyTest : public GameFixture {
 
     // A player bullet one row below the target, flying up into it next update.
     void shootFromBelow(const Object* target) {
-        PlayerBullet* bullet = new PlayerBullet(1);
         const Position at = target->getPosition();
-        bullet->setPosition(Position(at.getX(), at.getY() + 1));
-        bullet->setXVelocity(0);
-        bullet->setYVelocity(-1);
+        new PlayerBullet(Position(at.getX(), at.getY() + 1), 1, FIRE_STRAIGHT);
     }
 
     // Updates one at a time until the first drop; the shared rate is reset

@@ -351,8 +351,7 @@ TEST_F(FirstEnemies, EnemyBulletFliesThroughTheTankHurtingItOnce) {
 }
 
 TEST_F(FirstEnemies, PlayerAndEnemyBulletsPassEachOther) {
-    PlayerBullet* mine = new PlayerBullet(1);
-    mine->setPosition(Position(40, 10));
+    PlayerBullet* mine = new PlayerBullet(Position(40, 10), 1, FIRE_STRAIGHT);
     mine->setXVelocity(0);
     mine->setYVelocity(0);
     BasicEnemy* bystander = new BasicEnemy(Position(40, 6));

@@ -156,8 +156,8 @@ TEST_F(FollowerEnemyTest, ChasesAgainAfterAFlip) {
 TEST_F(FollowerEnemyTest, ShotFor500) {
     Tank* tank = buildPlayground();
     FollowerEnemy* follower = arrivingFollower(4);
-    PlayerBullet* bullet = new PlayerBullet(1);
-    bullet->setPosition(Position(follower->getPosition().getX() - 3, TOP_ROW));
+    PlayerBullet* bullet =
+        new PlayerBullet(Position(follower->getPosition().getX() - 3, TOP_ROW), 1, FIRE_STRAIGHT);
     bullet->setXVelocity(1);
     bullet->setYVelocity(0);
     update(3);

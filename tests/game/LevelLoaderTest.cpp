@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "ObjectList.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
+#include "common/Notices.h"
 #include "levels/LevelManager.h"
 
 namespace {
@@ -280,7 +282,6 @@ struct FailureCase {
     const char* name;
     const char* file;  // null: no file at all
     std::vector<std::string> messages;
-    std::vector<std::string> leftInWorld;  // object types, in world order
 };
 
 const std::string START_TAG =
@@ -289,59 +290,90 @@ const std::string SEGMENT_TAG =
     "LevelManager::loadLevel(): Unable to find segment start tag in level 'level1'";
 const std::string END_TAG =
     "LevelManager::loadLevel(): Unable to find segment end tag in level 'level1'";
+const std::string NOTICE = "Level 'level1' could not be loaded: see tarnwick.log";
 
 const FailureCase FAILURES[] = {
-    {"MissingFile", nullptr, {"LevelManager::loadLevel(): Unable to open level 'level1'"}, {}},
-    {"EmptyFile", "", {"readUntil(): Hit end of file while looking for 'sof'", START_TAG}, {}},
+    {"MissingFile", nullptr, {"LevelManager::loadLevel(): Unable to open level 'level1'"}},
+    {"EmptyFile", "", {"readUntil(): Hit end of file while looking for 'sof'", START_TAG}},
     {"TextBeforeSof",
      "level one\nsof\neof\n",
-     {"readUntil(): Expected 'sof', but found 'level one' first instead", START_TAG},
-     {}},
+     {"readUntil(): Expected 'sof', but found 'level one' first instead", START_TAG}},
     {"SofOnlyInAComment",
      "# sof\n",
-     {"readUntil(): Hit end of file while looking for 'sof'", START_TAG},
-     {}},
-    {"EofBeforeSof", "eof\n", {START_TAG}, {}},
+     {"readUntil(): Hit end of file while looking for 'sof'", START_TAG}},
+    {"EofBeforeSof", "eof\n", {START_TAG}},
     {"RowBeforeAnySegment",
      "sof\ne|\neof\n",
-     {"readUntil(): Expected 'start', but found 'e|' first instead", SEGMENT_TAG},
-     {}},
+     {"readUntil(): Expected 'start', but found 'e|' first instead", SEGMENT_TAG}},
     {"BlankLineBetweenSegments",
      "sof\nstart\ne|\nend\n\nstart\nee|\nend\neof\n",
-     {"readUntil(): Expected 'start', but found '' first instead", SEGMENT_TAG},
-     {"Basic Enemy"}},
+     {"readUntil(): Expected 'start', but found '' first instead", SEGMENT_TAG}},
     {"NoEofTag",
      "sof\nstart\ne|\nend\n",
-     {"readUntil(): Hit end of file while looking for 'start'", SEGMENT_TAG},
-     {"Basic Enemy"}},
+     {"readUntil(): Hit end of file while looking for 'start'", SEGMENT_TAG}},
+    // The rows before the fault are read (and their messages logged) but
+    // nothing is built from them.
     {"MissingEndTag",
-     "sof\nstart\ne|\nee|\n",
-     {END_TAG},
-     {"Basic Enemy", "Basic Enemy", "Basic Enemy"}},
-    {"EndTagWithoutLineFeed", "sof\nstart\ne|\nend", {END_TAG}, {"Basic Enemy"}},
-    {"LastRowWithoutLineFeed", "sof\nstart\ne|\nee|", {END_TAG}, {"Basic Enemy"}},
+     "sof\nstart\nZ|\nee\n",
+     {"loadLine(): Character 'Z' not recognized", NO_BAR, END_TAG}},
+    {"EndTagWithoutLineFeed", "sof\nstart\ne|\nend", {END_TAG}},
+    {"LastRowWithoutLineFeed", "sof\nstart\ne|\nee|", {END_TAG}},
 };
 
 class LevelFailure : public LevelLoader, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(LevelFailure, LeavesOnlyTheRowsReadInAClearedWorld) {
+// The player picks the level on the menu; a file that cannot be played
+// changes nothing but the log and a notice, and the menu goes on working.
+TEST_P(LevelFailure, LeavesTheMenuWorkingWithANotice) {
     const FailureCase& failure = GetParam();
     if (failure.file) {
         writeLevel("level1", failure.file);
     }
+    writeLevel("level2", "sof\neof\n");
     levels().loadMenu();
-    ASSERT_EQ(countOfType("Menu"), 1);
+    const std::vector<Object*> menu = objectsOfType("Menu");
+    ASSERT_EQ(menu.size(), 1u);
 
-    EXPECT_EQ(levels().loadLevel(0), -1);
+    frameWithKey('1');
     EXPECT_EQ(loaderMessages(), failure.messages);
-    EXPECT_EQ(worldTypes(), failure.leftInWorld);
+    EXPECT_EQ(WorldManager::getInstance().getAllObjects().getCount(), 1);
+    EXPECT_EQ(objectsOfType("Menu"), menu) << "the same menu, nothing else";
     EXPECT_EQ(levels().getCurrentLevel(), -1) << "a failed load is not the level being played";
+    EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{NOTICE});
+
+    frameWithKey('2');
+    EXPECT_EQ(levels().getCurrentLevel(), 1);
+    EXPECT_EQ(countOfType("Menu"), 0);
+    EXPECT_EQ(countOfType("Tank"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LevelFailure, ::testing::ValuesIn(FAILURES),
                          [](const ::testing::TestParamInfo<FailureCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A directory where the file should be opens but gives no line.
+TEST_F(LevelLoader, UnreadableFileIsAFailureToo) {
+    std::filesystem::create_directories("levels/level1.lvl");
+    levels().loadMenu();
+    EXPECT_EQ(levels().loadLevel(0), -1);
+    EXPECT_EQ(loaderMessages(),
+              (std::vector<std::string>{"readUntil(): Hit end of file while looking for 'sof'",
+                                        START_TAG}));
+    EXPECT_EQ(worldTypes(), std::vector<std::string>{"Menu"});
+    EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{NOTICE});
+}
+
+// The notice stays while the file is bad and goes once the level loads.
+TEST_F(LevelLoader, NoticeGoesWhenTheLevelLoadsAgain) {
+    levels().loadMenu();
+    EXPECT_EQ(levels().loadLevel(0), -1);
+    EXPECT_EQ(levels().loadLevel(0), -1);
+    EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{NOTICE}) << "posted once";
+    writeLevel("level1", "sof\neof\n");
+    EXPECT_EQ(levels().loadLevel(0), 0);
+    EXPECT_TRUE(Notices::getInstance().getLines().empty());
+}
 
 TEST_F(LevelLoader, LevelNotInTheListLeavesTheScreenAsItWas) {
     levels().loadMenu();

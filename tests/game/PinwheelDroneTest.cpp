@@ -69,9 +69,9 @@ class PinwheelDroneTest : public GameFixture {
     }
 
     void shootFromRight(const Object* target) {
-        PlayerBullet* bullet = new PlayerBullet(1);
         const Position at = target->getPosition();
-        bullet->setPosition(Position(at.getX() + 2, at.getY()));
+        PlayerBullet* bullet =
+            new PlayerBullet(Position(at.getX() + 2, at.getY()), 1, FIRE_STRAIGHT);
         bullet->setXVelocity(-1);
         bullet->setYVelocity(0);
     }
@@ -244,8 +244,8 @@ INSTANTIATE_TEST_SUITE_P(TopAndBottom, DroneAtAWall,
 TEST_F(PinwheelDroneTest, DroneShotFor250) {
     Tank* tank = buildPlayground();
     new DroneEnemy(Position(40, 10), 1, 1);
-    PlayerBullet* bullet = new PlayerBullet(1);
-    bullet->setPosition(Position(41, 11));  // where the drone moves next
+    // Where the drone moves next.
+    PlayerBullet* bullet = new PlayerBullet(Position(41, 11), 1, FIRE_STRAIGHT);
     bullet->setYVelocity(0);
     update(2);
     EXPECT_EQ(countOfType("Drone Enemy"), 1) << "marked, not yet deleted";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "EventKeyboard.h"
 #include "GameFixture.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
@@ -16,10 +17,6 @@
 #include "shell/GameOver.h"
 
 namespace {
-
-const int KEY_UP_ARROW = 259;
-const int KEY_LEFT_ARROW = 260;
-const int KEY_RIGHT_ARROW = 261;
 
 class PlayerShots : public GameFixture {
   protected:
@@ -93,12 +90,13 @@ TEST_P(ShotDirections, LeaveAwayFromTheSurface) {
 
 INSTANTIATE_TEST_SUITE_P(
     FloorAndCeiling, ShotDirections,
-    ::testing::Values(ShotCase{"FloorRight", false, KEY_RIGHT_ARROW, Position(8, 19), 1, -1},
-                      ShotCase{"FloorUp", false, KEY_UP_ARROW, Position(7, 19), 0, -1},
-                      ShotCase{"FloorLeft", false, KEY_LEFT_ARROW, Position(6, 19), -1, -1},
-                      ShotCase{"CeilingRight", true, KEY_RIGHT_ARROW, Position(8, 3), 1, 1},
-                      ShotCase{"CeilingDown", true, 258, Position(7, 3), 0, 1},
-                      ShotCase{"CeilingLeft", true, KEY_LEFT_ARROW, Position(6, 3), -1, 1}),
+    ::testing::Values(
+        ShotCase{"FloorRight", false, EventKeyboard::ARROW_RIGHT, Position(8, 19), 1, -1},
+        ShotCase{"FloorUp", false, EventKeyboard::ARROW_UP, Position(7, 19), 0, -1},
+        ShotCase{"FloorLeft", false, EventKeyboard::ARROW_LEFT, Position(6, 19), -1, -1},
+        ShotCase{"CeilingRight", true, EventKeyboard::ARROW_RIGHT, Position(8, 3), 1, 1},
+        ShotCase{"CeilingDown", true, EventKeyboard::ARROW_DOWN, Position(7, 3), 0, 1},
+        ShotCase{"CeilingLeft", true, EventKeyboard::ARROW_LEFT, Position(6, 3), -1, 1}),
     [](const ::testing::TestParamInfo<ShotCase>& info) { return std::string(info.param.name); });
 
 struct EndCase {
@@ -133,29 +131,20 @@ TEST_P(ShotEnds, AtAWallOrTheEdgeOfTheWorld) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, ShotEnds,
-    ::testing::Values(EndCase{"UpIntoTheTopWall", true, false, 7, KEY_UP_ARROW, Position(7, 2)},
-                      EndCase{"RightIntoTheTopWall", true, false, 7, KEY_RIGHT_ARROW,
-                              Position(25, 2)},
-                      EndCase{"DownIntoTheBottomWall", true, true, 7, 258, Position(7, 20)},
-                      EndCase{"OutOnTheLeft", true, false, 1, KEY_LEFT_ARROW, Position(-1, 18)},
-                      EndCase{"OutOnTheRight", true, false, 78, KEY_RIGHT_ARROW, Position(80, 18)},
-                      EndCase{"OutAtTheTop", false, false, 7, KEY_UP_ARROW, Position(7, -1)}),
+    ::testing::Values(
+        EndCase{"UpIntoTheTopWall", true, false, 7, EventKeyboard::ARROW_UP, Position(7, 2)},
+        EndCase{"RightIntoTheTopWall", true, false, 7, EventKeyboard::ARROW_RIGHT, Position(25, 2)},
+        EndCase{"DownIntoTheBottomWall", true, true, 7, EventKeyboard::ARROW_DOWN, Position(7, 20)},
+        EndCase{"OutOnTheLeft", true, false, 1, EventKeyboard::ARROW_LEFT, Position(-1, 18)},
+        EndCase{"OutOnTheRight", true, false, 78, EventKeyboard::ARROW_RIGHT, Position(80, 18)},
+        EndCase{"OutAtTheTop", false, false, 7, EventKeyboard::ARROW_UP, Position(7, -1)}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
-
-TEST_F(PlayerShots, BulletWithoutATankStaysPut) {
-    PlayerBullet* bullet = new PlayerBullet(0);
-    EXPECT_EQ(bullet->getType(), "Player Bullet");
-    EXPECT_EQ(bullet->getSolidness(), PASSABLE);
-    update(10);
-    EXPECT_EQ(bullet->getPosition(), Position(0, 0));
-    EXPECT_EQ(countOfType("Player Bullet"), 1);
-}
 
 TEST_F(PlayerShots, MissingSpriteLeavesAnInertBullet) {
     ResourceManager::getInstance().unloadSprite("player_bullet_spr");
     buildPlayground();
     update(7);
-    pressKey(KEY_RIGHT_ARROW);
+    pressKey(EventKeyboard::ARROW_RIGHT);
     const auto warnings = [this] {
         const std::vector<std::string> messages = logMessages();
         return std::count(messages.begin(), messages.end(),
@@ -177,10 +166,10 @@ TEST_F(PlayerShots, MissingSpriteLeavesAnInertBullet) {
     EXPECT_EQ(found, 1);
     // The shot still counts: the next one waits for the whole cooldown.
     update(6);
-    pressKey(KEY_RIGHT_ARROW);
+    pressKey(EventKeyboard::ARROW_RIGHT);
     EXPECT_EQ(warnings(), 1);
     update(1);
-    pressKey(KEY_RIGHT_ARROW);
+    pressKey(EventKeyboard::ARROW_RIGHT);
     EXPECT_EQ(warnings(), 2);
 }
 

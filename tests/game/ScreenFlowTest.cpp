@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
 #include "GameFixture.h"
@@ -13,6 +14,7 @@
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/Notices.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
@@ -25,7 +27,6 @@ namespace {
 
 const char* const LEVEL_NAMES[] = {"level1",       "level2",       "level3",
                                    "level1-hyper", "level2-hyper", "level3-hyper"};
-const int KEY_CODE_RIGHT = 261;
 
 // The game's six levels, each an empty stretch, with known high scores.
 class ScreenFlow : public GameFixture {
@@ -164,7 +165,7 @@ const MenuKeyCase MENU_KEYS[] = {
     {"Seven", '7', -1, false},
     {"Zero", '0', -1, false},
     {"Letter", 'a', -1, false},
-    {"Arrow", KEY_CODE_RIGHT, -1, false},
+    {"Arrow", EventKeyboard::ARROW_RIGHT, -1, false},
     {"Colon", ':', -1, false},
     {"LowerQ", 'q', -1, true},
     {"UpperQ", 'Q', -1, true},
@@ -176,7 +177,7 @@ TEST_P(MenuKeys, DigitStartsItsLevelAndQEndsTheGame) {
     const MenuKeyCase& key = GetParam();
     loadGameSprites();
     ASSERT_EQ(levels().loadMenu(), 0);
-    pressKey(key.key);
+    frameWithKey(key.key);
     if (key.level >= 0) {
         expectFreshLevel(key.level);
     } else {
@@ -197,7 +198,7 @@ TEST_F(ScreenFlow, KeysAfterNineSelectTheLaterLevels) {
         writeLevel("extra" + std::to_string(i), "sof\neof\n");
     }
     ASSERT_EQ(levels().loadMenu(), 0);
-    pressKey(':');
+    frameWithKey(':');
     EXPECT_EQ(levels().getCurrentLevel(), 9);
     EXPECT_EQ(countOfType("Tank"), 1);
 }
@@ -245,7 +246,7 @@ TEST_P(BannerKeys, LeadOnFromTheLevelComplete) {
     ASSERT_TRUE(completeLevel());
     // Only the banner reads the keys here: the tank has its own "m".
     getTank()->unregisterInterest(KEYBOARD_EVENT);
-    pressKey(key.key);
+    frameWithKey(key.key);
     if (key.next >= 0) {
         expectFreshLevel(key.next);
     } else if (key.next == -1) {
@@ -269,7 +270,7 @@ TEST_F(ScreenFlow, MarkerIgnoresKeysBeforeItBecomesTheBanner) {
     ASSERT_EQ(levels().loadLevel(1), 0);
     getTank()->unregisterInterest(KEYBOARD_EVENT);
     for (int key : {'n', 'r', 'm'}) {
-        pressKey(key);
+        frameWithKey(key);
     }
     EXPECT_EQ(levels().getCurrentLevel(), 1);
     EXPECT_EQ(countOfType("Menu"), 0);
@@ -297,7 +298,7 @@ TEST_P(GameOverKeys, ReplayOrMenu) {
     ASSERT_EQ(levels().loadLevel(3), 0);
     loseLastLife();
     getTank()->addPoints(500);
-    pressKey(key.key);
+    frameWithKey(key.key);
     if (key.next >= 0) {
         expectFreshLevel(key.next);
     } else if (key.next == -1) {
@@ -317,12 +318,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, GameOverKeys, ::testing::ValuesIn(GAME_OVER_KEYS)
 TEST_F(ScreenFlow, MDuringPlayReturnsToTheMenu) {
     loadGameSprites();
     ASSERT_EQ(levels().loadMenu(), 0);
-    pressKey('2');
+    frameWithKey('2');
     expectFreshLevel(1);
     update(10);
-    pressKey('m');
+    frameWithKey('m');
     expectMenu();
-    pressKey('q');
+    frameWithKey('q');
     EXPECT_TRUE(gameOver());
 }
 
@@ -361,6 +362,61 @@ TEST_F(ScreenFlow, SecondTutorialStacksWithItsOwnTimer) {
     EXPECT_EQ(countOfType("Tutorial"), 0);
     EXPECT_EQ(countOfType(""), 0);
 }
+
+TEST_F(ScreenFlow, KeyThatStartsALevelLeavesTheMenuUntilTheFrameBoundary) {
+    loadGameSprites();
+    ASSERT_EQ(levels().loadMenu(), 0);
+    Object* menu = only("Menu");
+    ASSERT_NE(menu, nullptr);
+    pressKey('1');
+    // The handler has returned with its menu alive; the level waits.
+    EXPECT_EQ(only("Menu"), menu);
+    EXPECT_EQ(countOfType("Tank"), 0);
+    EXPECT_EQ(levels().getCurrentLevel(), -1);
+    update();
+    expectFreshLevel(0);
+}
+
+struct BrokenNextCase {
+    const char* name;
+    bool lost;  // from the game-over picture, else from the level-complete banner
+    int key;
+};
+
+void PrintTo(const BrokenNextCase& c, std::ostream* out) { *out << c.name; }
+
+class BrokenLevelFromPlay : public ScreenFlow,
+                            public ::testing::WithParamInterface<BrokenNextCase> {};
+
+// Away from the menu, a level that cannot be played leads to the menu, which
+// says why.
+TEST_P(BrokenLevelFromPlay, LeadsToTheMenuWithTheNotice) {
+    const BrokenNextCase& c = GetParam();
+    loadGameSprites();
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    if (c.lost) {
+        loseLastLife();
+    } else {
+        ASSERT_TRUE(completeLevel());
+        getTank()->unregisterInterest(KEYBOARD_EVENT);
+    }
+    writeLevel("level1", "sof\nstart\n");
+    writeLevel("level2", "no sof\n");
+    frameWithKey(c.key);
+    expectMenu();
+    const std::string broken = c.key == 'n' ? "level2" : "level1";
+    EXPECT_EQ(
+        Notices::getInstance().getLines(),
+        std::vector<std::string>{"Level '" + broken + "' could not be loaded: see tarnwick.log"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BrokenLevelFromPlay,
+                         ::testing::Values(BrokenNextCase{"BannerNext", false, 'n'},
+                                           BrokenNextCase{"BannerReplay", false, 'r'},
+                                           BrokenNextCase{"GameOverReplay", true, 'r'}),
+                         [](const ::testing::TestParamInfo<BrokenNextCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The menu drawn on a real terminal of 80 x 24.
 class MenuScreen : public ScreenFlow {
@@ -425,15 +481,48 @@ TEST_F(MenuScreen, WithoutAScoreFileEveryLevelShowsZero) {
 
 TEST_F(MenuScreen, NewRecordShowsWhenTheBannerLeadsBackToTheMenu) {
     ASSERT_EQ(levels().loadMenu(), 0);
+    // Updates only: drawing is what the test itself does, on the real screen.
     pressKey('3');
+    update();
     ASSERT_EQ(levels().getCurrentLevel(), 2);
     ASSERT_TRUE(completeLevel());
     pressKey('m');
+    update();
     ASSERT_EQ(countOfType("Menu"), 1);
     const std::vector<std::pair<int, std::string>> lines = levelLines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[2].second, "[3] level3 - High Score: 1000");
     EXPECT_EQ(lines[0].second, "[1] level1 - High Score: 4200");
+}
+
+// The frame in which the key arrives already shows the new screen.
+TEST_F(MenuScreen, FrameOfTheDigitShowsTheLevel) {
+    ASSERT_EQ(levels().loadMenu(), 0);
+    pressKey('2');
+    update();
+    levelLines();
+    EXPECT_NE(screenRow(0).find("Lives: 5"), std::string::npos) << screenRow(0);
+    EXPECT_NE(screenRow(23).find("High Score: 0"), std::string::npos) << screenRow(23);
+    EXPECT_EQ(screenRow(16).find("[1] level1"), std::string::npos) << "the menu is gone";
+}
+
+TEST_F(MenuScreen, LevelThatCannotBeLoadedLeavesTheMenuWithANoticeAtTheBottom) {
+    writeLevel("level2", "sof\nstart\ne|\n");
+    ASSERT_EQ(levels().loadMenu(), 0);
+    pressKey('2');
+    update();
+    const std::vector<std::pair<int, std::string>> lines = levelLines();
+    EXPECT_EQ(lines[1].second, "[2] level2 - High Score: 0");
+    const std::string notice = "Level 'level2' could not be loaded: see tarnwick.log";
+    const std::string bottom = screenRow(23);
+    EXPECT_EQ(bottom.substr(40 - notice.size() / 2, notice.size()), notice) << bottom;
+    EXPECT_EQ(screenCell(40, 23).pair, YELLOW);
+    EXPECT_EQ(screenRow(22).find_first_not_of(' '), std::string::npos) << "one line";
+
+    // The menu goes on working, with the notice still there.
+    pressKey('3');
+    update();
+    EXPECT_EQ(levels().getCurrentLevel(), 2);
 }
 
 }  // namespace

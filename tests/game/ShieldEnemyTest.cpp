@@ -48,9 +48,9 @@ class ShieldEnemyTest : public GameFixture {
 
     // A player bullet two columns right of the target, flying left into it.
     void shootFromRight(const Object* target) {
-        PlayerBullet* bullet = new PlayerBullet(1);
         const Position at = target->getPosition();
-        bullet->setPosition(Position(at.getX() + 2, at.getY()));
+        PlayerBullet* bullet =
+            new PlayerBullet(Position(at.getX() + 2, at.getY()), 1, FIRE_STRAIGHT);
         bullet->setXVelocity(-1);
         bullet->setYVelocity(0);
     }
@@ -169,10 +169,7 @@ TEST_F(ShieldEnemyTest, ShieldConsumesPlayerBulletsAndStays) {
     ASSERT_GT(updatesUntilStopped(enemy), 0);
     ASSERT_EQ(countOfType("Shield"), 1);
     Object* shield = objectsOfType("Shield")[0];  // at (7, 6)
-    PlayerBullet* bullet = new PlayerBullet(1);
-    bullet->setPosition(Position(7, 8));
-    bullet->setXVelocity(0);
-    bullet->setYVelocity(-1);
+    new PlayerBullet(Position(7, 8), 1, FIRE_STRAIGHT);
     update(3);
     EXPECT_EQ(countOfType("Player Bullet"), 0);
     EXPECT_EQ(objectsOfType("Shield").size(), 1u);

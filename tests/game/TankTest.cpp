@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "EventKeyboard.h"
 #include "GameFixture.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
@@ -32,11 +33,6 @@
 #include "shell/LevelEnd.h"
 
 namespace {
-
-const int KEY_DOWN_ARROW = 258;
-const int KEY_UP_ARROW = 259;
-const int KEY_LEFT_ARROW = 260;
-const int KEY_RIGHT_ARROW = 261;
 
 // The floor tank stands at (7, 19) on the 24-row world, the walls on rows 2 and 20.
 const Position START(7, 19);
@@ -211,10 +207,10 @@ TEST_F(TankTest, TurretTurnsAtOnceButFiresOnlyEverySevenSteps) {
     };
     // The fire cooldown starts at 0, so the first shot waits seven steps.
     const Press presses[] = {
-        {0, KEY_RIGHT_ARROW, 0, false}, {6, KEY_LEFT_ARROW, 2, false},
-        {1, KEY_LEFT_ARROW, 2, true},   {1, KEY_UP_ARROW, 1, false},
-        {3, KEY_RIGHT_ARROW, 0, false}, {2, KEY_DOWN_ARROW, 1, false},
-        {1, KEY_DOWN_ARROW, 1, true},   {7, KEY_RIGHT_ARROW, 0, true},
+        {0, EventKeyboard::ARROW_RIGHT, 0, false}, {6, EventKeyboard::ARROW_LEFT, 2, false},
+        {1, EventKeyboard::ARROW_LEFT, 2, true},   {1, EventKeyboard::ARROW_UP, 1, false},
+        {3, EventKeyboard::ARROW_RIGHT, 0, false}, {2, EventKeyboard::ARROW_DOWN, 1, false},
+        {1, EventKeyboard::ARROW_DOWN, 1, true},   {7, EventKeyboard::ARROW_RIGHT, 0, true},
     };
     for (const Press& press : presses) {
         update(press.stepsBefore);
@@ -232,7 +228,7 @@ TEST_F(TankTest, HeldArrowFiresOncePerSevenSteps) {
     int shots = 0;
     for (int press = 0; press < 15; press++) {
         const int before = countOfType("Player Bullet");
-        pressKey(KEY_UP_ARROW);
+        pressKey(EventKeyboard::ARROW_UP);
         shots += countOfType("Player Bullet") - before;
         update(1);
     }
@@ -336,7 +332,7 @@ const Contact CONTACTS[] = {
     {"EnemyBullet", [] { return new EnemyBullet(getTank()); }, true},
     {"Wall", [] { return new Wall(FAR.getY()); }, false},
     {"LevelEnd", [] { return passable(new LevelEnd(FAR.getX())); }, false},
-    {"PlayerBullet", [] { return new PlayerBullet(1); }, false},
+    {"PlayerBullet", [] { return new PlayerBullet(FAR, 1, FIRE_STRAIGHT); }, false},
     {"Untyped", [] { return passable(new Object()); }, false},
 };
 
@@ -495,7 +491,7 @@ TEST_F(TankTest, MenuKeyDuringTheBlinkingShowsTheMenu) {
     Tank* tank = buildPlayground();
     hit(tank);
     update(10);
-    pressKey('M');
+    frameWithKey('M');
     EXPECT_EQ(countOfType("Tank"), 0);
     EXPECT_EQ(countOfType("Menu"), 1);
     EXPECT_EQ(LevelManager::getInstance().getCurrentLevel(), -1);
@@ -542,7 +538,7 @@ TEST_F(TankGameOver, ReplayKeyRestartsTheLevelWithAFreshTank) {
         SCOPED_TRACE(key);
         Tank* old = loseLevel();
         EXPECT_EQ(old->getPoints(), -50000);
-        pressKey(key);
+        frameWithKey(key);
         EXPECT_EQ(countOfType("GameOver"), 0);
         Tank* tank = getTank();
         ASSERT_NE(tank, nullptr);
@@ -558,7 +554,7 @@ TEST_F(TankGameOver, MenuKeyShowsTheMenu) {
     for (int key : {'m', 'M'}) {
         SCOPED_TRACE(key);
         loseLevel();
-        pressKey(key);
+        frameWithKey(key);
         EXPECT_EQ(countOfType("GameOver"), 0);
         EXPECT_EQ(countOfType("Tank"), 0);
         EXPECT_EQ(countOfType("Menu"), 1);
@@ -568,7 +564,7 @@ TEST_F(TankGameOver, MenuKeyShowsTheMenu) {
 
 TEST_F(TankGameOver, OtherKeysDoNothing) {
     Tank* tank = loseLevel();
-    const int keys[] = {'q', 'n', 'd', ' ', KEY_UP_ARROW};
+    const int keys[] = {'q', 'n', 'd', ' ', EventKeyboard::ARROW_UP};
     for (int key : keys) {
         pressKey(key);
     }

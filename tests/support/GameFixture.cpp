@@ -2,7 +2,7 @@
 
 #include "EventCollision.h"
 #include "ViewObject.h"
-#include "common/HelperFunctions.h"
+#include "common/Notices.h"
 #include "enemies/BasicEnemy.h"
 #include "enemies/BombEnemy.h"
 #include "enemies/EnemyBullet.h"
@@ -71,6 +71,7 @@ void GameFixture::SetUp() {
     levels.startUp();
     levels.setCurrentLevel(0);
     levels.setDataDirectory("");
+    levels.setScreenBuilder(&screens);
     BombEnemy::globalBombRate = 240;
 }
 
@@ -78,6 +79,8 @@ void GameFixture::TearDown() {
     WorldFixture::TearDown();
     HighScoreManager::getInstance().shutDown();
     LevelManager::getInstance().startUp();
+    LevelManager::getInstance().setScreenBuilder(nullptr);
+    Notices::getInstance().clear();
     BombEnemy::globalBombRate = 240;
 }
 

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "WorldFixture.h"
+#include "shell/GameScreens.h"
 
 class Tank;
 class ViewObject;
 
 // The world fixture with the game's own managers reset: no levels registered
-// (or the game's six with registerGameLevels()), the high scores unstarted,
-// and the shared bomb rate at its start value. Sprites for every label of the
+// (or the game's six with registerGameLevels()), the game's screens to load,
+// the high scores unstarted, no notices, and the shared bomb rate at its
+// start value. Sprites for every label of the
 // game can be loaded with loadGameSprites(): small pictures of known sizes,
 // made by the test, never the game's art.
 class GameFixture : public WorldFixture {
@@ -35,4 +37,7 @@ class GameFixture : public WorldFixture {
 
     // The tank, its treads and the walls, as a level builds them.
     Tank* buildPlayground();
+
+  private:
+    GameScreens screens;  // what the level manager builds its screens with
 };

@@ -1,0 +1,24 @@
+#include "common/Notices.h"
+
+#include <algorithm>
+
+Notices::Notices() = default;
+
+Notices& Notices::getInstance() {
+    static Notices notices;
+    return notices;
+}
+
+void Notices::post(const std::string& line) {
+    if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
+        lines.push_back(line);
+    }
+}
+
+void Notices::withdraw(const std::string& line) {
+    lines.erase(std::remove(lines.begin(), lines.end(), line), lines.end());
+}
+
+void Notices::clear() { lines.clear(); }
+
+const std::vector<std::string>& Notices::getLines() const { return lines; }

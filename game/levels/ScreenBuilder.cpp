@@ -1,0 +1,3 @@
+#include "levels/ScreenBuilder.h"
+
+ScreenBuilder::~ScreenBuilder() = default;

@@ -1,0 +1,19 @@
+#pragma once
+
+struct LevelDescription;
+
+// What the screens are made of. The level manager decides when the screen
+// changes and clears the world where a screen replaces another; a builder
+// puts the new screen's objects into the world. The game installs its own.
+class ScreenBuilder {
+  public:
+    virtual ~ScreenBuilder();
+
+    virtual void buildMenu() = 0;
+    // The level at that index of the level list, from its checked file.
+    virtual void buildLevel(const LevelDescription& level, int index) = 0;
+    // The tank and the walls on their own.
+    virtual void buildEmptyLevel() = 0;
+    // The game-over picture, over the play.
+    virtual void buildGameOver() = 0;
+};

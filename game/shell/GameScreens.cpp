@@ -1,0 +1,101 @@
+#include "shell/GameScreens.h"
+
+#include "Color.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+#include "enemies/BasicEnemy.h"
+#include "enemies/BombEnemy.h"
+#include "enemies/FollowerEnemy.h"
+#include "enemies/PinwheelEnemy.h"
+#include "enemies/ShieldEnemy.h"
+#include "enemies/ShootingEnemy.h"
+#include "enemies/SpreadEnemy.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelDescription.h"
+#include "player/Tank.h"
+#include "player/TankTreads.h"
+#include "player/Wall.h"
+#include "scenery/Background.h"
+#include "scenery/BackgroundSkyline.h"
+#include "scenery/ProgressBar.h"
+#include "scenery/ProgressBarIcon.h"
+#include "shell/GameOver.h"
+#include "shell/LevelEnd.h"
+#include "shell/MenuObject.h"
+#include "shell/Tutorial.h"
+#include "vocabulary/CounterLabels.h"
+
+namespace {
+
+const int BACKGROUND_PIECES = 3;
+
+// What a level file's character makes; the tutorial places itself.
+void place(const PlacedPiece& placed) {
+    const Position at = placed.at;
+    switch (placed.piece) {
+        case LevelPiece::BASIC_ENEMY:
+            new BasicEnemy(at);
+            break;
+        case LevelPiece::SHOOTING_ENEMY:
+            new ShootingEnemy(at);
+            break;
+        case LevelPiece::SPREAD_ENEMY:
+            new SpreadEnemy(at);
+            break;
+        case LevelPiece::BOMB_ENEMY:
+            new BombEnemy(at);
+            break;
+        case LevelPiece::SHIELD_ENEMY:
+            new ShieldEnemy(at);
+            break;
+        case LevelPiece::PINWHEEL_ENEMY:
+            new PinwheelEnemy(at);
+            break;
+        case LevelPiece::FOLLOWER_ENEMY:
+            new FollowerEnemy(at);
+            break;
+        case LevelPiece::TUTORIAL:
+            new Tutorial();
+            break;
+    }
+}
+
+}  // namespace
+
+void GameScreens::buildMenu() { new MenuObject(); }
+
+void GameScreens::buildLevel(const LevelDescription& level, int index) {
+    for (const PlacedPiece& placed : level.pieces) {
+        place(placed);
+    }
+    const Box boundary = WorldManager::getInstance().getBoundary();
+    const int width = boundary.getHorizontal();
+    const int height = boundary.getVertical();
+    new Tank();
+    new TankTreads();
+    createBoundaries();
+    new BackgroundSkyline(Position(width / 2, height / 2));
+    new BackgroundSkyline(Position(width / 2 + width, height / 2));
+    new ProgressBar();
+    new ProgressBarIcon(level.name);
+    for (int i = 0; i < BACKGROUND_PIECES; i++) {
+        new Background();
+    }
+    new LevelEnd(level.levelEndColumn);
+    new ViewObject(HIGH_SCORE_COUNTER, HighScoreManager::getInstance().getScore(index), LOWER_RIGHT,
+                   false, WHITE);
+}
+
+void GameScreens::buildEmptyLevel() {
+    new Tank();
+    new TankTreads();
+    createBoundaries();
+}
+
+void GameScreens::buildGameOver() { new GameOver(); }
+
+void createBoundaries() {
+    const int viewHeight = WorldManager::getInstance().getView().getVertical();
+    new Wall(2);
+    new Wall(viewHeight - 4);
+}

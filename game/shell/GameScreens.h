@@ -1,0 +1,18 @@
+#pragma once
+
+#include "levels/ScreenBuilder.h"
+
+// The game's screens: the menu, a level with everything around the rows of
+// its file, the empty playground and the game-over picture.
+class GameScreens : public ScreenBuilder {
+  public:
+    void buildMenu() override;
+    // The file's pieces first (so they exist before the tank), then the tank,
+    // its treads, the walls, the scenery, the level end and the high score.
+    void buildLevel(const LevelDescription& level, int index) override;
+    void buildEmptyLevel() override;
+    void buildGameOver() override;
+};
+
+// The floor and the ceiling.
+void createBoundaries();

@@ -1,0 +1,16 @@
+#pragma once
+
+// The letters the game's screens answer to. The screens compare them with the
+// key in lower case (EventKeyboard::getLowerCaseKey), so either case works.
+inline constexpr int STEP_LEFT_KEY = 'a';
+inline constexpr int STEP_RIGHT_KEY = 'd';
+inline constexpr int FLIP_KEY = ' ';
+inline constexpr int FLIP_UP_KEY = 'w';
+inline constexpr int FLIP_DOWN_KEY = 's';
+inline constexpr int MENU_KEY = 'm';
+inline constexpr int REPLAY_KEY = 'r';
+inline constexpr int NEXT_LEVEL_KEY = 'n';
+inline constexpr int QUIT_KEY = 'q';
+// The menu starts level n with the character n places after this one: "1" to
+// "9", then ":" and on for a tenth level and beyond.
+inline constexpr int LEVEL_KEY_BASE = '0';
