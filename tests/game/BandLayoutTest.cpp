@@ -1,9 +1,9 @@
 #include <string>
 
-#include "shell/BandLayout.h"
 #include "GameFixture.h"
 #include "GameManager.h"
 #include "WorldManager.h"
+#include "shell/BandLayout.h"
 
 namespace {
 
