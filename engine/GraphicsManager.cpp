@@ -111,6 +111,12 @@ std::string terminalProblem(std::FILE* output, std::FILE* input, const char* typ
     return "";
 }
 
+// The common convention of terminal programs: any non-empty NO_COLOR.
+bool colorRefused() {
+    const char* noColor = std::getenv("NO_COLOR");
+    return noColor && *noColor;
+}
+
 // Characters beyond 7-bit ASCII would show as several cells in the C locale.
 chtype cellCharacter(char ch) {
     const unsigned char byte = static_cast<unsigned char>(ch);
@@ -128,7 +134,8 @@ GraphicsManager::GraphicsManager()
       startUpError(),
       viewOrigin(0, 0),
       shownColumns(0),
-      shownRows(0) {}
+      shownRows(0),
+      colored(false) {}
 
 GraphicsManager::~GraphicsManager() = default;
 
@@ -182,7 +189,8 @@ int GraphicsManager::startUp() {
     if (leaveok(window, TRUE) == ERR) {
         log.writeLog("GraphicsManager::startUp(): Error leaving cursor on screen");
     }
-    if (has_colors()) {
+    colored = has_colors() && !colorRefused();
+    if (colored) {
         if (start_color() == ERR) {
             log.writeLog("GraphicsManager::startUp(): Error starting colors");
         }
@@ -226,13 +234,12 @@ int GraphicsManager::drawCh(Position worldPos, char ch, int color) const {
 }
 
 int GraphicsManager::drawCell(int row, int column, char ch, int color) const {
-    const bool colors = has_colors();
-    if (colors) {
+    if (colored) {
         wattr_on(window, COLOR_PAIR(color), nullptr);
     }
     const bool placed =
         wmove(window, row, column) != ERR && waddch(window, cellCharacter(ch)) != ERR;
-    if (colors) {
+    if (colored) {
         wattr_off(window, COLOR_PAIR(color), nullptr);
     }
     return placed ? 0 : -1;

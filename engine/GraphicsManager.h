@@ -21,6 +21,8 @@ enum Justification {
 // The engine's only way to the screen: curses mode, colour pairs, and drawing
 // of characters, strings and sprite frames into a full-screen window that is
 // shown and erased once per frame. "$" is transparent; everything is bold.
+// Colour is left out when the terminal has none or the environment variable
+// NO_COLOR is set to a non-empty value.
 class GraphicsManager : public Manager {
   public:
     static GraphicsManager& getInstance();
@@ -79,4 +81,5 @@ class GraphicsManager : public Manager {
     Position viewOrigin;  // screen cell of the view's corner
     int shownColumns;     // the terminal's size as the drawing window last took it
     int shownRows;
+    bool colored;  // colour pairs in use since the last start
 };

@@ -4,13 +4,27 @@
 
 #include "EventKeyboard.h"
 #include "EventMouse.h"
+#include "GameManager.h"
 #include "LogManager.h"
+#include "Object.h"
+#include "WorldManager.h"
 
 static_assert(EventKeyboard::ARROW_DOWN == KEY_DOWN && EventKeyboard::ARROW_UP == KEY_UP &&
                   EventKeyboard::ARROW_LEFT == KEY_LEFT && EventKeyboard::ARROW_RIGHT == KEY_RIGHT,
               "the keyboard event's key codes are those of curses");
 
-InputManager::InputManager() = default;
+namespace {
+
+// How long a lone Esc waits for the rest of an escape sequence: long enough
+// for arrow keys to arrive whole, short enough never to stall a frame.
+const int ESCAPE_DELAY_MS = 25;
+
+// A bound on one frame's work however fast input arrives; the rest waits.
+const int MAX_INPUTS_PER_FRAME = 256;
+
+}  // namespace
+
+InputManager::InputManager() : mouseReporting(false) {}
 
 InputManager::~InputManager() = default;
 
@@ -36,11 +50,17 @@ int InputManager::startUp() {
     nonl();
     curs_set(0);
     keypad(stdscr, TRUE);
-    mousemask(0xfffffff, nullptr);
+    set_escdelay(ESCAPE_DELAY_MS);
+    // A new screen reports no mouse until an object asks for it.
+    mouseReporting = false;
     return Manager::startUp();
 }
 
 void InputManager::shutDown() {}
+
+bool InputManager::shouldDeliverTo(const Object* object) const {
+    return !WorldManager::getInstance().isPaused() || object->isActiveWhilePaused();
+}
 
 int InputManager::readInput() {
     if (!stdscr) {
@@ -61,15 +81,43 @@ int InputManager::getKey() {
 }
 
 void InputManager::getInput() {
-    const int key = readInput();
-    if (key == NO_KEY) {
+    if (!stdscr) {
         return;
     }
-    if (key != KEY_MOUSE) {
-        EventKeyboard keyboard(key);
-        onEvent(&keyboard);
-        return;
+    matchMouseReporting();
+    const GameManager& game = GameManager::getInstance();
+    int previousKey = NO_KEY;
+    for (int count = 0; count < MAX_INPUTS_PER_FRAME && !game.getGameOver(); count++) {
+        // After a resize the rest waits for the next frame, when the screen
+        // has been laid out for the new size.
+        const int key = readInput();
+        if (key == NO_KEY) {
+            return;
+        }
+        if (key == KEY_MOUSE) {
+            deliverMouseReport();
+        } else if (key != previousKey) {
+            // Auto-repeat faster than the frame rate never queues up.
+            deliverKey(key);
+        }
+        previousKey = key;
     }
+}
+
+void InputManager::matchMouseReporting() {
+    const bool wanted = findEvent(MOUSE_EVENT) >= 0;
+    if (wanted != mouseReporting) {
+        mousemask(wanted ? ALL_MOUSE_EVENTS : 0, nullptr);
+        mouseReporting = wanted;
+    }
+}
+
+void InputManager::deliverKey(int key) {
+    EventKeyboard keyboard(key);
+    onEvent(&keyboard);
+}
+
+void InputManager::deliverMouseReport() {
     MEVENT report;
     if (getmouse(&report) == ERR) {
         LogManager::getInstance().writeLog(

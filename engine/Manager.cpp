@@ -18,6 +18,8 @@ Manager::~Manager() = default;
 
 bool Manager::isValid(std::string) { return false; }
 
+bool Manager::shouldDeliverTo(const Object*) const { return true; }
+
 int Manager::startUp() {
     clearEvents();
     started = true;
@@ -82,7 +84,10 @@ void Manager::onEvent(Event* event) {
     // Walk by position over the list as it is at each step; handlers may add
     // to it, remove from it, or make the type leave (or move in) the table.
     for (int position = 0; index >= 0 && position < objectLists[index].getCount(); position++) {
-        objectLists[index].getObject(position)->eventHandler(event);
+        Object* recipient = objectLists[index].getObject(position);
+        if (shouldDeliverTo(recipient)) {
+            recipient->eventHandler(event);
+        }
         if (index >= eventCount || eventTypes[index] != type) {
             index = findEvent(type);
         }

@@ -26,7 +26,8 @@ class Manager {
     bool isStarted() const;
     int registerInterest(Object* object, std::string eventType);
     int unregisterInterest(Object* object, std::string eventType);
-    // Hands the event to every object registered for its type.
+    // Hands the event to every object registered for its type that the
+    // manager delivers to at that moment (shouldDeliverTo).
     void onEvent(Event* event);
     int findEvent(std::string eventType) const;
     void clearEvents();
@@ -47,6 +48,8 @@ class Manager {
     };
 
     Manager();
+    // Whether a registered object gets events now; the base says yes to all.
+    virtual bool shouldDeliverTo(const Object* object) const;
     // For managers whose start can be repeated and fail (the started flag
     // otherwise only ever goes from false to true).
     void setStarted(bool started);

@@ -47,7 +47,8 @@ Object::Object()
       spriteSlowdown(1),
       animationCounter(0),
       box(),
-      visible(false) {
+      visible(false),
+      activeWhilePaused(false) {
     WorldManager::getInstance().insertObject(this);
 }
 
@@ -180,6 +181,10 @@ bool Object::getVisible() const { return visible; }
 
 void Object::setVisible(bool isVisible) { visible = isVisible; }
 
+bool Object::isActiveWhilePaused() const { return activeWhilePaused; }
+
+void Object::setActiveWhilePaused(bool active) { activeWhilePaused = active; }
+
 int Object::performXVelocityStep() {
     return performGenericVelocityStep(xVelocity, xVelocityCountdown);
 }
@@ -210,7 +215,7 @@ void Object::draw() {
     }
     GraphicsManager::getInstance().drawFrame(position, sprite->getFrame(spriteIndex), centered,
                                              sprite->getColor());
-    if (spriteSlowdown == 0) {
+    if (spriteSlowdown == 0 || WorldManager::getInstance().isPaused()) {
         return;
     }
     animationCounter++;

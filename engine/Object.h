@@ -25,7 +25,8 @@ class Object {
     virtual ~Object();
     // The base ignores every event; handlers return 1 when they acted.
     virtual int eventHandler(Event* event);
-    // Draws the current frame of the sprite and advances the animation.
+    // Draws the current frame of the sprite and advances the animation
+    // (which stands while the world is paused).
     virtual void draw();
 
     Object(const Object&) = delete;
@@ -65,6 +66,10 @@ class Object {
     Box getWorldBox() const;
     bool getVisible() const;
     void setVisible(bool visible);
+    // An object active while paused still hears keyboard and mouse events
+    // while the world is paused; it gets no step events either way.
+    bool isActiveWhilePaused() const;
+    void setActiveWhilePaused(bool active);
     // Whole cells to move along each axis this frame.
     int performXVelocityStep();
     int performYVelocityStep();
@@ -87,6 +92,7 @@ class Object {
     int animationCounter;
     Box box;  // relative to the position
     bool visible;
+    bool activeWhilePaused;
 };
 
 // The cells to move along one axis this frame; advances the countdown.

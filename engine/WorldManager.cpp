@@ -21,7 +21,8 @@ Box boxAt(const Object* object, Position position) {
 
 }  // namespace
 
-WorldManager::WorldManager() : movePermission(true), followed(nullptr) {}
+WorldManager::WorldManager()
+    : movePermission(true), followed(nullptr), paused(false), firstDeletionWhilePaused(0) {}
 
 WorldManager::~WorldManager() = default;
 
@@ -37,6 +38,7 @@ int WorldManager::startUp() {
     deletionList.clear();
     followed = nullptr;
     pendingChange = nullptr;
+    paused = false;
     return Manager::startUp();
 }
 
@@ -74,6 +76,9 @@ void WorldManager::update() {
     // From here on handlers run: a change they ask for waits for the next update.
     const Delivery delivery;
     clearDeletions();
+    if (paused) {
+        return;
+    }
     EventStep step;
     onEvent(&step);
     moveObjects();
@@ -81,7 +86,8 @@ void WorldManager::update() {
 
 void WorldManager::clearDeletions() {
     // Last marked first; objects marked by a destructor wait for the next pass.
-    for (int index = deletionList.getCount() - 1; index >= 0; index--) {
+    const int first = paused ? firstDeletionWhilePaused : 0;
+    for (int index = deletionList.getCount() - 1; index >= first; index--) {
         Object* object = deletionList.getObject(index);
         deletionList.remove(object);
         delete object;
@@ -170,6 +176,7 @@ void WorldManager::draw() {
 }
 
 void WorldManager::clear() {
+    paused = false;
     for (int index = 0; index < worldList.getCount(); index++) {
         markForDelete(worldList.getObject(index));
     }
@@ -242,3 +249,12 @@ Box WorldManager::getView() const { return view; }
 void WorldManager::setView(Box newView) { view = newView; }
 
 void WorldManager::setMove(bool allowed) { movePermission = allowed; }
+
+void WorldManager::setPaused(bool pause) {
+    if (pause && !paused) {
+        firstDeletionWhilePaused = deletionList.getCount();
+    }
+    paused = pause;
+}
+
+bool WorldManager::isPaused() const { return paused; }

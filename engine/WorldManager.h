@@ -31,7 +31,8 @@ class WorldManager : public Manager {
     // The object is deleted at the start of the next update.
     int markForDelete(Object* object);
 
-    // The pending change, deletions, then the step event, then movement.
+    // The pending change, deletions, then the step event, then movement; a
+    // paused world only deletes what was marked while it stood.
     void update();
     void draw();
     void moveObjects();
@@ -39,8 +40,8 @@ class WorldManager : public Manager {
     int moveObject(Object* object, Position destination);
     // The solid objects the object would overlap at the destination.
     ObjectList isCollision(Object* object, Position destination) const;
-    // Deletes every object at once and empties the interest tables of the
-    // world and the input manager.
+    // Deletes every object at once, empties the interest tables of the world
+    // and the input manager, and lets the world run again.
     void clear();
     void clearDeletions();
 
@@ -63,6 +64,12 @@ class WorldManager : public Manager {
     // that caused the collision.
     void setMove(bool allowed);
 
+    // A paused world stands still (no step events, no movement, no animation)
+    // but is still drawn, and input still reaches the objects active while
+    // paused. Deletions marked before the pause wait until it runs again.
+    void setPaused(bool paused);
+    bool isPaused() const;
+
   private:
     WorldManager();
 
@@ -75,4 +82,6 @@ class WorldManager : public Manager {
     bool movePermission;
     Object* followed;           // the object the view follows, or null
     WorldChange pendingChange;  // asked for during the last frame; empty when none
+    bool paused;
+    int firstDeletionWhilePaused;  // deletion-list entries before it wait for the world to run
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -57,4 +59,50 @@ class CursesFixture : public WorldFixture {
     }
 
     std::unique_ptr<PseudoTerminal> terminal;
+};
+
+// Terminal output measured in bytes: curses writes to a temporary file and
+// reads its keys from /dev/null.
+class TerminalOutput : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        output = std::tmpfile();
+        input = std::fopen("/dev/null", "r");
+        ASSERT_NE(output, nullptr);
+        ASSERT_NE(input, nullptr);
+        startCurses(output, input, "xterm-256color");
+    }
+    void TearDown() override {
+        stopCurses();
+        std::fclose(output);
+        std::fclose(input);
+        WorldFixture::TearDown();
+    }
+
+    long bytesWritten() {
+        std::fflush(output);
+        struct stat status {};
+        fstat(fileno(output), &status);
+        return static_cast<long>(status.st_size);
+    }
+
+    // Everything sent to the terminal so far.
+    std::string written() {
+        std::string bytes(static_cast<std::size_t>(bytesWritten()), '\0');
+        const ssize_t read = pread(fileno(output), &bytes[0], bytes.size(), 0);
+        bytes.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+        return bytes;
+    }
+
+    // Bytes sent to the terminal by one frame: draw and swap.
+    long frameCost() {
+        const long before = bytesWritten();
+        WorldManager::getInstance().draw();
+        GraphicsManager::getInstance().swapBuffers();
+        return bytesWritten() - before;
+    }
+
+    std::FILE* output = nullptr;
+    std::FILE* input = nullptr;
 };

@@ -259,6 +259,11 @@ TEST_F(FrameLoopOnATerminal, GameOverInAKeyHandlerLeavesTheNextKeyUnread) {
     // That frame completed: update, then its sleep.
     EXPECT_EQ(player->count(STEP_EVENT), 1);
     EXPECT_EQ(sleeps.size(), 1u);
+    // Typed in the same frame, yet left waiting: nothing is read once the
+    // game is over.
+    InputManager::getInstance().getInput();
+    EXPECT_EQ(keys, (std::vector<int>{'q'}));
+    GameManager::getInstance().setGameOver(false);
     InputManager::getInstance().getInput();
     EXPECT_EQ(keys, (std::vector<int>{'q', 'z'}));
 }

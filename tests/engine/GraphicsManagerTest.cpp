@@ -1,7 +1,7 @@
 #include <curses.h>
-#include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -323,6 +323,46 @@ TEST_F(GraphicsWithoutColour, EverythingInTheDefaultColoursStillBold) {
     EXPECT_TRUE(logMessages().empty());
 }
 
+// NO_COLOR, the convention of terminal programs: any non-empty value takes
+// every colour away; characters and bold stay.
+class GraphicsNoColor : public CursesFixture {
+  protected:
+    void TearDown() override {
+        unsetenv("NO_COLOR");
+        CursesFixture::TearDown();
+    }
+};
+
+struct NoColorCase {
+    const char* value;  // null: not set
+    bool colored;
+};
+
+TEST_F(GraphicsNoColor, ANonEmptyValueDrawsEverythingInTheDefaultColours) {
+    const NoColorCase cases[] = {{"1", false}, {"no", false}, {"", true}, {nullptr, true}};
+    for (const NoColorCase& c : cases) {
+        const std::string row = c.value ? std::string("NO_COLOR='") + c.value + "'" : "unset";
+        stopCurses();
+        if (c.value) {
+            setenv("NO_COLOR", c.value, 1);
+        } else {
+            unsetenv("NO_COLOR");
+        }
+        startCurses(terminal->output(), terminal->input(), "xterm-256color");
+        GraphicsManager& graphics = GraphicsManager::getInstance();
+        graphics.drawString(Position(0, 0), "red", LEFT_JUSTIFIED, 1);
+        graphics.drawCh(Position(0, 1), 'c', 6);
+        graphics.swapBuffers();
+        EXPECT_EQ(cells(0, 0, 2), "red") << row;
+        EXPECT_EQ(screenCell(0, 1).character, 'c') << row;
+        EXPECT_EQ(screenCell(0, 0).pair, c.colored ? 1 : 0) << row;
+        EXPECT_EQ(screenCell(2, 0).pair, c.colored ? 1 : 0) << row;
+        EXPECT_EQ(screenCell(0, 1).pair, c.colored ? 6 : 0) << row;
+        EXPECT_TRUE(screenCell(0, 0).bold) << row;
+        EXPECT_TRUE(screenCell(0, 1).bold) << row;
+    }
+}
+
 class GraphicsNotStarted : public WorldFixture {};
 
 TEST_F(GraphicsNotStarted, DrawingDoesNothingAndFails) {
@@ -384,43 +424,6 @@ TEST_F(GraphicsNotStarted, CursesCanBeStartedAgainAfterShutDown) {
         EXPECT_EQ(graphics.drawCh(Position(round, 0), 'r', 2), -1) << "round " << round;
     }
 }
-
-// Terminal output measured in bytes: curses writes to a temporary file.
-class TerminalOutput : public WorldFixture {
-  protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        output = std::tmpfile();
-        input = std::fopen("/dev/null", "r");
-        ASSERT_NE(output, nullptr);
-        ASSERT_NE(input, nullptr);
-        startCurses(output, input, "xterm-256color");
-    }
-    void TearDown() override {
-        stopCurses();
-        std::fclose(output);
-        std::fclose(input);
-        WorldFixture::TearDown();
-    }
-
-    long bytesWritten() {
-        std::fflush(output);
-        struct stat status {};
-        fstat(fileno(output), &status);
-        return static_cast<long>(status.st_size);
-    }
-
-    // Bytes sent to the terminal by one frame: draw and swap.
-    long frameCost() {
-        const long before = bytesWritten();
-        WorldManager::getInstance().draw();
-        GraphicsManager::getInstance().swapBuffers();
-        return bytesWritten() - before;
-    }
-
-    std::FILE* output = nullptr;
-    std::FILE* input = nullptr;
-};
 
 TEST_F(TerminalOutput, AStillScreenCostsNothingAndAMovingSpriteOnlyWhatItChanges) {
     // A full screen of scenery without runs of equal characters, so that a

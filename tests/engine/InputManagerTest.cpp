@@ -1,6 +1,7 @@
 #include <curses.h>
 #include <poll.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "EventMouse.h"
 #include "InputManager.h"
 #include "Probe.h"
+#include "WorldManager.h"
 
 namespace {
 
@@ -72,17 +74,44 @@ TEST_F(Input, KeysArriveAsCursesCodes) {
     EXPECT_TRUE(logMessages().empty());
 }
 
-TEST_F(Input, OneKeyPerFrameInTheOrderTyped) {
+struct BatchCase {
+    const char* name;
+    std::string typed;
+    std::vector<int> delivered;
+};
+
+// Everything typed within one frame is read in that frame, in order; a run of
+// one key (auto-repeat faster than the frame rate) counts once.
+TEST_F(Input, AllWaitingKeysInOneFrameWithRunsCountedOnce) {
     ASSERT_EQ(listener->registerInterest(KEYBOARD_EVENT), 0);
-    typeKeys("ab" + keySequence("kcuu1"));
+    const BatchCase cases[] = {
+        {"in order", "ab" + keySequence("kcuu1"), {'a', 'b', KEY_UP}},
+        {"a held key", std::string(30, 'd'), {'d'}},
+        {"a run then another key", "aab", {'a', 'b'}},
+        {"a key again after another", "aba", {'a', 'b', 'a'}},
+        {"case makes another key", "aAa", {'a', 'A', 'a'}},
+        {"a held arrow", keySequence("kcub1") + keySequence("kcub1"), {KEY_LEFT}},
+    };
+    for (const BatchCase& c : cases) {
+        keys.clear();
+        typeKeys(c.typed);
+        input.getInput();
+        EXPECT_EQ(keys, c.delivered) << c.name;
+        input.getInput();
+        EXPECT_EQ(keys, c.delivered) << c.name << ": the next frame reads nothing more";
+    }
+}
+
+// A lone Esc must not hold the frame for curses' default second.
+TEST_F(Input, ALoneEscapeArrivesAfterAShortWait) {
+    ASSERT_EQ(listener->registerInterest(KEYBOARD_EVENT), 0);
+    typeKeys("\033");
+    const auto start = std::chrono::steady_clock::now();
     input.getInput();
-    EXPECT_EQ(keys, (std::vector<int>{'a'}));
-    input.getInput();
-    EXPECT_EQ(keys, (std::vector<int>{'a', 'b'}));
-    input.getInput();
-    EXPECT_EQ(keys, (std::vector<int>{'a', 'b', KEY_UP}));
-    input.getInput();
-    EXPECT_EQ(keys.size(), 3u);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(keys, (std::vector<int>{27}));
+    // The escape delay (tens of ms) with room for a loaded machine.
+    EXPECT_LT(waited, std::chrono::milliseconds(250));
 }
 
 TEST_F(Input, NothingPendingDeliversNothingAndLogsNothing) {
@@ -137,6 +166,28 @@ TEST_F(Input, ClicksOfTheFirstAndThirdButton) {
     EXPECT_TRUE(logMessages().empty());
 }
 
+// A click keeps its place among the keys of its frame. (Curses itself drops a
+// click that keys follow within the same read, so none follow it here.)
+TEST_F(Input, AClickKeepsItsPlaceAmongTheKeys) {
+    ASSERT_EQ(listener->registerInterest(MOUSE_EVENT), 0);
+    ASSERT_EQ(listener->registerInterest(KEYBOARD_EVENT), 0);
+    std::vector<std::string> order;
+    listener->reaction = [&order](Probe&, Event* e) {
+        order.push_back(
+            e->getType() == KEYBOARD_EVENT
+                ? std::string(1, static_cast<char>(static_cast<EventKeyboard*>(e)->getKey()))
+                : "click");
+    };
+    input.getInput();  // the listener asks for the mouse: reporting goes on
+    typeKeys("aab" + mouseReport(0, 1, 1, true) + mouseReport(0, 1, 1, false));
+    input.getInput();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "click"}));
+    // A click between two equal keys ends the run: both are delivered.
+    typeKeys("b");
+    input.getInput();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "click", "b"}));
+}
+
 TEST_F(Input, APressWithoutAClickIsIgnoredQuietly) {
     ASSERT_EQ(listener->registerInterest(MOUSE_EVENT), 0);
     ASSERT_EQ(listener->registerInterest(KEYBOARD_EVENT), 0);
@@ -152,6 +203,62 @@ TEST_F(Input, APressWithoutAClickIsIgnoredQuietly) {
     EXPECT_TRUE(clicks.empty());
     EXPECT_TRUE(keys.empty());
     EXPECT_TRUE(logMessages().empty());
+}
+
+// The terminal's mouse-reporting switch: xterm's "\033[?1000h" to start and
+// "\033[?1000l" to stop, possibly with other modes in the same sequence.
+bool switchesMouse(const std::string& bytes, char onOrOff) {
+    const std::string start = "\033[?";
+    for (std::size_t at = bytes.find(start); at != std::string::npos;
+         at = bytes.find(start, at + 1)) {
+        const std::size_t end = bytes.find_first_not_of("0123456789;", at + start.size());
+        if (end == std::string::npos || bytes[end] != onOrOff) {
+            continue;
+        }
+        const std::string modes =
+            ";" + bytes.substr(at + start.size(), end - at - start.size()) + ";";
+        if (modes.find(";1000;") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class MouseReporting : public TerminalOutput {
+  protected:
+    // One frame as the loop runs it, without a world update.
+    void frame() {
+        InputManager::getInstance().getInput();
+        frameCost();
+    }
+    Journal journal;
+};
+
+TEST_F(MouseReporting, OnlyWhileAnObjectListensToTheMouse) {
+    Probe* typist = new Probe("typist", &journal);
+    ASSERT_EQ(typist->registerInterest(KEYBOARD_EVENT), 0);
+    frame();
+    frame();
+    EXPECT_FALSE(switchesMouse(written(), 'h')) << "reporting on with nobody listening";
+
+    Probe* clicker = new Probe("clicker", &journal);
+    ASSERT_EQ(clicker->registerInterest(MOUSE_EVENT), 0);
+    frame();
+    const std::string whileListening = written();
+    EXPECT_TRUE(switchesMouse(whileListening, 'h'));
+    EXPECT_FALSE(switchesMouse(whileListening, 'l'));
+
+    ASSERT_EQ(clicker->unregisterInterest(MOUSE_EVENT), 0);
+    frame();
+    const std::string afterwards = written();
+    EXPECT_TRUE(switchesMouse(afterwards.substr(whileListening.size()), 'l'));
+    // A world clear drops the listeners: reporting goes off with them.
+    ASSERT_EQ(clicker->registerInterest(MOUSE_EVENT), 0);
+    frame();
+    const std::string onAgain = written();
+    WorldManager::getInstance().clear();
+    frame();
+    EXPECT_TRUE(switchesMouse(written().substr(onAgain.size()), 'l'));
 }
 
 class InputAfterShutDown : public WorldFixture {
