@@ -11,6 +11,7 @@ class EventKeyboard : public Event {
     // gives them (its header stays out of here; the input manager checks
     // that the numbers agree).
     enum KeyCode : int {
+        ESCAPE = 27,  // Esc alone, once the short wait for a sequence has passed
         ARROW_DOWN = 258,
         ARROW_UP = 259,
         ARROW_LEFT = 260,

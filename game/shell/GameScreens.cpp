@@ -22,6 +22,7 @@
 #include "shell/GameOver.h"
 #include "shell/LevelEnd.h"
 #include "shell/MenuObject.h"
+#include "shell/PauseControl.h"
 #include "shell/Tutorial.h"
 #include "vocabulary/CounterLabels.h"
 
@@ -84,6 +85,7 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
     new LevelEnd(level.levelEndColumn);
     new ViewObject(HIGH_SCORE_COUNTER, HighScoreManager::getInstance().getScore(index), LOWER_RIGHT,
                    false, WHITE);
+    new PauseControl();
 }
 
 void GameScreens::buildEmptyLevel() {

@@ -8,7 +8,8 @@ class GameScreens : public ScreenBuilder {
   public:
     void buildMenu() override;
     // The file's pieces first (so they exist before the tank), then the tank,
-    // its treads, the walls, the scenery, the level end and the high score.
+    // its treads, the walls, the scenery, the level end, the high score and
+    // the pause control.
     void buildLevel(const LevelDescription& level, int index) override;
     void buildEmptyLevel() override;
     void buildGameOver() override;

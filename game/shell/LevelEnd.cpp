@@ -24,7 +24,7 @@ const int LEVEL_BONUS = 1000;
 
 }  // namespace
 
-LevelEnd::LevelEnd(int x) {
+LevelEnd::LevelEnd(int x) : banner(false) {
     setSprite(ResourceManager::getInstance().getSprite(LEVEL_END_SPRITE), true);
     // Shown once it enters the world.
     setVisible(false);
@@ -82,9 +82,12 @@ void LevelEnd::transform() {
     setXVelocity(0);
     setYVelocity(0);
     registerInterest(KEYBOARD_EVENT);
+    banner = true;
     // The move that touched the tank does not happen: the banner stays centred.
     WorldManager::getInstance().setMove(false);
 }
+
+bool LevelEnd::isBanner() const { return banner; }
 
 void LevelEnd::keyPress(const EventKeyboard* keyboard) {
     LevelManager& levels = LevelManager::getInstance();

@@ -15,10 +15,13 @@ class LevelEnd : public Object {
 
     // Turns the marker into the banner at the centre of the screen.
     void transform();
+    bool isBanner() const;
 
   private:
     void completeLevel();
     void keyPress(const EventKeyboard* keyboard);
+
+    bool banner;  // transformed: the level is complete
 };
 
 // Blows up every enemy and enemy bullet in the world, awarding nothing.

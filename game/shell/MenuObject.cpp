@@ -17,6 +17,8 @@ namespace {
 
 const int TITLE_HALF_WIDTH = 20;
 const int FIRST_LINE_OFFSET = 15;  // rows from the title's top to the first level line
+// Right above the level lines, below the title picture.
+const char* const KEYS_LINE = "press a level's number  -  ? help  -  q quits";
 
 }  // namespace
 
@@ -57,6 +59,9 @@ int MenuObject::eventHandler(Event* event) {
 }
 
 void MenuObject::keyPress(const EventKeyboard* keyboard) {
+    if (help.handleKey(keyboard)) {
+        return;
+    }
     if (keyboard->getLowerCaseKey() == QUIT_KEY) {
         GameManager::getInstance().setGameOver(true);
         return;
@@ -77,6 +82,7 @@ void MenuObject::draw() {
         graphics.drawString(Position(centre, firstRow + static_cast<int>(line)), entries[line],
                             CENTER_JUSTIFIED, WHITE);
     }
+    graphics.drawString(Position(centre, firstRow - 1), KEYS_LINE, CENTER_JUSTIFIED, WHITE);
     drawNotices(firstRow + static_cast<int>(entries.size()));
 }
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "Object.h"
+#include "shell/HelpScreen.h"
 
 class EventKeyboard;
 
 // The main menu: a title picture, one numbered line per level with its high
-// score, and the notices for the player at the bottom. A digit starts that
-// level; "q" ends the program.
+// score, a line of keys, and the notices for the player at the bottom. A
+// digit starts that level, "?" or "h" shows the help, "q" ends the program.
 class MenuObject : public Object {
   public:
     MenuObject();
@@ -25,4 +26,5 @@ class MenuObject : public Object {
 
     std::vector<std::string> entries;  // the menu lines, in level order
     int levelCount;
+    HelpScreen help;
 };

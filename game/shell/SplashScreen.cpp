@@ -1,5 +1,6 @@
 #include "shell/SplashScreen.h"
 
+#include "EventKeyboard.h"
 #include "EventStep.h"
 #include "EventTimer.h"
 #include "Sprite.h"
@@ -16,7 +17,7 @@ const char* const SPLASH_TIMER = "__splash_timer__";
 
 }  // namespace
 
-SplashScreen::SplashScreen() {
+SplashScreen::SplashScreen() : skipRequested(false), leaving(false) {
     Sprite* sprite = lookUpSprite("SplashScreen", SPLASH_SPRITE);
     if (!sprite) {
         return;
@@ -24,6 +25,7 @@ SplashScreen::SplashScreen() {
     setSprite(sprite, true);
     setSpriteSlowdown(5);
     registerInterest(STEP_EVENT);
+    registerInterest(KEYBOARD_EVENT);
     setSolidness(INTANGIBLE);
     setAltitude(1);
     setType(SPLASH_SCREEN_TYPE);
@@ -32,9 +34,20 @@ SplashScreen::SplashScreen() {
 
 int SplashScreen::eventHandler(Event* event) {
     const std::string type = event->getType();
+    if (type == KEYBOARD_EVENT) {
+        // The menu is made at the next step, so that this key does not reach
+        // it too (objects made during a delivery hear the rest of it). The
+        // splash keeps listening: leaving the list now would make the next
+        // listener miss this key.
+        skipRequested = true;
+        return 1;
+    }
     if (type == STEP_EVENT) {
-        // The animation has reached its last picture: hold it, then move on.
-        if (getSpriteSlowdown() != 0 && getSpriteIndex() + 1 == getSprite()->getFrameCount()) {
+        if (skipRequested) {
+            showMenu();
+        } else if (getSpriteSlowdown() != 0 &&
+                   getSpriteIndex() + 1 == getSprite()->getFrameCount()) {
+            // The animation has reached its last picture: hold it, then move on.
             new Timer(SPLASH_TIMER, 2, 0);
             setSpriteSlowdown(0);
             registerInterest(TIMER_EVENT);
@@ -43,8 +56,16 @@ int SplashScreen::eventHandler(Event* event) {
     }
     if (type == TIMER_EVENT &&
         static_cast<const EventTimer*>(event)->getTimerLabel() == SPLASH_TIMER) {
-        WorldManager::getInstance().markForDelete(this);
-        new MenuObject();
+        showMenu();
     }
     return 0;
+}
+
+void SplashScreen::showMenu() {
+    if (leaving) {
+        return;
+    }
+    leaving = true;
+    WorldManager::getInstance().markForDelete(this);
+    new MenuObject();
 }

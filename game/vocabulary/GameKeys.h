@@ -11,6 +11,10 @@ inline constexpr int MENU_KEY = 'm';
 inline constexpr int REPLAY_KEY = 'r';
 inline constexpr int NEXT_LEVEL_KEY = 'n';
 inline constexpr int QUIT_KEY = 'q';
+inline constexpr int PAUSE_KEY = 'p';
+// The help opens with either of these; it closes with any key.
+inline constexpr int HELP_KEY = '?';
+inline constexpr int HELP_LETTER_KEY = 'h';
 // The menu starts level n with the character n places after this one: "1" to
 // "9", then ":" and on for a tenth level and beyond.
 inline constexpr int LEVEL_KEY_BASE = '0';

@@ -29,6 +29,9 @@ inline const std::string GAME_OVER_TYPE = "GameOver";
 inline const std::string SPLASH_SCREEN_TYPE = "SplashScreen";
 inline const std::string TUTORIAL_TYPE = "Tutorial";
 inline const std::string MENU_TYPE = "Menu";
+inline const std::string PAUSE_CONTROL_TYPE = "Pause Control";
+inline const std::string PAUSE_OVERLAY_TYPE = "Pause Overlay";
+inline const std::string HELP_TYPE = "Help";
 
 inline const std::string BACKGROUND_TYPE = "Background";
 inline const std::string BACKGROUND_SKYLINE_TYPE = "Background Skyline";

@@ -143,8 +143,9 @@ TEST_F(GameData, SizesThatFitTheScreen) {
     const Sprite* menu = sprite("menu_object_spr");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getWidth(), 40);
-    // The level lines begin on row 16 below a title drawn from row 1.
-    EXPECT_LE(menu->getHeight(), 15);
+    // Drawn from row 1, above the line of keys on row 15 and the level lines
+    // from row 16.
+    EXPECT_LE(menu->getHeight(), 14);
 
     const Sprite* bar = sprite("progress_bar_spr");
     ASSERT_NE(bar, nullptr);

@@ -109,8 +109,15 @@ make_data() {
     for name in level3 level1-hyper level2-hyper level3-hyper; do
         printf 'sof\neof\n' >"$WORK/levels/$name.lvl"
     done
-    printf 'level1:250\r\nlevel2:4200\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:60\r\n' \
-        >"$WORK/scores.sco"
+    initial_scores >"$WORK/scores.sco"
+}
+
+initial_scores() {
+    printf 'level1:250\r\nlevel2:4200\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:60\r\n'
+}
+
+expect_initial_scores() {
+    cmp -s "$WORK/scores.sco" <(initial_scores) || fail "the score file changed without a record"
 }
 
 # start_pane COMMAND [DIRECTORY [COLUMNS ROWS]]: runs the command (through

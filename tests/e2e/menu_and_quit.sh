@@ -44,6 +44,5 @@ expect_menu "[1] level1 - High Score: 250
 quit_game
 
 grep -qF "Error" "$WORK/tarnwick.log" && fail "errors in the log: $(grep -F Error "$WORK/tarnwick.log")"
-cmp -s "$WORK/scores.sco" <(printf 'level1:250\r\nlevel2:4200\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:60\r\n') ||
-    fail "the score file changed without a record"
+expect_initial_scores
 echo "PASS"

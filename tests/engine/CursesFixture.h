@@ -1,6 +1,5 @@
 #pragma once
 
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,13 +40,7 @@ class CursesFixture : public WorldFixture {
         GraphicsManager::getInstance().swapBuffers();
     }
 
-    // Types the bytes and waits (up to two seconds) until the terminal has
-    // them ready to read, so that the next read cannot come too early.
-    void typeKeys(const std::string& bytes) {
-        terminal->type(bytes);
-        pollfd ready{fileno(terminal->input()), POLLIN, 0};
-        poll(&ready, 1, 2000);
-    }
+    void typeKeys(const std::string& bytes) { terminal->type(bytes); }
 
     // The characters of screen row y, columns from to to (inclusive).
     std::string cells(int y, int from, int to) const {

@@ -1,5 +1,4 @@
 #include <curses.h>
-#include <poll.h>
 
 #include <chrono>
 #include <string>
@@ -276,8 +275,6 @@ TEST_F(InputAfterShutDown, ReadsNothing) {
         startCurses(terminal.output(), terminal.input(), "xterm-256color");
         ASSERT_EQ(listener->registerInterest(KEYBOARD_EVENT), 0);
         terminal.type("kk");
-        pollfd ready{fileno(terminal.input()), POLLIN, 0};
-        poll(&ready, 1, 2000);
         InputManager::getInstance().getInput();
         EXPECT_EQ(journal, (Journal{"listener:__keyboard__"}));
         stopCurses();

@@ -141,6 +141,50 @@ TEST_F(ScreenFlow, SplashOfOnePictureHoldsFromTheFirstStep) {
     EXPECT_EQ(countOfType("Menu"), 1);
 }
 
+// Any key leads straight to the menu, without acting on the menu itself.
+TEST_F(ScreenFlow, AnyKeyOnTheSplashShowsTheMenuAtTheNextStep) {
+    loadGameSprites();
+    const int keys[] = {'1', 'q', 'x', EventKeyboard::ARROW_RIGHT};
+    for (int key : keys) {
+        WorldManager::getInstance().clear();
+        new SplashScreen();
+        frame(3);
+        pressKey(key);
+        frame();
+        EXPECT_EQ(countOfType("Menu"), 1) << "key " << key;
+        frame();
+        EXPECT_EQ(countOfType("SplashScreen"), 0) << "key " << key;
+        EXPECT_EQ(countOfType("Tank"), 0) << "key " << key;
+        EXPECT_FALSE(gameOver()) << "key " << key;
+    }
+}
+
+// A key during the hold, with the splash's timer running: still one menu.
+TEST_F(ScreenFlow, AKeyDuringTheHoldMakesOneMenu) {
+    loadGameSprites();
+    new SplashScreen();
+    frame(16);
+    ASSERT_EQ(countOfType(""), 1) << "the hold has begun";
+    frame(58);
+    pressKey('x');
+    frame(100);
+    EXPECT_EQ(countOfType("Menu"), 1);
+    EXPECT_EQ(countOfType("SplashScreen"), 0);
+}
+
+// Between the menu's arrival and the splash's deletion both hear the keys:
+// the menu must get them all the same.
+TEST_F(ScreenFlow, AKeyRightAfterTheMenuAppearsReachesIt) {
+    loadGameSprites();
+    new SplashScreen();
+    frame(75);
+    ASSERT_EQ(countOfType("Menu"), 1);
+    ASSERT_EQ(countOfType("SplashScreen"), 1) << "deleted only at the next update";
+    frameWithKey('2');
+    EXPECT_EQ(levels().getCurrentLevel(), 1);
+    EXPECT_EQ(countOfType("Tank"), 1);
+}
+
 TEST_F(ScreenFlow, SplashWithoutItsPictureStaysInert) {
     new SplashScreen();
     EXPECT_TRUE(logged("SplashScreen::SplashScreen(): Warning! Sprite 'splash_spr' not found"));

@@ -50,8 +50,11 @@ PseudoTerminal::~PseudoTerminal() {
 void PseudoTerminal::type(const std::string& bytes) {
     ssize_t written = write(master, bytes.data(), bytes.size());
     (void)written;
-    // Give the line discipline a moment to pass the bytes to the slave.
+    // Give the line discipline a moment to pass the bytes to the slave, and
+    // wait (up to two seconds) until they are ready to read there.
     usleep(20000);
+    pollfd ready{fileno(slaveInput), POLLIN, 0};
+    poll(&ready, 1, 2000);
 }
 
 void PseudoTerminal::resize(int width, int height) {

@@ -15,7 +15,7 @@ class PseudoTerminal {
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
-    // Bytes as the keyboard would send them.
+    // Bytes as the keyboard would send them; returns once they can be read.
     void type(const std::string& bytes);
     // Gives the terminal a new size and tells this process, as a terminal
     // window does when it is resized.

@@ -1,0 +1,107 @@
+#include "shell/PauseControl.h"
+
+#include "EventKeyboard.h"
+#include "GameManager.h"
+#include "ObjectList.h"
+#include "WorldManager.h"
+#include "common/HelperFunctions.h"
+#include "levels/LevelManager.h"
+#include "player/Tank.h"
+#include "shell/LevelEnd.h"
+#include "shell/TextPanel.h"
+#include "vocabulary/GameKeys.h"
+#include "vocabulary/ObjectTypes.h"
+
+namespace {
+
+const char* const OVERLAY_LINES[] = {
+    "PAUSED",
+    "",
+    "[p] resume   [m] menu   [q] quit",
+    "[?] help",
+};
+
+bool isLevelComplete() {
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    for (int index = 0; index < all.getCount(); index++) {
+        const LevelEnd* end = dynamic_cast<const LevelEnd*>(all.getObject(index));
+        if (end && end->isBanner()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The tank alive, no banner and no game-over picture.
+bool isInPlay() { return getTank() && !isStopped() && !isLevelComplete(); }
+
+bool isPauseKey(const EventKeyboard* keyboard) {
+    return keyboard->getLowerCaseKey() == PAUSE_KEY || keyboard->getKey() == EventKeyboard::ESCAPE;
+}
+
+}  // namespace
+
+PauseControl::PauseControl() : overlay(nullptr) {
+    setType(PAUSE_CONTROL_TYPE);
+    setSolidness(INTANGIBLE);
+    setActiveWhilePaused(true);
+    registerInterest(KEYBOARD_EVENT);
+}
+
+int PauseControl::eventHandler(Event* event) {
+    if (event->getType() != KEYBOARD_EVENT) {
+        return 0;
+    }
+    const auto* keyboard = static_cast<const EventKeyboard*>(event);
+    if (overlay) {
+        keyPressWhilePaused(keyboard);
+    } else {
+        keyPressInPlay(keyboard);
+    }
+    return 1;
+}
+
+void PauseControl::keyPressInPlay(const EventKeyboard* keyboard) {
+    // A stray "q" never throws a level away: the quit is one key further.
+    if (isPauseKey(keyboard) || keyboard->getLowerCaseKey() == QUIT_KEY) {
+        pause();
+    }
+}
+
+void PauseControl::keyPressWhilePaused(const EventKeyboard* keyboard) {
+    if (help.handleKey(keyboard)) {
+        return;
+    }
+    if (isPauseKey(keyboard)) {
+        resume();
+        return;
+    }
+    switch (keyboard->getLowerCaseKey()) {
+        case MENU_KEY:
+            LevelManager::getInstance().loadMenu();
+            return;
+        case QUIT_KEY:
+            GameManager::getInstance().setGameOver(true);
+            return;
+        default:
+            return;
+    }
+}
+
+void PauseControl::pause() {
+    if (overlay || !isInPlay()) {
+        return;
+    }
+    WorldManager::getInstance().setPaused(true);
+    overlay =
+        new TextPanel(PAUSE_OVERLAY_TYPE,
+                      std::vector<std::string>(std::begin(OVERLAY_LINES), std::end(OVERLAY_LINES)),
+                      CENTER_JUSTIFIED);
+}
+
+void PauseControl::resume() {
+    WorldManager& world = WorldManager::getInstance();
+    world.markForDelete(overlay);
+    overlay = nullptr;
+    world.setPaused(false);
+}

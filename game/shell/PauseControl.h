@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Object.h"
+#include "shell/HelpScreen.h"
+
+class EventKeyboard;
+class TextPanel;
+
+// Pauses a level: during play (the tank alive, no banner, no game-over
+// picture) "p", "P", Esc, "q" or "Q" stop the world under an overlay whose
+// keys resume ("p", "P", Esc), go to the menu ("m"), quit ("q") or show the
+// help. It stays invisible and hears the keys also while the world is paused.
+class PauseControl : public Object {
+  public:
+    PauseControl();
+    int eventHandler(Event* event) override;
+
+    // Pauses under the overlay if the level is in play; otherwise nothing.
+    void pause();
+
+  private:
+    void keyPressInPlay(const EventKeyboard* keyboard);
+    void keyPressWhilePaused(const EventKeyboard* keyboard);
+    void resume();
+
+    TextPanel* overlay;  // while paused; not owned: the world deletes objects
+    HelpScreen help;
+};
