@@ -48,9 +48,10 @@ std::string CommandLine::usage() {
            "  --help     print this text and exit\n"
            "  --version  print the version and exit\n"
            "\n"
-           "Keys: on the menu 1 to 6 start a level and q quits. In a level a and d step,\n"
-           "space, w or s flip between floor and ceiling, the arrow keys turn the turret\n"
-           "and fire, m goes back to the menu.\n"
+           "Keys: on the menu 1 to 6 start a level, ? shows the help and q quits. In a\n"
+           "level a and d step, space, w or s flip between floor and ceiling, the arrow\n"
+           "keys turn the turret and fire, p or Esc pauses (and resumes), q pauses and a\n"
+           "second q quits, m goes back to the menu.\n"
            "\n"
            "Files: started in a directory that holds sprites/ and levels/, the game reads\n"
            "its data there and keeps scores.sco and tarnwick.log there too. Otherwise the\n"
@@ -58,7 +59,8 @@ std::string CommandLine::usage() {
            "scores and the log are kept in $XDG_STATE_HOME/tarnwick (by default\n"
            "~/.local/state/tarnwick).\n"
            "\n"
-           "The terminal needs at least 80 x 24 cells. See tarnwick(6).\n";
+           "The terminal needs at least 80 x 24 cells; NO_COLOR set to anything but the\n"
+           "empty string turns the colours off. See tarnwick(6).\n";
 }
 
 std::string CommandLine::version() { return std::string("tarnwick ") + TARNWICK_VERSION; }
