@@ -52,7 +52,11 @@ class StopSignals {
 }  // namespace
 
 GameManager::GameManager()
-    : gameOver(false), frameTime(33), sleeper(realSleep), screenLayout(nullptr) {}
+    : gameOver(false),
+      frameTime(33),
+      sleeper(realSleep),
+      screenLayout(nullptr),
+      terminalFitted(true) {}
 
 GameManager::~GameManager() = default;
 
@@ -185,7 +189,12 @@ bool GameManager::layOutScreen() {
     const int columns = graphics.getHorizontal();
     const int rows = graphics.getVertical();
     if (!screenLayout->fits(columns, rows)) {
+        terminalFitted = false;
         return false;
+    }
+    if (!terminalFitted) {
+        terminalFitted = true;
+        screenLayout->fitsAgain();
     }
     graphics.setViewOrigin(screenLayout->getViewOrigin(columns, rows));
     return true;

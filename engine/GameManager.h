@@ -57,4 +57,5 @@ class GameManager : public Manager {
     Sleeper sleeper;
     std::string startUpError;
     ScreenLayout* screenLayout;  // not owned
+    bool terminalFitted;         // the terminal held the view when last laid out
 };

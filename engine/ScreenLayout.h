@@ -21,4 +21,7 @@ class ScreenLayout {
     virtual std::string getMessage(int columns, int rows) const = 0;
     // A key pressed while the terminal does not fit.
     virtual void keyPressed(int key) = 0;
+    // The terminal fits again after it did not: the frame about to run is
+    // the first one drawn again (a game may want to hold itself here).
+    virtual void fitsAgain() = 0;
 };

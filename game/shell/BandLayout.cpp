@@ -4,7 +4,9 @@
 
 #include "Box.h"
 #include "GameManager.h"
+#include "ObjectList.h"
 #include "WorldManager.h"
+#include "shell/PauseControl.h"
 
 namespace {
 
@@ -32,6 +34,16 @@ std::string BandLayout::getMessage(int columns, int rows) const {
     return "Tarnwick needs a terminal of at least " + std::to_string(width) + " x " +
            std::to_string(BAND_ROWS) + " (this one is " + std::to_string(columns) + " x " +
            std::to_string(rows) + "). Enlarge it, or press q to quit.";
+}
+
+// The player was away from the game: it waits for them under the overlay.
+void BandLayout::fitsAgain() {
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    for (int index = 0; index < all.getCount(); index++) {
+        if (auto* control = dynamic_cast<PauseControl*>(all.getObject(index))) {
+            control->pause();
+        }
+    }
 }
 
 void BandLayout::keyPressed(int key) {

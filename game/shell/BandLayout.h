@@ -9,7 +9,8 @@
 // wide as the terminal was at start (at least 80 columns, the width the
 // levels are drawn for), shown at the left of the terminal and centred between
 // top and bottom. A terminal that cannot hold the band gets a message saying
-// so, and "q" quits from it.
+// so, and "q" quits from it; a level goes on under the pause overlay once the
+// terminal holds the band again.
 class BandLayout : public ScreenLayout {
   public:
     explicit BandLayout(int startColumns);
@@ -21,6 +22,7 @@ class BandLayout : public ScreenLayout {
     Position getViewOrigin(int columns, int rows) const override;
     std::string getMessage(int columns, int rows) const override;
     void keyPressed(int key) override;
+    void fitsAgain() override;
 
   private:
     int width;  // columns of the band, fixed at start

@@ -14,9 +14,7 @@ wait_row 0 "Score: 0"
 wait_row 23 "High Score: 250"
 
 # Driving towards the marker shortens the wait; it stops at the right edge.
-for _ in $(seq 1 35); do
-    keys d
-done
+step_right 35
 wait_for "LEVEL COMPLETE" 40
 wait_row 0 "Score: 1000"
 wait_row 23 "High Score: 1000"

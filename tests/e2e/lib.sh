@@ -298,6 +298,16 @@ keys() {
     t send-keys -t g "$@"
 }
 
+# step_right COUNT: the tank's steps to the right, one key per frame or
+# slower: keys that arrive within one frame count as one held key.
+step_right() {
+    local step
+    for step in $(seq 1 "$1"); do
+        keys d
+        sleep 0.05
+    done
+}
+
 # The six menu lines as the screen shows them, on rows 16 to 21.
 menu_rows() {
     screen | sed -n '17,22p' | sed 's/^ *//; s/ *$//'

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A level started at 80 x 24 and resized to 60 x 20 shows the message and
 # stands still (the progress icon does not move, keys do nothing); resized
-# back to 80 x 24, and then to 120 x 40, it goes on with its layout intact:
-# the band redrawn whole, centred again, and no wider than at start.
+# back to 80 x 24 it waits under the pause overlay, and resumed, and then
+# resized to 120 x 40, it goes on with its layout intact: the band redrawn
+# whole, centred again, and no wider than at start.
 . "$(dirname "$0")/lib.sh"
 
 # icon_column ROWS: the progress icon's column during a level on a terminal
@@ -49,9 +50,13 @@ shows "High Score" && fail "the game is drawn on a terminal too small for it"
 
 resize 80 24
 wait_row 23 "High Score: 0" 5
+# Back from the message, the level waits under the pause overlay.
+wait_for "PAUSED" 5
 after=$(icon_column 24)
 [ "$after" -le $((icon + 1)) ] || fail "the icon moved from column $icon to $after while too small"
 [ "$(tank_column 24)" = 5 ] || fail "keys moved the tank while the terminal was too small"
+keys p
+wait_gone "PAUSED"
 expect_band 80 24
 wait_until 10 "the progress icon to move on" icon_past 24 "$after"
 

@@ -21,7 +21,7 @@ wait_row $((top + 23)) "High Score: 250"
 expect_band "$columns" "$rows"
 
 # Driving to the right edge shortens the wait for the marker.
-keys $(for _ in $(seq 0 $(((columns - 9) / 2))); do printf 'd '; done)
+step_right $(((columns - 7) / 2))
 wait_row $((top + 12)) "LEVEL COMPLETE" 40
 wait_row "$top" "Score: 1000"
 wait_row $((top + 23)) "High Score: 1000"

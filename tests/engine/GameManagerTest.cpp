@@ -283,8 +283,10 @@ class ExampleLayout : public ScreenLayout {
             GameManager::getInstance().setGameOver(true);
         }
     }
+    void fitsAgain() override { timesFittedAgain++; }
 
     std::vector<int> keys;
+    int timesFittedAgain = 0;
 };
 
 void endAfterThisFrame(long microseconds) {
@@ -362,6 +364,7 @@ TEST_F(LaidOutFrames, TheViewIsCentredBetweenTopAndBottomAndCutAtItsOwnWidth) {
     EXPECT_EQ(shownRows(), (std::vector<std::string>{"31: " + floor}));  // 8 + 23
     EXPECT_EQ(player->count(STEP_EVENT), 2);
     EXPECT_EQ(player->count(KEYBOARD_EVENT), 0);
+    EXPECT_EQ(layout.timesFittedAgain, 0) << "it fitted all along";
 }
 
 TEST_F(LaidOutFrames, ATooSmallTerminalFreezesTheWorldAndShowsOnlyTheMessage) {
@@ -378,14 +381,19 @@ TEST_F(LaidOutFrames, ATooSmallTerminalFreezesTheWorldAndShowsOnlyTheMessage) {
     EXPECT_EQ(player->count(KEYBOARD_EVENT), 0);
     EXPECT_EQ(player->count(STEP_EVENT), 1);
 
-    // Large enough again: the world goes on where it stood.
+    EXPECT_EQ(layout.timesFittedAgain, 0);
+
+    // Large enough again: the layout hears of it once, and the world goes on
+    // where it stood.
     resizeAndRunOneFrame(80, 24);
+    EXPECT_EQ(layout.timesFittedAgain, 1);
     EXPECT_EQ(shownRows(), (std::vector<std::string>{"23: " + std::string(80, '=')}));
     EXPECT_EQ(player->count(STEP_EVENT), 2);
     typeKeys("d");
     runOneFrame();
     EXPECT_EQ(player->count(KEYBOARD_EVENT), 1);
     EXPECT_EQ(layout.keys, (std::vector<int>{'d'}));
+    EXPECT_EQ(layout.timesFittedAgain, 1);
 }
 
 TEST_F(LaidOutFrames, TheLayoutsKeyCanEndTheLoopWhileTheTerminalIsTooSmall) {

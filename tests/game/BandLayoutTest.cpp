@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 #include "GameManager.h"
 #include "WorldManager.h"
+#include "levels/LevelManager.h"
 #include "shell/BandLayout.h"
 
 namespace {
@@ -75,6 +76,33 @@ TEST_F(Band, ATerminalTooSmallSaysWhatIsNeededAndQQuits) {
         layout.keyPressed(key);
         EXPECT_TRUE(game.getGameOver()) << key;
     }
+}
+
+// Back from a terminal too small, a level waits under the pause overlay; the
+// other screens simply go on.
+TEST_F(Band, ALevelWaitsUnderThePauseOnceTheTerminalFitsAgain) {
+    registerGameLevels();
+    loadGameSprites();
+    writeLevel("level1", "sof\neof\n");
+    BandLayout layout(80);
+    WorldManager& world = WorldManager::getInstance();
+    LevelManager& levels = LevelManager::getInstance();
+
+    ASSERT_EQ(levels.loadMenu(), 0);
+    layout.fitsAgain();
+    EXPECT_FALSE(world.isPaused());
+
+    ASSERT_EQ(levels.loadLevel(0), 0);
+    layout.fitsAgain();
+    EXPECT_TRUE(world.isPaused());
+    layout.fitsAgain();
+    EXPECT_EQ(countOfType("Pause Overlay"), 1);
+    pressKey('p');
+    EXPECT_FALSE(world.isPaused());
+
+    loseLastLife();
+    layout.fitsAgain();
+    EXPECT_FALSE(world.isPaused());
 }
 
 }  // namespace
