@@ -1,6 +1,7 @@
 #include "Object.h"
 
 #include <cmath>
+#include <new>
 
 #include "EventCollision.h"
 #include "EventIn.h"
@@ -59,6 +60,17 @@ Object::~Object() {
     }
     WorldManager::getInstance().removeObject(this);
 }
+
+void* Object::operator new(std::size_t size) noexcept {
+    if (WorldManager::getInstance().isFull()) {
+        LogManager::getInstance().writeLog(
+            "Object::operator new: Can't make object because the world is full");
+        return nullptr;
+    }
+    return ::operator new(size, std::nothrow);
+}
+
+void Object::operator delete(void* memory) noexcept { ::operator delete(memory); }
 
 int Object::eventHandler(Event*) { return 0; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "Box.h"
@@ -31,6 +32,12 @@ class Object {
 
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // An object is made only while the world has room to own it: with the
+    // world full, new logs why and gives null instead of an object that
+    // nobody would ever delete.
+    static void* operator new(std::size_t size) noexcept;
+    static void operator delete(void* memory) noexcept;
 
     int registerInterest(std::string eventType);
     int unregisterInterest(std::string eventType);

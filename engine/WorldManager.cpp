@@ -62,6 +62,8 @@ int WorldManager::removeObject(Object* object) {
     return worldList.remove(object);
 }
 
+bool WorldManager::isFull() const { return worldList.isFull(); }
+
 ObjectList WorldManager::getAllObjects() const { return worldList; }
 
 int WorldManager::markForDelete(Object* object) {

@@ -26,6 +26,8 @@ class WorldManager : public Manager {
     // Called only by the object constructor and destructor.
     int insertObject(Object* object);
     int removeObject(Object* object);
+    // Whether the world list holds as many objects as it can.
+    bool isFull() const;
     // A copy of the list of every object, in creation order.
     ObjectList getAllObjects() const;
     // The object is deleted at the start of the next update.

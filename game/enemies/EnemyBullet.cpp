@@ -20,6 +20,9 @@ EnemyBullet::EnemyBullet(Object* firer) {
 
 void EnemyBullet::fire(Object* firer, float yVelocity, float xVelocity) {
     EnemyBullet* bullet = new EnemyBullet(firer);
+    if (!bullet) {
+        return;  // the world is full
+    }
     bullet->setYVelocity(yVelocity);
     bullet->setXVelocity(xVelocity);
 }

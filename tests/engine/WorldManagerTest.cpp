@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -443,29 +444,35 @@ TEST_F(World, DrawsAltitudeByAltitudeOnlyWhatTheViewShows) {
 
 TEST_F(World, ListsHoldFiveThousandObjects) {
     for (int i = 0; i < MAX_OBJECTS; i++) {
-        new Probe("filler", nullptr);
+        ASSERT_NE(new Probe("filler", &journal), nullptr);
     }
     EXPECT_TRUE(logMessages().empty());
-    // The world is full: the object exists but the world does not know it.
-    Probe* outsider = new Probe("outsider", nullptr);
-    outsider->setXVelocity(1);
-    const std::string full = "ObjectList::insert: Can't add object because list is full";
-    EXPECT_EQ(logMessages(), (std::vector<std::string>{full}));
-    EXPECT_FALSE(world.getAllObjects().contains(outsider));
-    EXPECT_EQ(world.setViewFollowing(outsider), -1);
+    EXPECT_TRUE(world.isFull());
+    // The world is full: no object is made that it could not own, so none
+    // can leak (the sanitizer build checks that).
+    const std::string full = "Object::operator new: Can't make object because the world is full";
+    EXPECT_EQ(new Probe("outsider", &journal), nullptr);
+    EXPECT_EQ(new Probe("outsider", &journal), nullptr);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "~outsider"), 0);
+    EXPECT_EQ(world.getAllObjects().getCount(), MAX_OBJECTS);
+
+    // Room again once one has gone.
+    world.markForDelete(world.getAllObjects().getObject(0));
     update();
-    EXPECT_EQ(outsider->getPosition(), Position(0, 0));
+    EXPECT_FALSE(world.isFull());
+    Probe* late = new Probe("late", &journal);
+    ASSERT_NE(late, nullptr);
+    EXPECT_TRUE(world.getAllObjects().contains(late));
+    EXPECT_EQ(new Probe("outsider", &journal), nullptr);
 
     const ObjectList all = world.getAllObjects();
     for (int i = 0; i < all.getCount(); i++) {
         ASSERT_EQ(world.markForDelete(all.getObject(i)), 0);
     }
-    EXPECT_EQ(world.markForDelete(outsider), -1);
-    EXPECT_EQ(logMessages(), (std::vector<std::string>{full, full}));
     update();
     EXPECT_EQ(world.getAllObjects().getCount(), 0);
-    // Not the world's: the test deletes it.
-    delete outsider;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "~filler"), MAX_OBJECTS);
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{full, full, full}));
 }
 
 }  // namespace

@@ -287,6 +287,16 @@ TEST_F(FirstEnemies, EnemyBulletTakesItsFirersCell) {
     EXPECT_EQ(bullet->getPosition(), Position(33, 8));
 }
 
+TEST_F(FirstEnemies, AShotIntoAFullWorldIsNotMade) {
+    BasicEnemy* firer = new BasicEnemy(Position(33, 8));
+    while (!WorldManager::getInstance().isFull()) {
+        new Object();
+    }
+    EnemyBullet::fire(firer, 1, 0);
+    EXPECT_TRUE(enemyBullets().empty());
+    EXPECT_TRUE(logged("Object::operator new: Can't make object because the world is full"));
+}
+
 struct BulletEndCase {
     const char* name;
     bool walls;
