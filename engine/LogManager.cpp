@@ -1,9 +1,24 @@
 #include "LogManager.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <ctime>
 
-LogManager::LogManager() : flush(false), logFile(nullptr), logPath(LOG_FILE_NAME) {}
+namespace {
+
+// Room kept below the size limit for the line that says the limit was reached.
+const long LIMIT_LINE_ROOM = 256;
+
+}  // namespace
+
+LogManager::LogManager()
+    : flush(false),
+      logFile(nullptr),
+      logPath(LOG_FILE_NAME),
+      lastMessage(),
+      repeats(0),
+      size(0),
+      full(false) {}
 
 LogManager::~LogManager() = default;
 
@@ -17,6 +32,7 @@ int LogManager::startUp(bool flushEveryEntry) {
     // entries go out first, so that closing it later cannot write them into
     // the new, truncated log.
     if (logFile) {
+        writeRepeats();
         std::fflush(logFile);
     }
     // Binary mode: the entries carry their own LF and CR LF endings.
@@ -24,9 +40,7 @@ int LogManager::startUp(bool flushEveryEntry) {
     if (!file) {
         return -1;
     }
-    if (logFile) {
-        std::fclose(logFile);
-    }
+    closeFile();
     logFile = file;
     flush = flushEveryEntry;
     return Manager::startUp();
@@ -38,26 +52,83 @@ std::string LogManager::getLogFile() const { return logPath; }
 
 void LogManager::shutDown() {
     if (logFile) {
+        writeRepeats();
+    }
+    closeFile();
+}
+
+void LogManager::closeFile() {
+    if (logFile) {
         std::fclose(logFile);
         logFile = nullptr;
     }
+    lastMessage.clear();
+    repeats = 0;
+    size = 0;
+    full = false;
 }
 
 int LogManager::writeLog(const char* format, ...) {
     if (!logFile) {
         return 0;
     }
-    std::fputs(getTimeString(), logFile);
-    std::fputs(" - ", logFile);
+    // Formatting into a fixed buffer reads a huge argument once and keeps
+    // only what is written.
+    char text[LOG_LINE_LIMIT + 1];
     va_list arguments;
     va_start(arguments, format);
-    const int written = std::vfprintf(logFile, format, arguments);
+    const int length = std::vsnprintf(text, sizeof(text), format, arguments);
     va_end(arguments);
+    if (length < 0) {
+        return length;
+    }
+    std::string message(text);
+    if (length > LOG_LINE_LIMIT) {
+        message += "... [cut, " + std::to_string(length) + " characters in all]";
+    }
+    if (message == lastMessage) {
+        repeats++;
+        return length;
+    }
+    writeRepeats();
+    writeEntry(message);
+    lastMessage = message;
+    return length;
+}
+
+void LogManager::writeRepeats() {
+    if (repeats == 0) {
+        return;
+    }
+    writeEntry("LogManager::writeLog(): The line before was repeated [" + std::to_string(repeats) +
+               "] more times");
+    repeats = 0;
+}
+
+void LogManager::writeEntry(const std::string& message) {
+    if (full) {
+        return;
+    }
+    const char* stamp = getTimeString();
+    const long entrySize = static_cast<long>(std::strlen(stamp) + 3 + message.size() + 2);
+    if (size + entrySize > LOG_SIZE_LIMIT - LIMIT_LINE_ROOM) {
+        full = true;
+        const std::string limitLine = "LogManager::writeLog(): The log has reached its limit of [" +
+                                      std::to_string(LOG_SIZE_LIMIT) +
+                                      "] bytes; nothing more is written";
+        std::fprintf(logFile, "%s - %s\r\n", stamp, limitLine.c_str());
+        std::fflush(logFile);
+        return;
+    }
+    // The stamp is plain text, never a format.
+    std::fputs(stamp, logFile);
+    std::fputs(" - ", logFile);
+    std::fputs(message.c_str(), logFile);
     std::fputs("\r\n", logFile);
+    size += entrySize;
     if (flush) {
         std::fflush(logFile);
     }
-    return written;
 }
 
 char* LogManager::getTimeString() {

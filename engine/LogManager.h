@@ -6,9 +6,15 @@
 #include "Manager.h"
 
 inline const char* const LOG_FILE_NAME = "tarnwick.log";
+// Characters of one message that are kept; the rest is cut with a mark.
+inline constexpr int LOG_LINE_LIMIT = 400;
+// Bytes the log file may grow to, its last line saying that it stopped.
+inline constexpr long LOG_SIZE_LIMIT = 4L * 1024 * 1024;
 
 // Owns the log file. Each entry is a time-stamp line (LF), then " - ", the
-// message and CR LF.
+// message and CR LF. The log stays small whatever happens: long messages are
+// cut, a run of identical messages is written once with a count, and the
+// file stops growing at its size limit.
 class LogManager : public Manager {
   public:
     static LogManager& getInstance();
@@ -23,8 +29,9 @@ class LogManager : public Manager {
     void setLogFile(const std::string& path);
     std::string getLogFile() const;
 
-    // Appends one entry; returns the length of the formatted message. While no
-    // file is open nothing is written and 0 is returned.
+    // Appends one entry (or counts it as a repeat of the one before); returns
+    // the length of the formatted message. While no file is open nothing is
+    // written and 0 is returned.
     int writeLog(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // The local time in ctime layout with its newline, in a buffer the next call overwrites.
     char* getTimeString();
@@ -32,7 +39,17 @@ class LogManager : public Manager {
   private:
     LogManager();
 
-    bool flush;           // flush after every entry
-    std::FILE* logFile;   // open between a successful startUp and shutDown
-    std::string logPath;  // where startUp opens the file
+    // Writes how often the last message was repeated, if it was.
+    void writeRepeats();
+    // Writes the entry unless the file has reached its size limit.
+    void writeEntry(const std::string& message);
+    void closeFile();
+
+    bool flush;               // flush after every entry
+    std::FILE* logFile;       // open between a successful startUp and shutDown
+    std::string logPath;      // where startUp opens the file
+    std::string lastMessage;  // the message of the last entry, to spot repeats
+    int repeats;              // messages equal to it since, not yet written
+    long size;                // bytes written to the file
+    bool full;                // the size limit was reached: nothing more is written
 };

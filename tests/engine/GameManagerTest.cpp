@@ -154,6 +154,9 @@ TEST_F(FrameLoop, SleepsTheRestOfTheBudgetOrReportsTheOverrun) {
     };
     for (const BudgetCase& c : cases) {
         sleeps.clear();
+        // A line of its own, so that an overrun does not merge with the one
+        // of an earlier case into one counted run.
+        LogManager::getInstance().writeLog("case %s", c.what);
         const std::size_t logBefore = logMessages().size();
         EXPECT_EQ(runFrames({c.work}), c.sleeps) << c.what;
         EXPECT_EQ(messagesFrom(logMessages(), logBefore),

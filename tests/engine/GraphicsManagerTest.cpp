@@ -8,6 +8,7 @@
 #include "CursesFixture.h"
 #include "Frame.h"
 #include "GraphicsManager.h"
+#include "LogManager.h"
 #include "Object.h"
 #include "Probe.h"
 #include "ResourceManager.h"
@@ -211,9 +212,12 @@ TEST_F(Graphics, EmptyFramesDrawNothingAndSaySoEachTime) {
     EXPECT_EQ(graphics.drawFrame(Position(5, 5), Frame(3, 3, ""), true, 1), -1);
     graphics.swapBuffers();
     EXPECT_EQ(drawnExtent().left, -1);
+    // The second time is counted, and the count written when the log closes.
+    LogManager::getInstance().shutDown();
     EXPECT_EQ(logMessages(),
-              (std::vector<std::string>{"GraphicsManager::drawFrame(): Can't draw empty frame",
-                                        "GraphicsManager::drawFrame(): Can't draw empty frame"}));
+              (std::vector<std::string>{
+                  "GraphicsManager::drawFrame(): Can't draw empty frame",
+                  "LogManager::writeLog(): The line before was repeated [1] more times"}));
 }
 
 TEST_F(Graphics, EachFrameStartsBlankAndStaysBold) {

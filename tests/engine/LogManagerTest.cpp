@@ -47,6 +47,75 @@ TEST_F(Log, EntriesAreAStampLineThenTheMessageWithCrLf) {
     EXPECT_EQ(fileContent(LOG_FILE_NAME).size(), 2 * (25 + 3 + 2) + plain.size() + expanded.size());
 }
 
+TEST_F(Log, LongMessagesAreCutWithAMark) {
+    LogManager& log = LogManager::getInstance();
+    const std::string fits(LOG_LINE_LIMIT, 'a');
+    const std::string huge(10 * 1000 * 1000, 'b');
+    EXPECT_EQ(log.writeLog("%s", fits.c_str()), LOG_LINE_LIMIT);
+    // The result still counts what the message would have been.
+    EXPECT_EQ(log.writeLog("line was '%s'", huge.c_str()), static_cast<int>(huge.size()) + 11);
+    const std::string kept = "line was '" + std::string(LOG_LINE_LIMIT - 10, 'b');
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{fits, kept + "... [cut, 10000011 characters in all]"}));
+}
+
+// Rows of messages written in order, and the entries the log then holds.
+struct RepeatCase {
+    const char* name;
+    std::vector<std::string> written;
+    std::vector<std::string> logged;
+};
+
+TEST_F(Log, ARunOfIdenticalMessagesIsWrittenOnceWithACount) {
+    const std::string again = "LogManager::writeLog(): The line before was repeated [";
+    const RepeatCase cases[] = {
+        {"a run, then another line", {"a", "a", "a", "b"}, {"a", again + "2] more times", "b"}},
+        {"a run at shut-down", {"x", "y", "y"}, {"x", "y", again + "1] more times"}},
+        {"apart, not a run", {"a", "b", "a", "b"}, {"a", "b", "a", "b"}},
+        // Cut messages that differ only beyond the cut differ in their length.
+        {"cut alike",
+         {std::string(500, 'c'), std::string(600, 'c')},
+         {std::string(LOG_LINE_LIMIT, 'c') + "... [cut, 500 characters in all]",
+          std::string(LOG_LINE_LIMIT, 'c') + "... [cut, 600 characters in all]"}},
+    };
+    LogManager& log = LogManager::getInstance();
+    for (const RepeatCase& c : cases) {
+        ASSERT_EQ(log.startUp(true), 0);
+        for (const std::string& message : c.written) {
+            log.writeLog("%s", message.c_str());
+        }
+        log.shutDown();
+        EXPECT_EQ(logMessages(), c.logged) << c.name;
+    }
+}
+
+TEST_F(Log, TheFileStopsGrowingAtItsLimitWithOneLineSayingSo) {
+    LogManager& log = LogManager::getInstance();
+    const std::string filler(300, 'f');
+    for (long i = 0; i < 2 * LOG_SIZE_LIMIT / 300; i++) {
+        log.writeLog("%ld %s", i, filler.c_str());
+    }
+    const auto size = std::filesystem::file_size(LOG_FILE_NAME);
+    EXPECT_LE(size, static_cast<std::uintmax_t>(LOG_SIZE_LIMIT));
+    EXPECT_GT(size, static_cast<std::uintmax_t>(LOG_SIZE_LIMIT) - 1000);
+    const std::vector<std::string> messages = logMessages();
+    ASSERT_GT(messages.size(), 2u);
+    EXPECT_EQ(messages.back(), "LogManager::writeLog(): The log has reached its limit of [" +
+                                   std::to_string(LOG_SIZE_LIMIT) +
+                                   "] bytes; nothing more is written");
+    // Every entry up to the limit was written, none after it.
+    const std::string lastNumbered = std::to_string(messages.size() - 2) + " ";
+    EXPECT_EQ(messages[messages.size() - 2].rfind(lastNumbered, 0), 0u);
+    log.writeLog("later");
+    log.shutDown();
+    EXPECT_EQ(std::filesystem::file_size(LOG_FILE_NAME), size);
+
+    // A new start begins a new, empty log with its whole allowance.
+    ASSERT_EQ(log.startUp(true), 0);
+    log.writeLog("fresh");
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{"fresh"}));
+}
+
 TEST_F(Log, StartingTruncatesAnEarlierLog) {
     LogManager& log = LogManager::getInstance();
     log.shutDown();

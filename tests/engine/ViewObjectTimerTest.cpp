@@ -6,6 +6,7 @@
 #include "EventTimer.h"
 #include "EventView.h"
 #include "GameManager.h"
+#include "LogManager.h"
 #include "Probe.h"
 #include "Timer.h"
 #include "ViewObject.h"
@@ -118,6 +119,9 @@ TEST_F(Counters, TimersFireOnceAfterTheirCountAndRemoveThemselves) {
         game.setFrameTime(33);
         Probe* listener = new Probe("listener", &journal);
         listener->registerInterest(TIMER_EVENT);
+        // A line of its own, so that the case's messages do not merge with
+        // the same ones of the case before into one counted run.
+        LogManager::getInstance().writeLog("case %d", c.firesOnStep);
         const std::size_t logBefore = logMessages().size();
 
         int firedOn = 0;

@@ -472,7 +472,8 @@ TEST_F(World, ListsHoldFiveThousandObjects) {
     update();
     EXPECT_EQ(world.getAllObjects().getCount(), 0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "~filler"), MAX_OBJECTS);
-    EXPECT_EQ(logMessages(), (std::vector<std::string>{full, full, full}));
+    // One line; the two that followed it are counted as repeats.
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{full}));
 }
 
 }  // namespace

@@ -145,8 +145,7 @@ TEST_F(Catalogue, MissingOrFaultyFileLeavesItsLabelsOutAndLoadingGoesOn) {
         "readFrame(): Line was 'xx'",
         "ResourceManager::loadSprite(): Problem with frame [0] from file "
         "'share/tarnwick/sprites/tank_up.spr'",
-        "ResourceManager::loadSprite(): unable to load file "
-        "'share/tarnwick/sprites/enemy_pinwheel.spr'",
+        // Twice, for both colours: the second time counted as a repeat.
         "ResourceManager::loadSprite(): unable to load file "
         "'share/tarnwick/sprites/enemy_pinwheel.spr'",
         "ResourceManager::getSprite: Unable to find sprite 'enemy_pinwheel_red_spr'"};
