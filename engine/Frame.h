@@ -2,6 +2,9 @@
 
 #include <string>
 
+// The most columns, or rows, of a frame: the largest the engine will show.
+inline constexpr int MAX_FRAME_SIZE = 1000;
+
 // One picture: the rows of a rectangle of characters, one after another.
 // An empty text marks a frame that failed to load or does not exist.
 class Frame {

@@ -1,8 +1,5 @@
 #include "ResourceManager.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "LogManager.h"
 #include "Sprite.h"
 #include "utility.h"
@@ -51,7 +48,13 @@ int readLineInt(std::ifstream& file, int* lineNumber, const char* tag) {
     if (!readTaggedValue(file, lineNumber, tag, "readLineInt", &value)) {
         return -1;
     }
-    return std::atoi(value.c_str());
+    int number = 0;
+    if (!stringToInt(value, &number)) {
+        LogManager::getInstance().writeLog("readLineInt(): Value '%s' on line [%d] is out of range",
+                                           value.c_str(), *lineNumber - 1);
+        return -1;
+    }
+    return number;
 }
 
 std::string readLineStr(std::ifstream& file, int* lineNumber, const char* tag) {
@@ -138,6 +141,13 @@ int ResourceManager::loadSprite(std::string filename, std::string label) {
     if (height < 0) {
         log.writeLog("ResourceManager::loadSprite(): Unable to get height of frames from '%s'",
                      filename.c_str());
+        return -1;
+    }
+    if (width > MAX_FRAME_SIZE || height > MAX_FRAME_SIZE) {
+        log.writeLog(
+            "ResourceManager::loadSprite(): Frames of [%d x %d] from '%s' are larger than the "
+            "limit of [%d x %d]",
+            width, height, filename.c_str(), MAX_FRAME_SIZE, MAX_FRAME_SIZE);
         return -1;
     }
     const std::string colorName = readLineStr(file, &lineNumber, "color");

@@ -37,7 +37,8 @@ class ResourceManager : public Manager {
 // The sprite file reader. Each function reads from the open file and advances
 // the line counter past every line it reads.
 
-// The value of a tagged header line, -1 on failure.
+// The value of a tagged header line, -1 on failure (also when it lies outside
+// the range of an int).
 int readLineInt(std::ifstream& file, int* lineNumber, const char* tag);
 // The value of a tagged header line, "__ERROR__" on failure.
 std::string readLineStr(std::ifstream& file, int* lineNumber, const char* tag);

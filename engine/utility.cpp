@@ -1,5 +1,8 @@
 #include "utility.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <sstream>
 
 #include "Color.h"
@@ -94,4 +97,14 @@ std::vector<std::string> wrapText(const std::string& text, int width) {
         lines.push_back(line);
     }
     return lines;
+}
+
+bool stringToInt(const std::string& text, int* value) {
+    errno = 0;
+    const long long number = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || number < INT_MIN || number > INT_MAX) {
+        return false;
+    }
+    *value = static_cast<int>(number);
+    return true;
 }

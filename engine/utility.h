@@ -31,3 +31,8 @@ std::string intToString(int n);
 // The text in lines of at most width characters, broken at spaces; a word
 // longer than a line is cut.
 std::vector<std::string> wrapText(const std::string& text, int width);
+
+// Reads a decimal number the way atoi does (leading white space, a sign,
+// digits up to the first non-digit; no digits give 0), but gives false,
+// leaving the value alone, when the number lies outside the range of an int.
+bool stringToInt(const std::string& text, int* value);

@@ -11,6 +11,7 @@
 
 #include "LogManager.h"
 #include "levels/LevelManager.h"
+#include "utility.h"
 
 namespace {
 
@@ -142,7 +143,14 @@ int HighScoreManager::loadScores(std::string file) {
                 name.c_str(), scores[index]);
             continue;
         }
-        scores[index] = std::atoi(line.c_str() + colon + 1);
+        // A number outside the range of an int is no score at all: wrapped, it
+        // could become an unbeatable one.
+        if (!stringToInt(line.substr(colon + 1), &scores[index])) {
+            log.writeLog(
+                "HighScoreManager::loadScores(): Score on line '%s' is out of range, skipping",
+                line.c_str());
+            continue;
+        }
         read[index] = true;
     }
     for (int index = 0; index < scoreCount; index++) {

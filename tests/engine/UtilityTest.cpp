@@ -92,6 +92,34 @@ TEST_F(Utility, IntToString) {
     EXPECT_EQ(intToString(INT_MIN), "-2147483648");
 }
 
+struct NumberCase {
+    const char* text;
+    bool inRange;
+    int value;
+};
+
+TEST_F(Utility, StringToIntReadsLikeAtoiWithinTheIntRange) {
+    const NumberCase cases[] = {
+        {"42", true, 42},
+        {"  -17abc", true, -17},
+        {"+8", true, 8},
+        {"abc", true, 0},
+        {"", true, 0},
+        {"12\r", true, 12},
+        {"2147483647", true, INT_MAX},
+        {"-2147483648", true, INT_MIN},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
+        {"4294967296", false, 0},  // wrapped, it would read as 0
+        {"99999999999999999999999", false, 0},
+    };
+    for (const NumberCase& c : cases) {
+        int value = 0;
+        EXPECT_EQ(stringToInt(c.text, &value), c.inRange) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
 TEST_F(Utility, WorldAndViewCoordinatesFollowTheViewCorner) {
     WorldManager::getInstance().setView(Box(Position(10, 3), WIDTH, HEIGHT));
     EXPECT_EQ(worldToView(Position(12, 5)), Position(2, 2));

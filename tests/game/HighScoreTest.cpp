@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "LogManager.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 
@@ -73,6 +75,11 @@ std::string missing(const char* level) {
            "'";
 }
 
+std::string outOfRange(const char* line) {
+    return std::string("HighScoreManager::loadScores(): Score on line '") + line +
+           "' is out of range, skipping";
+}
+
 const std::string EMPTY_LAST_READ =
     "HighScoreManager::loadScores(): Did not find colon on line '', skipping";
 
@@ -97,6 +104,14 @@ const ReadCase READS[] = {
      "level1:abc\nlevel2:12abc\nlevel3:-5\nlevel1-hyper:+7\nlevel2-hyper:  42\nlevel3-hyper:\n",
      {0, 12, -5, 7, 42, 0},
      {EMPTY_LAST_READ}},
+    // Wrapped, -2147483649 would be the unbeatable 2147483647.
+    {"ScoresOutsideTheIntRangeAreNoScores",
+     "level1:-2147483649\nlevel1:7\nlevel2:4294967296\nlevel3:2147483647\n"
+     "level1-hyper:-2147483648\nlevel2-hyper:99999999999999999999999\n",
+     {7, 0, 2147483647, INT_MIN, 0, 0},
+     {outOfRange("level1:-2147483649"), outOfRange("level2:4294967296"),
+      outOfRange("level2-hyper:99999999999999999999999"), EMPTY_LAST_READ, missing("level2"),
+      missing("level2-hyper"), missing("level3-hyper")}},
     {"FirstLineForALevelWins",
      "level1:10\nlevel1:99\n",
      {10, 0, 0, 0, 0, 0},
@@ -143,6 +158,33 @@ INSTANTIATE_TEST_SUITE_P(Files, ScoreFileRead, ::testing::ValuesIn(READS),
 
 // A score file that exists but cannot be opened: a link that points at itself.
 void makeUnreadable(const std::string& file) { std::filesystem::create_symlink(file, file); }
+
+TEST_F(HighScores, HugeMalformedFilesLeaveASmallLog) {
+    // Every line of unknown name logs two lines, so the log reaches its limit.
+    std::string unknown;
+    while (unknown.size() < 2 * 1024 * 1024) {
+        unknown += "bogus:1\n";
+    }
+    ASSERT_EQ(startScores(unknown), 0);
+    EXPECT_EQ(allScores(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_LE(std::filesystem::file_size("tarnwick.log"),
+              static_cast<std::uintmax_t>(LOG_SIZE_LIMIT));
+    EXPECT_NE(logMessages().back().find("The log has reached its limit"), std::string::npos);
+
+    // A line repeated over and over is logged once, with a count.
+    LogManager::getInstance().startUp(true);
+    std::string duplicates = "level1:5\n";
+    for (int i = 0; i < 100000; i++) {
+        duplicates += "level1:6\n";
+    }
+    ASSERT_EQ(startScores(duplicates), 0);
+    EXPECT_EQ(scores().getScore(0), 5);
+    const std::vector<std::string> messages = scoreMessages();
+    ASSERT_GE(messages.size(), 1u);
+    EXPECT_EQ(messages[0],
+              "HighScoreManager::loadScores(): Score for level 'level1' already read as [5]");
+    EXPECT_TRUE(logged("LogManager::writeLog(): The line before was repeated [99999] more times"));
+}
 
 TEST_F(HighScores, UnreadableFileLeavesTheManagerUnstarted) {
     makeUnreadable("scores.sco");
