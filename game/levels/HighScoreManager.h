@@ -7,7 +7,9 @@
 
 // Keeps one best score per registered level, read from the score file at
 // start and written back whole when a level ends with a better score. Lines
-// are "name:score" with CR LF; the file is replaced atomically.
+// are "name:score" with CR LF; the file is replaced atomically, never when the
+// player made it read-only, and temporaries of interrupted saves are removed
+// at the next start.
 class HighScoreManager : public Manager {
   public:
     static HighScoreManager& getInstance();
@@ -26,6 +28,9 @@ class HighScoreManager : public Manager {
     int saveScore(int score, int index, bool write);
     // Rewrites the loaded file.
     int writeScores();
+    // Why the last write failed, in the system's words (for the player);
+    // empty after a good one. The table keeps the scores either way.
+    std::string getSaveError() const;
     int loadScores(std::string file);
     int writeScores(std::string file);
 
@@ -36,4 +41,5 @@ class HighScoreManager : public Manager {
     std::vector<int> scores;    // entry i: the best of level i
     std::string fileName;       // the file loaded, "__no_file__" before
     std::string requestedFile;  // the file asked for at start, loaded or not
+    std::string saveError;      // why the last write failed, or empty
 };

@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -344,6 +347,12 @@ TEST_F(HighScores, WriteReplacesTheFileInsteadOfRewritingIt) {
     struct stat info {};
     ASSERT_EQ(stat("scores.sco", &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
+
+    // A file the player keeps private stays private.
+    chmod("scores.sco", 0600);
+    ASSERT_EQ(scores().saveScore(4300, 0, true), 0);
+    ASSERT_EQ(stat("scores.sco", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 // Files may grow to a limit; writes past it fail (with the signal ignored)
@@ -369,7 +378,7 @@ class FileSizeLimit {
     void (*previousHandler)(int);
 };
 
-TEST_F(HighScores, FailedWriteKeepsTheOldFile) {
+TEST_F(HighScores, AFileOverTheSizeLimitKeepsTheOldFile) {
     // Long names make the score file larger than the log may grow meanwhile,
     // so that only the score write hits the limit.
     LevelManager& levels = LevelManager::getInstance();
@@ -393,8 +402,90 @@ TEST_F(HighScores, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(result, -1);
     EXPECT_EQ(readFile("scores.sco"), content);
     EXPECT_EQ(directoryFiles(), std::vector<std::string>{"scores.sco"});
-    EXPECT_TRUE(logged("HighScoreManager::writeScores(): Unable to load file 'scores.sco'"));
+    EXPECT_EQ(scores().getSaveError(), std::strerror(EFBIG));
+    EXPECT_TRUE(
+        logged("HighScoreManager::writeScores(): Unable to write file 'scores.sco', "
+               "writing the temporary file: " +
+               std::string(std::strerror(EFBIG))));
     EXPECT_EQ(scores().getScore(0), 99) << "the table keeps the new score";
+}
+
+struct SaveFailure {
+    const char* name;
+    std::function<void()> arrange;  // spoils the score file after it was read
+    const char* step;
+    int error;
+};
+
+TEST_F(HighScores, AFailedSaveKeepsTheFileAndTheRecordAndSaysWhy) {
+    const SaveFailure cases[] = {
+        // Left alone, whoever runs the game (root may write any file).
+        {"a read-only file", [] { chmod("scores.sco", 0444); }, "the file is read-only", EACCES},
+        {"a directory where the file was",
+         [] {
+             std::filesystem::remove("scores.sco");
+             std::filesystem::create_directory("scores.sco");
+         },
+         "renaming the temporary file over it", EISDIR},
+    };
+    for (const SaveFailure& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("scores.sco");
+        ASSERT_EQ(startScores("level1:10\r\n"), 0);
+        c.arrange();
+        const std::filesystem::file_status before = std::filesystem::status("scores.sco");
+        EXPECT_EQ(scores().saveScore(4200, 0, true), -1);
+        EXPECT_EQ(scores().getScore(0), 4200) << "the record stays for the session";
+        EXPECT_EQ(scores().getSaveError(), std::strerror(c.error));
+        EXPECT_TRUE(logged("HighScoreManager::writeScores(): Unable to write file 'scores.sco', " +
+                           std::string(c.step) + ": " + std::strerror(c.error)));
+        const std::filesystem::file_status after = std::filesystem::status("scores.sco");
+        EXPECT_EQ(after.type(), before.type());
+        EXPECT_EQ(after.permissions(), before.permissions());
+        if (after.type() == std::filesystem::file_type::regular) {
+            EXPECT_EQ(readFile("scores.sco"), "level1:10\r\n");
+        }
+        EXPECT_EQ(directoryFiles(), std::vector<std::string>{"scores.sco"}) << "no temporary left";
+        chmod("scores.sco", 0644);
+    }
+    // A save that works again clears the reason.
+    std::filesystem::remove_all("scores.sco");
+    ASSERT_EQ(startScores("level1:10\r\n"), 0);
+    EXPECT_EQ(scores().saveScore(4200, 0, true), 0);
+    EXPECT_EQ(scores().getSaveError(), "");
+}
+
+TEST_F(HighScores, TemporariesOfAnInterruptedSaveGoAtTheNextStart) {
+    const std::vector<std::string> stale = {"scores.sco.tmp-a1B2c3", "scores.sco.tmp-ZZZZZZ"};
+    const std::vector<std::string> kept = {
+        "other.sco.tmp-a1B2c3",    // another file's
+        "scores.sco.backup",       // the player's own
+        "scores.sco.tmp-a1B2c",    // one character short
+        "scores.sco.tmp-a1B2c3d",  // one too many
+        "scores.sco.tmp-a1B2_3",   // not from mkstemp's alphabet
+    };
+    for (const std::string& name : stale) {
+        writeFile(name, "level1:1\r\n");
+    }
+    for (const std::string& name : kept) {
+        writeFile(name, "level1:1\r\n");
+    }
+    std::filesystem::create_directory("scores.sco.tmp-dir123");
+    ASSERT_EQ(startScores("level1:10\r\n"), 0);
+
+    std::vector<std::string> expected = kept;
+    expected.push_back("scores.sco");
+    expected.push_back("scores.sco.tmp-dir123");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(directoryFiles(), expected);
+    for (const std::string& name : stale) {
+        EXPECT_TRUE(logged("HighScoreManager::startUp(): Removed './" + name +
+                           "', left by an interrupted save"));
+    }
+    // Beside a score file in another directory, too.
+    writeFile("state/scores.sco.tmp-q9Q9q9", "");
+    ASSERT_EQ(startScores("level1:10\r\n", "state/scores.sco"), 0);
+    EXPECT_FALSE(std::filesystem::exists("state/scores.sco.tmp-q9Q9q9"));
 }
 
 TEST_F(HighScores, WithoutALoadedFileOnlySavingWritesTheFileAskedFor) {
