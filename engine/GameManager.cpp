@@ -1,7 +1,9 @@
 #include "GameManager.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -18,36 +20,61 @@ namespace {
 
 void realSleep(long microseconds) { usleep(static_cast<useconds_t>(microseconds)); }
 
-volatile std::sig_atomic_t stopRequested = 0;
+// The stop signal that arrived during the loop, or 0.
+volatile std::sig_atomic_t stopSignal = 0;
 
-void requestStop(int) { stopRequested = 1; }
+void requestStop(int signalNumber) { stopSignal = signalNumber; }
 
-// While a loop runs, SIGINT, SIGTERM and SIGHUP only ask it to stop, so that
-// the normal stop sequence restores the terminal.
+// SIGINT, SIGTERM and SIGHUP only ask the loop to stop, so that the normal
+// stop sequence restores the terminal. Once the loop has ended they are
+// ignored until that sequence is done: a closed terminal sends a second
+// SIGHUP, which must not cut it short.
 class StopSignals {
   public:
-    StopSignals() {
-        stopRequested = 0;
-        struct sigaction action {};
-        action.sa_handler = requestStop;
-        sigemptyset(&action.sa_mask);
-        for (int i = 0; i < count; i++) {
-            sigaction(signals[i], &action, &previous[i]);
+    static void catchThem() { setAll(requestStop); }
+    static void ignoreThem() { setAll(SIG_IGN); }
+    // Gives back the dispositions from before the first catchThem.
+    static void restore() {
+        if (!saved) {
+            return;
         }
-    }
-    ~StopSignals() {
-        for (int i = 0; i < count; i++) {
-            sigaction(signals[i], &previous[i], nullptr);
+        for (int i = 0; i < COUNT; i++) {
+            sigaction(SIGNALS[i], &previous[i], nullptr);
         }
+        saved = false;
     }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
 
   private:
-    static constexpr int count = 3;
-    static constexpr int signals[count] = {SIGINT, SIGTERM, SIGHUP};
-    struct sigaction previous[count];
+    static void setAll(void (*handler)(int)) {
+        struct sigaction action {};
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        for (int i = 0; i < COUNT; i++) {
+            sigaction(SIGNALS[i], &action, saved ? nullptr : &previous[i]);
+        }
+        saved = true;
+    }
+
+    static constexpr int COUNT = 3;
+    static constexpr int SIGNALS[COUNT] = {SIGINT, SIGTERM, SIGHUP};
+    static inline struct sigaction previous[COUNT];
+    static inline bool saved = false;
 };
+
+// A closed standard descriptor would be given to the next file opened (the
+// log), and the terminal's input or output would then be that file.
+void openClosedStandardDescriptors() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; descriptor++) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        const int opened = open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened > descriptor) {
+            dup2(opened, descriptor);
+            close(opened);
+        }
+    }
+}
 
 }  // namespace
 
@@ -78,6 +105,10 @@ int GameManager::failStartUp(const char* logLine, std::string reason) {
 
 int GameManager::startUp(bool flush) {
     startUpError.clear();
+    openClosedStandardDescriptors();
+    // A write past the file-size limit then fails as an error the writer
+    // handles (a score save, the log) instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     LogManager& log = LogManager::getInstance();
     if (log.startUp(flush) < 0) {
         startUpError = "cannot open the log file '" + log.getLogFile() + "'";
@@ -147,17 +178,25 @@ void GameManager::shutDown() {
         log.writeLog("GameManager::shutDown(): Shutting down log manager");
         log.shutDown();
     }
+    StopSignals::restore();
 }
 
 void GameManager::run(int newFrameTime) {
     frameTime = newFrameTime;
     const long budget = frameTime * 1000L;
     Clock clock;
-    StopSignals stopSignals;
-    while (!gameOver && !stopRequested) {
+    InputManager& input = InputManager::getInstance();
+    stopSignal = 0;
+    StopSignals::catchThem();
+    while (!gameOver && !stopSignal && !input.hasInputEnded()) {
         clock.delta();
         runFrame();
         sleepRestOfFrame(budget, clock.split());
+    }
+    StopSignals::ignoreThem();
+    if (stopSignal) {
+        LogManager::getInstance().writeLog("GameManager::run(): Stopping on signal [%d]",
+                                           static_cast<int>(stopSignal));
     }
 }
 

@@ -20,13 +20,18 @@ class GameManager : public Manager {
     int startUp(long seed, bool flush);
     // Starts the log, world, resource, graphics and input managers in that
     // order and sizes the world and the view to the terminal; -1 on failure.
+    // First a closed standard descriptor is opened on /dev/null (so that no
+    // file takes its place) and SIGXFSZ is ignored for good (so that a write
+    // past the file-size limit fails as an error).
     int startUp(bool flush);
-    // Stops every manager that reports itself started, the log last.
+    // Stops every manager that reports itself started, the log last, and
+    // gives the stop signals their dispositions from before the loop back.
     void shutDown() override;
 
-    // Runs frames of frameTime milliseconds until the game is over or a stop
-    // signal (SIGINT, SIGTERM, SIGHUP) arrives; either ends the loop after the
-    // frame in which it happened.
+    // Runs frames of frameTime milliseconds until the game is over, a stop
+    // signal (SIGINT, SIGTERM, SIGHUP) arrives or the input ends (end of file,
+    // the terminal gone); each ends the loop after the frame in which it
+    // happened. From then on stop signals are ignored until shutDown is done.
     void run(int frameTime);
 
     void setGameOver(bool gameOver);

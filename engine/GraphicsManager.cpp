@@ -19,8 +19,10 @@
 namespace {
 
 // What a fatal signal needs to give the terminal back: the terminal modes from
-// before curses, and the terminal's own reset strings, copied at start so the
-// handler only calls write(2), tcsetattr and raise.
+// before curses, and the terminal's own strings that undo what curses turned
+// on (attributes, hidden cursor, keypad mode, mouse reports, the alternate
+// screen), copied at start so the handler only calls write(2), tcsetattr and
+// raise.
 struct TerminalRescue {
     int inputFd = -1;
     int outputFd = -1;
@@ -32,9 +34,10 @@ struct TerminalRescue {
 
 TerminalRescue rescue;
 
-const int CRASH_SIGNALS[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
-const int CRASH_SIGNAL_COUNT = sizeof(CRASH_SIGNALS) / sizeof(CRASH_SIGNALS[0]);
-struct sigaction previousCrashActions[CRASH_SIGNAL_COUNT];
+// Signals that end the process at once (SIGQUIT too: Ctrl-\).
+const int FATAL_SIGNALS[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGQUIT};
+const int FATAL_SIGNAL_COUNT = sizeof(FATAL_SIGNALS) / sizeof(FATAL_SIGNALS[0]);
+struct sigaction previousFatalActions[FATAL_SIGNAL_COUNT];
 
 void restoreTerminalAndDie(int signalNumber) {
     if (rescue.resetLength > 0) {
@@ -48,9 +51,16 @@ void restoreTerminalAndDie(int signalNumber) {
     raise(signalNumber);
 }
 
-void appendResetString(const char* capability) {
-    char* value = tigetstr(const_cast<char*>(capability));
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
+bool isTerminfoString(const char* value) {
+    return value != nullptr && value != reinterpret_cast<const char*>(-1);
+}
+
+const char* terminfoString(const char* capability) {
+    return tigetstr(const_cast<char*>(capability));
+}
+
+void appendResetText(const char* value) {
+    if (!isTerminfoString(value)) {
         return;
     }
     const std::size_t length = std::strlen(value);
@@ -60,24 +70,41 @@ void appendResetString(const char* capability) {
     }
 }
 
+// The string that stops mouse reports, made the way curses makes the one that
+// starts them: on a terminal whose mouse reports are xterm's, from its "XM"
+// format (or xterm's own mode 1000) with the parameter 0.
+const char* mouseOffString() {
+    const char* mouseKey = terminfoString("kmous");
+    if (!isTerminfoString(mouseKey) || std::strncmp(mouseKey, "\033[", 2) != 0) {
+        return nullptr;
+    }
+    const char* format = terminfoString("XM");
+    if (!isTerminfoString(format)) {
+        format = "\033[?1000%?%p1%{1}%=%th%el%;";
+    }
+    return tiparm(format, 0);
+}
+
 void installCrashRescue(std::FILE* output) {
     rescue.outputFd = fileno(output);
     rescue.resetLength = 0;
-    appendResetString("sgr0");
-    appendResetString("cnorm");
-    appendResetString("rmcup");
+    appendResetText(terminfoString("sgr0"));
+    appendResetText(terminfoString("cnorm"));
+    appendResetText(terminfoString("rmkx"));
+    appendResetText(mouseOffString());
+    appendResetText(terminfoString("rmcup"));
     struct sigaction action {};
     action.sa_handler = restoreTerminalAndDie;
     action.sa_flags = SA_RESETHAND | SA_NODEFER;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < CRASH_SIGNAL_COUNT; i++) {
-        sigaction(CRASH_SIGNALS[i], &action, &previousCrashActions[i]);
+    for (int i = 0; i < FATAL_SIGNAL_COUNT; i++) {
+        sigaction(FATAL_SIGNALS[i], &action, &previousFatalActions[i]);
     }
 }
 
 void removeCrashRescue() {
-    for (int i = 0; i < CRASH_SIGNAL_COUNT; i++) {
-        sigaction(CRASH_SIGNALS[i], &previousCrashActions[i], nullptr);
+    for (int i = 0; i < FATAL_SIGNAL_COUNT; i++) {
+        sigaction(FATAL_SIGNALS[i], &previousFatalActions[i], nullptr);
     }
 }
 
@@ -330,6 +357,8 @@ void GraphicsManager::followTerminalSize() {
     touchwin(window);
     clearok(curscr, TRUE);
 }
+
+int GraphicsManager::getInputDescriptor() const { return terminal ? fileno(input) : -1; }
 
 int GraphicsManager::swapBuffers() {
     if (!window) {

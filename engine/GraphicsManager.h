@@ -61,6 +61,8 @@ class GraphicsManager : public Manager {
     // After the terminal changed size: the drawing window takes the new size
     // and the next frame repaints the whole screen.
     void followTerminalSize();
+    // The descriptor keys are read from while curses mode runs, else -1.
+    int getInputDescriptor() const;
     // Shows what was drawn, then erases the window for the next frame.
     int swapBuffers();
     void setViewDimensions(int horizontal, int vertical);

@@ -1,10 +1,13 @@
 #include "InputManager.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 
 #include "EventKeyboard.h"
 #include "EventMouse.h"
 #include "GameManager.h"
+#include "GraphicsManager.h"
 #include "LogManager.h"
 #include "Object.h"
 #include "WorldManager.h"
@@ -24,7 +27,7 @@ const int MAX_INPUTS_PER_FRAME = 256;
 
 }  // namespace
 
-InputManager::InputManager() : mouseReporting(false) {}
+InputManager::InputManager() : mouseReporting(false), inputEnded(false) {}
 
 InputManager::~InputManager() = default;
 
@@ -53,6 +56,7 @@ int InputManager::startUp() {
     set_escdelay(ESCAPE_DELAY_MS);
     // A new screen reports no mouse until an object asks for it.
     mouseReporting = false;
+    inputEnded = false;
     return Manager::startUp();
 }
 
@@ -67,6 +71,9 @@ int InputManager::readInput() {
         return NO_KEY;
     }
     const int key = wgetch(stdscr);
+    if (key == ERR) {
+        checkForEndOfInput();
+    }
     return key == ERR || key == KEY_RESIZE ? NO_KEY : key;
 }
 
@@ -134,4 +141,29 @@ void InputManager::deliverMouseReport() {
     }
     EventMouse mouse(action, report.x, report.y);
     onEvent(&mouse);
+}
+
+bool InputManager::hasInputEnded() const { return inputEnded; }
+
+// curses gives ERR both when no key is pending and when the input has ended;
+// only the descriptor tells them apart: hung up, or ready to read with
+// nothing in it (end of file).
+void InputManager::checkForEndOfInput() {
+    const int descriptor = GraphicsManager::getInstance().getInputDescriptor();
+    pollfd ready{descriptor, POLLIN, 0};
+    if (inputEnded || descriptor < 0 || poll(&ready, 1, 0) <= 0) {
+        return;
+    }
+    bool ended = (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    if (!ended) {
+        // Bytes that arrived since curses looked are keys for the next frame;
+        // a file (no count to ask for) is at its end.
+        int pending = 0;
+        ended = ioctl(descriptor, FIONREAD, &pending) != 0 || pending == 0;
+    }
+    if (ended) {
+        inputEnded = true;
+        LogManager::getInstance().writeLog(
+            "InputManager::getInput(): The input has ended; no key can come any more");
+    }
 }

@@ -27,6 +27,9 @@ class InputManager : public Manager {
     // Reads at most one pending input for a screen that only takes keys and
     // delivers nothing: the key, or NO_KEY (a click is dropped).
     int getKey();
+    // Whether the input has ended (end of file, or the terminal gone): then
+    // no key can ever come again.
+    bool hasInputEnded() const;
 
   protected:
     // While the world is paused only the objects active while paused hear input.
@@ -44,4 +47,7 @@ class InputManager : public Manager {
     void deliverMouseReport();
 
     bool mouseReporting;  // whether the terminal has been asked for mouse reports
+    void checkForEndOfInput();
+
+    bool inputEnded;
 };

@@ -1,6 +1,7 @@
 #include <curses.h>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -114,6 +115,12 @@ TEST(ClockTest, RealClockMeasuresForward) {
 // moves the fake clock, and the last frame ends the game.
 class FrameLoop : public WorldFixture {
   protected:
+    // The stop sequence after a loop gives the stop signals back.
+    void TearDown() override {
+        GameManager::getInstance().shutDown();
+        WorldFixture::TearDown();
+    }
+
     // Runs one frame per entry of work (microseconds) and returns the sleeps.
     std::vector<long> runFrames(const std::vector<long long>& work, int frameTime = 33) {
         Probe* worker = new Probe("worker", &journal);
@@ -221,11 +228,16 @@ TEST_F(FrameLoop, AStopSignalEndsTheLoopAfterItsFrame) {
         EXPECT_EQ(frames, 2) << "signal " << signalNumber;
         EXPECT_EQ(sleeps, (std::vector<long>{32000, 32000})) << "signal " << signalNumber;
         EXPECT_FALSE(GameManager::getInstance().getGameOver());
+        EXPECT_TRUE(logged("GameManager::run(): Stopping on signal [" +
+                           std::to_string(signalNumber) + "]"));
 
-        // Outside the loop the signal's earlier disposition is back.
-        struct sigaction after {};
-        sigaction(signalNumber, nullptr, &after);
-        EXPECT_EQ(after.sa_handler, before.sa_handler) << "signal " << signalNumber;
+        // The stop has begun: until its sequence is done, stop signals are
+        // ignored.
+        for (int stop : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction during {};
+            sigaction(stop, nullptr, &during);
+            EXPECT_EQ(during.sa_handler, SIG_IGN) << "signal " << stop;
+        }
 
         // The next run is not cut short by the old request.
         frames = 9;
@@ -233,17 +245,117 @@ TEST_F(FrameLoop, AStopSignalEndsTheLoopAfterItsFrame) {
         EXPECT_EQ(frames, 10) << "signal " << signalNumber;
         GameManager::getInstance().setGameOver(false);
         worker->reaction = nullptr;
-        WorldManager::getInstance().markForDelete(worker);
-        update();
+
+        // After the stop sequence the signal's earlier disposition is back.
+        GameManager::getInstance().shutDown();
+        struct sigaction after {};
+        sigaction(signalNumber, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, before.sa_handler) << "signal " << signalNumber;
+        ASSERT_EQ(LogManager::getInstance().startUp(true), 0);
     }
+}
+
+// A closed terminal sends SIGHUP again while the game is stopping; the stop
+// sequence must still run to its end. Runs in a child, which the second
+// signal would kill.
+TEST_F(FrameLoop, StopSignalsDuringTheStopSequenceAreIgnored) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto stopTwice = [this] {
+        Probe* worker = new Probe("worker", &journal);
+        worker->registerInterest(STEP_EVENT);
+        worker->reaction = [](Probe&, Event*) { raise(SIGHUP); };
+        // Deleted by the stop sequence, it signals again.
+        struct LastWords : public Object {
+            ~LastWords() override {
+                raise(SIGHUP);
+                raise(SIGTERM);
+                raise(SIGINT);
+            }
+        };
+        new LastWords();
+        GameManager::getInstance().run(33);
+        GameManager::getInstance().shutDown();
+        const std::vector<std::string> messages = logMessages();
+        const bool whole = !messages.empty() &&
+                           messages.back() == "GameManager::shutDown(): Shutting down log manager";
+        std::exit(whole ? 0 : 1);
+    };
+    EXPECT_EXIT(stopTwice(), ::testing::ExitedWithCode(0), "");
 }
 
 // With curses on a pseudo-terminal: input is read at the top of each frame.
 class FrameLoopOnATerminal : public CursesFixture {
   protected:
+    void TearDown() override {
+        GameManager::getInstance().shutDown();
+        CursesFixture::TearDown();
+    }
+
     FakeTime fake;
     Journal journal;
 };
+
+const std::string INPUT_ENDED =
+    "InputManager::getInput(): The input has ended; no key can come any more";
+
+TEST_F(FrameLoopOnATerminal, InputThatEndsEndsTheLoop) {
+    Probe* player = new Probe("player", &journal);
+    player->registerInterest(STEP_EVENT);
+    int frames = 0;
+    player->reaction = [&](Probe&, Event*) {
+        if (++frames == 3) {
+            terminal->hangUp();  // the window is closed
+        }
+        if (frames == 20) {
+            GameManager::getInstance().setGameOver(true);  // the test's own way out
+        }
+    };
+    GameManager::getInstance().run(33);
+    // The frame that noticed it was the fourth.
+    EXPECT_EQ(frames, 4);
+    EXPECT_FALSE(GameManager::getInstance().getGameOver());
+    EXPECT_TRUE(logged(INPUT_ENDED));
+    EXPECT_TRUE(InputManager::getInstance().hasInputEnded());
+}
+
+TEST_F(FrameLoopOnATerminal, KeysAndSilenceAreNoEndOfInput) {
+    // Frames without keys on a live terminal, then a key.
+    std::vector<int> keys;
+    Probe* player = new Probe("player", &journal);
+    player->registerInterest(KEYBOARD_EVENT);
+    player->reaction = [&](Probe&, Event* e) {
+        keys.push_back(static_cast<EventKeyboard*>(e)->getKey());
+    };
+    for (int frame = 0; frame < 5; frame++) {
+        InputManager::getInstance().getInput();
+    }
+    typeKeys("k");
+    InputManager::getInstance().getInput();
+    EXPECT_EQ(keys, (std::vector<int>{'k'}));
+    EXPECT_FALSE(InputManager::getInstance().hasInputEnded());
+    EXPECT_FALSE(logged(INPUT_ENDED));
+}
+
+// Standard input at its end (a file, /dev/null) ends the loop as well.
+TEST_F(FrameLoop, InputAtItsEndEndsTheLoop) {
+    std::FILE* output = std::fopen("/dev/null", "w");
+    std::FILE* input = std::fopen("/dev/null", "r");
+    startCurses(output, input, "xterm-256color");
+    Probe* player = new Probe("player", &journal);
+    player->registerInterest(STEP_EVENT);
+    int frames = 0;
+    player->reaction = [&](Probe&, Event*) {
+        if (++frames == 20) {
+            GameManager::getInstance().setGameOver(true);  // the test's own way out
+        }
+    };
+    GameManager::getInstance().run(33);
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(logged(INPUT_ENDED));
+    stopCurses();
+    std::fclose(output);
+    std::fclose(input);
+}
 
 TEST_F(FrameLoopOnATerminal, GameOverInAKeyHandlerLeavesTheNextKeyUnread) {
     std::vector<int> keys;
@@ -507,6 +619,10 @@ TEST_F(GameStart, StartsEverythingInOrderAndStopsItAgain) {
     ASSERT_EQ(game.startUp(1234L, true), 0);
     EXPECT_EQ(game.getStartUpError(), "");
     EXPECT_EQ(logMessages(), FULL_START);
+    // A write past the file-size limit fails instead of killing the game.
+    struct sigaction fileSizeAction {};
+    sigaction(SIGXFSZ, nullptr, &fileSizeAction);
+    EXPECT_EQ(fileSizeAction.sa_handler, SIG_IGN);
     for (const Box& box : {world.getBoundary(), world.getView()}) {
         EXPECT_EQ(box.getCorner(), Position(0, 0));
         EXPECT_EQ(box.getHorizontal(), 80);
@@ -548,6 +664,35 @@ TEST_F(GameStart, ALogThatCannotBeOpenedStopsTheStartSilently) {
     EXPECT_TRUE(logMessages().empty());
 }
 
+// What the process's descriptor refers to, e.g. "/dev/null".
+std::string descriptorTarget(int descriptor) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error)
+        .string();
+}
+
+// Closing standard descriptors changes the whole process: a child does it.
+TEST_F(GameStart, ClosedStandardDescriptorsAreOpenedOnDevNullBeforeTheLog) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto startWithClosedDescriptors = [this] {
+        LogManager::getInstance().shutDown();
+        close(STDIN_FILENO);
+        close(STDERR_FILENO);
+        // Fails at the graphics, after the log has been opened.
+        GraphicsManager::getInstance().setTerminal(stdout, stdin, "no-such-terminal");
+        GameManager& game = GameManager::getInstance();
+        game.startUp(true);
+        const std::string log = std::filesystem::absolute(LOG_FILE_NAME).string();
+        bool ok = descriptorTarget(STDIN_FILENO) == "/dev/null" &&
+                  descriptorTarget(STDERR_FILENO) == "/dev/null" &&
+                  descriptorTarget(STDOUT_FILENO) != log;
+        game.shutDown();
+        ok = ok && logged("GameManager::startUp: Successfully started log manager");
+        std::exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(startWithClosedDescriptors(), ::testing::ExitedWithCode(0), "");
+}
+
 // The graphics and input managers must never have been started for this
 // test, and a started flag stays set for good: it runs in a fresh process.
 TEST_F(GameStart, AFailedGraphicsStartStopsOnlyWhatHadStarted) {
@@ -559,7 +704,7 @@ TEST_F(GameStart, AFailedGraphicsStartStopsOnlyWhatHadStarted) {
 // dies of the signal. The child is forked with the terminal made here, so
 // the test can look at the terminal afterwards.
 TEST(CrashRescue, AFatalSignalRestoresTheTerminalAndStillKills) {
-    for (int signalNumber : {SIGSEGV, SIGABRT}) {
+    for (int signalNumber : {SIGSEGV, SIGABRT, SIGQUIT}) {
         int master = -1;
         int slave = -1;
         winsize size{};
@@ -572,6 +717,8 @@ TEST(CrashRescue, AFatalSignalRestoresTheTerminalAndStillKills) {
         ASSERT_EQ(tcgetattr(slave, &shellModes), 0);
 
         const auto crashInCurses = [&] {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
             startCurses(output, input, "xterm-256color");
             raise(signalNumber);
         };
@@ -589,8 +736,15 @@ TEST(CrashRescue, AFatalSignalRestoresTheTerminalAndStillKills) {
         for (ssize_t n; (n = read(master, buffer, sizeof(buffer))) > 0;) {
             sent.append(buffer, static_cast<std::size_t>(n));
         }
-        EXPECT_NE(sent.rfind("\033[?25h"), std::string::npos) << "signal " << signalNumber;
-        EXPECT_NE(sent.rfind("\033[?1049l"), std::string::npos) << "signal " << signalNumber;
+        const std::size_t rescue = sent.rfind("\033[?25h");
+        ASSERT_NE(rescue, std::string::npos) << "signal " << signalNumber;
+        // After the cursor: keypad mode off, mouse reports off (the terminal's
+        // own "XM" with 0), the main screen back.
+        EXPECT_NE(sent.find("\033[?1l\033>", rescue), std::string::npos)
+            << "signal " << signalNumber;
+        EXPECT_NE(sent.find("\033[?1006;1000l", rescue), std::string::npos)
+            << "signal " << signalNumber;
+        EXPECT_NE(sent.find("\033[?1049l", rescue), std::string::npos) << "signal " << signalNumber;
         std::fclose(output);
         std::fclose(input);
         close(master);

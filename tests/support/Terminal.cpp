@@ -40,11 +40,20 @@ PseudoTerminal::PseudoTerminal(int width, int height) {
 }
 
 PseudoTerminal::~PseudoTerminal() {
-    stopping = true;
-    drainer.join();
+    hangUp();
     std::fclose(slaveOutput);
     std::fclose(slaveInput);
-    close(master);
+}
+
+void PseudoTerminal::hangUp() {
+    stopping = true;
+    if (drainer.joinable()) {
+        drainer.join();
+    }
+    if (master >= 0) {
+        close(master);
+        master = -1;
+    }
 }
 
 void PseudoTerminal::type(const std::string& bytes) {

@@ -20,6 +20,8 @@ class PseudoTerminal {
     // Gives the terminal a new size and tells this process, as a terminal
     // window does when it is resized.
     void resize(int width, int height);
+    // Closes the terminal's far side, as when its window is closed.
+    void hangUp();
     std::FILE* output() const { return slaveOutput; }
     std::FILE* input() const { return slaveInput; }
 
