@@ -129,12 +129,14 @@ start_pane() {
         "env -u LINES -u COLUMNS TERM=$PANE_TERM sh -c '$1'"
 }
 
-# start_game [COLUMNS ROWS]: the game itself. Before it starts and after it
+# start_game [COLUMNS ROWS]: the game itself, after the shell commands in
+# $GAME_SETUP and with the redirections in $GAME_REDIRECTIONS, if the caller
+# sets them. Before it starts and after it
 # ends the terminal's modes are written down; after it ends the pane stays
 # alive (so the terminal's state can be read) until release_game, and then
 # ends with the game's exit status.
 start_game() {
-    start_pane "stty -a >stty.before; \"$GAME\"; status=\$?; echo \$status >status; stty -a >stty.after; : >exited; while [ ! -e release ]; do sleep 0.1; done; exit \$status" "$WORK" "$@"
+    start_pane "${GAME_SETUP:-} stty -a >stty.before; \"$GAME\" ${GAME_REDIRECTIONS:-}; status=\$?; echo \$status >status; stty -a >stty.after; : >exited; while [ ! -e release ]; do sleep 0.1; done; exit \$status" "$WORK" "$@"
 }
 
 # resize COLUMNS ROWS: the pane's terminal takes the new size, as when the
@@ -144,17 +146,28 @@ resize() {
 }
 
 # expect_terminal_restored: after the game has ended, its modes are those
-# from before the game, the normal screen is back and the cursor shows.
-# The size may differ: the player may have resized the window meanwhile.
+# from before the game, the normal screen is back, the cursor shows, and
+# keypad mode and mouse reports are off. The size may differ: the player may
+# have resized the window meanwhile.
 expect_terminal_restored() {
     local before after
     before=$(sed 's/rows [0-9]*; columns [0-9]*;//' "$WORK/stty.before")
     after=$(sed 's/rows [0-9]*; columns [0-9]*;//' "$WORK/stty.after")
     [ "$before" = "$after" ] ||
         fail "terminal modes changed: $(diff "$WORK/stty.before" "$WORK/stty.after")"
-    local state
-    state=$(t display -p -t g 'alternate screen #{alternate_on}, cursor shown #{cursor_flag}')
-    [ "$state" = "alternate screen 0, cursor shown 1" ] || fail "after the game: $state"
+    [ "$(pane_modes)" = "alternate 0 cursor 1 keypad 0 cursor-keys 0 mouse 0" ] ||
+        fail "after the game: $(pane_modes)"
+}
+
+# The process id of the game that start_game started.
+game_pid() {
+    pgrep -P "$(t display -p -t g '#{pane_pid}')"
+}
+
+# The pane's modes as tmux sees them: alternate screen, cursor shown, keypad
+# mode, cursor keys in application mode, mouse reports.
+pane_modes() {
+    t display -p -t g 'alternate #{alternate_on} cursor #{cursor_flag} keypad #{keypad_flag} cursor-keys #{keypad_cursor_flag} mouse #{mouse_any_flag}'
 }
 
 game_exited() {
