@@ -1,8 +1,10 @@
 #include "LogManager.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +18,7 @@ LogManager::LogManager()
       logFile(nullptr),
       logPath(LOG_FILE_NAME),
       lastMessage(),
+      lastLength(-1),
       repeats(0),
       size(0),
       full(false) {}
@@ -63,6 +66,7 @@ void LogManager::closeFile() {
         logFile = nullptr;
     }
     lastMessage.clear();
+    lastLength = -1;
     repeats = 0;
     size = 0;
     full = false;
@@ -82,17 +86,20 @@ int LogManager::writeLog(const char* format, ...) {
     if (length < 0) {
         return length;
     }
-    std::string message(text);
-    if (length > LOG_LINE_LIMIT) {
-        message += "... [cut, " + std::to_string(length) + " characters in all]";
-    }
-    if (message == lastMessage) {
+    // A repeat is only counted: it costs no copy and no write.
+    const std::string_view kept(text, std::min(length, LOG_LINE_LIMIT));
+    if (length == lastLength && kept == lastMessage) {
         repeats++;
         return length;
     }
     writeRepeats();
-    writeEntry(message);
-    lastMessage = message;
+    lastMessage.assign(kept);
+    lastLength = length;
+    if (length > LOG_LINE_LIMIT) {
+        writeEntry(lastMessage + "... [cut, " + std::to_string(length) + " characters in all]");
+    } else {
+        writeEntry(lastMessage);
+    }
     return length;
 }
 

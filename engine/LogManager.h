@@ -48,7 +48,8 @@ class LogManager : public Manager {
     bool flush;               // flush after every entry
     std::FILE* logFile;       // open between a successful startUp and shutDown
     std::string logPath;      // where startUp opens the file
-    std::string lastMessage;  // the message of the last entry, to spot repeats
+    std::string lastMessage;  // the last message as kept (cut), to spot repeats
+    int lastLength;           // its length before any cut, -1 before the first
     int repeats;              // messages equal to it since, not yet written
     long size;                // bytes written to the file
     bool full;                // the size limit was reached: nothing more is written
