@@ -5,7 +5,9 @@
 set -euo pipefail
 
 play_packages=(g++ cmake make libncurses-dev)
-test_packages=(libgtest-dev libbenchmark-dev tmux clang-format groff-base)
+# clang-14 and libclang-rt-14-dev build and run the fuzz targets (libFuzzer).
+test_packages=(libgtest-dev libbenchmark-dev tmux clang-format groff-base clang-14
+               libclang-rt-14-dev)
 case ${1:-} in
     play) packages=("${play_packages[@]}") ;;
     test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;

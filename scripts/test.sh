@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every
 # test twice: a normal build and one with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer. Last, where clang with libFuzzer is at hand, the
+# file readers are fuzzed for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +23,22 @@ run_suite build/release -DTARNWICK_SANITIZE=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite build/sanitize -DTARNWICK_SANITIZE=ON
 echo "All tests passed in both builds."
+
+fuzzer_available() {
+    command -v clang++-14 >/dev/null || return 1
+    local probe
+    probe=$(mktemp -d)
+    echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' \
+        >"$probe/probe.cpp"
+    clang++-14 -fsanitize=fuzzer "$probe/probe.cpp" -o "$probe/probe" 2>/dev/null
+    local status=$?
+    rm -rf "$probe"
+    return $status
+}
+
+if fuzzer_available; then
+    run_suite build/fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DTARNWICK_FUZZ=ON
+    echo "The fuzz targets found nothing."
+else
+    echo "Fuzzing skipped: clang++-14 with libFuzzer is not installed."
+fi

@@ -1,0 +1,59 @@
+// Fuzz target for the sprite loader: the input is a sprite file, read by the
+// real loader and, when it loads, every frame drawn through real curses.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "Box.h"
+#include "FuzzInput.h"
+#include "GraphicsManager.h"
+#include "LogManager.h"
+#include "Position.h"
+#include "ResourceManager.h"
+#include "Sprite.h"
+#include "WorldManager.h"
+
+namespace {
+
+const char* const INPUT_FILE = "fuzz-input.spr";
+const char* const LABEL = "fuzz_spr";
+
+// The engine as the game starts it, its screen going to /dev/null.
+bool startEngine() {
+    LogManager::getInstance().startUp(false);
+    WorldManager& world = WorldManager::getInstance();
+    world.startUp();
+    ResourceManager::getInstance().startUp();
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.setTerminal(std::fopen("/dev/null", "w"), std::fopen("/dev/null", "r"),
+                         "xterm-256color");
+    if (graphics.startUp() != 0) {
+        return false;
+    }
+    const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
+    world.setBoundary(screen);
+    world.setView(screen);
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool started = startEngine();
+    if (!started || !writeFuzzInput(INPUT_FILE, data, size)) {
+        return 0;
+    }
+    ResourceManager& resources = ResourceManager::getInstance();
+    if (resources.loadSprite(INPUT_FILE, LABEL) != 0) {
+        return 0;
+    }
+    const Sprite* sprite = resources.getSprite(LABEL);
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    for (int index = 0; index < sprite->getFrameCount(); index++) {
+        graphics.drawFrame(Position(40, 12), sprite->getFrame(index), true, sprite->getColor());
+        graphics.drawFrame(Position(-3, 22), sprite->getFrame(index), false, sprite->getColor());
+    }
+    graphics.swapBuffers();
+    resources.unloadSprite(LABEL);
+    return 0;
+}

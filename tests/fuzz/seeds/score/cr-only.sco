@@ -1,0 +1,1 @@
+level1:10level2:20level3:30

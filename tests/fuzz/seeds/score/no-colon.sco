@@ -1,0 +1,4 @@
+level1 5
+level2=7
+
+
