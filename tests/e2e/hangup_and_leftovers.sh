@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A window closed during play ends the game through its whole stop sequence;
-# a closed standard input ends it too, instead of leaving it running; a start
+# a start with standard input closed is refused (that descriptor then is
+# /dev/null, never the log) instead of running on without a keyboard; a start
 # removes what an interrupted score save left behind, and nothing else.
 . "$(dirname "$0")/lib.sh"
 
@@ -44,8 +45,11 @@ $ending"
 # Standard input closed: the game does not run on without a keyboard.
 t kill-server 2>/dev/null || true
 rm -f "$WORK/tarnwick.log"
-GAME_REDIRECTIONS="0<&-" start_game
+GAME_REDIRECTIONS="0<&- 2>stderr.txt" start_game
 wait_until 10 "the game to end without standard input" game_exited
+[ "$(cat "$WORK/status")" = 1 ] || fail "exit status $(cat "$WORK/status") without standard input"
+[ "$(cat "$WORK/stderr.txt")" = "tarnwick: standard input is not a terminal" ] ||
+    fail "without standard input it said: $(cat "$WORK/stderr.txt")"
 expect_terminal_restored
 release_game
 wait_exit >/dev/null
