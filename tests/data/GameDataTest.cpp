@@ -1,47 +1,27 @@
 // The game's own pictures and levels, read through the real loaders.
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "GameData.h"
 #include "ObjectList.h"
-#include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
 #include "enemies/AbstractEnemy.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
-#include "shell/game.h"
 #include "utility.h"
 
 namespace {
 
-// Works in a temporary directory that links to the repository's data.
-class GameData : public GameFixture {
-  protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/sprites", "sprites");
-        std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/levels", "levels");
-        loadResources("");
-    }
-
-    Sprite* sprite(const std::string& label) {
-        Sprite* found = ResourceManager::getInstance().getSprite(label);
-        EXPECT_NE(found, nullptr) << label;
-        return found;
-    }
-
-    // The rows a centred sprite covers when its object stands on the row.
-    static std::pair<int, int> rowsCovered(const Sprite* sprite, int row) {
-        const int top = row - sprite->getHeight() / 2;
-        return {top, top + sprite->getHeight() - 1};
-    }
-};
+// The rows a centred sprite covers when its object stands on the row.
+std::pair<int, int> rowsCovered(const Sprite* sprite, int row) {
+    const int top = row - sprite->getHeight() / 2;
+    return {top, top + sprite->getHeight() - 1};
+}
 
 const char* const LABELS[] = {
     "tank_up_spr",

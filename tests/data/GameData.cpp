@@ -1,0 +1,19 @@
+#include "GameData.h"
+
+#include <filesystem>
+
+#include "ResourceManager.h"
+#include "shell/game.h"
+
+void GameData::SetUp() {
+    GameFixture::SetUp();
+    std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/sprites", "sprites");
+    std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/levels", "levels");
+    loadResources("");
+}
+
+Sprite* GameData::sprite(const std::string& label) {
+    Sprite* found = ResourceManager::getInstance().getSprite(label);
+    EXPECT_NE(found, nullptr) << label;
+    return found;
+}
