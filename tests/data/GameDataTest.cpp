@@ -147,6 +147,80 @@ TEST_F(GameData, SizesThatFitTheScreen) {
     }
 }
 
+// Whether the label names something that hurts the tank or a shot.
+bool isActorOrShot(const std::string& label) {
+    return label.rfind("enemy_", 0) == 0 || label.rfind("bomb_", 0) == 0 || label == "shield_spr" ||
+           label == "player_bullet_spr";
+}
+
+// The runs of three or more drawn characters in the frame's rows.
+std::vector<std::string> shapesOf(const Sprite* sprite, int index) {
+    const std::string text = sprite->getFrame(index).getFrame();
+    std::vector<std::string> shapes;
+    for (int row = 0; row < sprite->getHeight(); row++) {
+        std::string run;
+        for (int column = 0; column <= sprite->getWidth(); column++) {
+            const std::size_t at = static_cast<std::size_t>(row * sprite->getWidth() + column);
+            const char cell = column < sprite->getWidth() ? text[at] : ' ';
+            if (cell != ' ' && cell != '$') {
+                run += cell;
+            } else {
+                if (run.size() >= 3) {
+                    shapes.push_back(run);
+                }
+                run.clear();
+            }
+        }
+    }
+    return shapes;
+}
+
+// A first-time player must not take the scenery for something to shoot or
+// to dodge: no colour, face or shot of an enemy is drawn behind the play.
+TEST_F(GameData, SceneryBorrowsNoColourShapeOrShotOfTheEnemies) {
+    std::set<int> actorColours;
+    std::set<std::string> actorShapes;
+    std::set<char> shotCharacters;
+    for (const char* label : LABELS) {
+        const Sprite* actor = sprite(label);
+        if (!actor || !isActorOrShot(label)) {
+            continue;
+        }
+        actorColours.insert(actor->getColor());
+        for (int index = 0; index < actor->getFrameCount(); index++) {
+            const std::vector<std::string> shapes = shapesOf(actor, index);
+            actorShapes.insert(shapes.begin(), shapes.end());
+            if (actor->getWidth() == 1 && actor->getHeight() == 1) {
+                shotCharacters.insert(actor->getFrame(index).getFrame()[0]);
+            }
+        }
+    }
+    ASSERT_FALSE(actorShapes.empty());
+    ASSERT_FALSE(shotCharacters.empty());
+    for (const char* label : LABELS) {
+        const Sprite* scenery = sprite(label);
+        if (!scenery || std::string(label).rfind("background_", 0) != 0) {
+            continue;
+        }
+        EXPECT_EQ(actorColours.count(scenery->getColor()), 0u) << label;
+        for (int index = 0; index < scenery->getFrameCount(); index++) {
+            const std::string text = scenery->getFrame(index).getFrame();
+            for (char shot : shotCharacters) {
+                EXPECT_EQ(text.find(shot), std::string::npos)
+                    << label << " frame " << index << " draws '" << shot << "'";
+            }
+            for (int row = 0; row < scenery->getHeight(); row++) {
+                const std::string line =
+                    text.substr(row * scenery->getWidth(), scenery->getWidth());
+                for (const std::string& shape : actorShapes) {
+                    EXPECT_EQ(line.find(shape), std::string::npos)
+                        << label << " frame " << index << " draws '" << shape << "'";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GameData, TheMarkerReachesTheTankAndTheFlameSparesAResting) {
     const Sprite* tank = sprite("tank_up_spr");
     const Sprite* marker = sprite("level_end_spr");
