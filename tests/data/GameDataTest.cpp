@@ -14,6 +14,7 @@
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
 #include "utility.h"
+#include "vocabulary/ObjectTypes.h"
 
 namespace {
 
@@ -294,6 +295,63 @@ TEST_P(GameLevels, LoadsSilentlyKeepsEnemiesBetweenTheWallsAndLastsItsBar) {
     ASSERT_GT(iconAtEnd, 0);
     ASSERT_GT(levelEnded, 0);
     EXPECT_NEAR(levelEnded, iconAtEnd, iconAtEnd * 0.05) << GetParam();
+}
+
+// The rows a box covers.
+std::pair<int, int> rowsOf(const Box& box) {
+    const int top = box.getCorner().getY();
+    return {top, top + box.getVertical() - 1};
+}
+
+bool rowsMeet(std::pair<int, int> a, std::pair<int, int> b) {
+    return a.first <= b.second && b.first <= a.second;
+}
+
+// A flip is always a way out: an enemy that runs along the rows of the tank
+// on the floor never comes close to one that runs along the rows of the tank
+// on the ceiling. (A flip takes 32 steps, in which enemies drift 16 columns.)
+// Followers are left out: they choose their wall by following the tank.
+TEST_P(GameLevels, AFlipAlwaysLeadsOutOfTheWay) {
+    const int clearance = 24;  // columns
+    registerGameLevels();
+    startScores("");
+    ASSERT_EQ(LevelManager::getInstance().loadLevel(GetParam()), 0);
+    const Tank* tank = getTank();
+    ASSERT_NE(tank, nullptr);
+    int topWall = HEIGHT;
+    for (Object* wall : objectsOfType(WALL_TYPE)) {
+        topWall = std::min(topWall, wall->getPosition().getY());
+    }
+    // The treads stop the flipped tank on the row below the top wall.
+    const auto floorRows = rowsOf(tank->getWorldBox());
+    const int height = tank->getBox().getVertical();
+    const std::pair<int, int> ceilingRows{topWall + 1 - height / 2,
+                                          topWall + 1 - height / 2 + height - 1};
+
+    std::vector<Object*> alongFloor;
+    std::vector<Object*> alongCeiling;
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    for (int index = 0; index < all.getCount(); index++) {
+        auto* enemy = dynamic_cast<AbstractEnemy*>(all.getObject(index));
+        if (!enemy || enemy->getType() == FOLLOWER_ENEMY_TYPE) {
+            continue;
+        }
+        enemy->spawn();  // the sprite and box it shows on the screen
+        const auto rows = rowsOf(enemy->getWorldBox());
+        if (rowsMeet(rows, floorRows)) {
+            alongFloor.push_back(enemy);
+        }
+        if (rowsMeet(rows, ceilingRows)) {
+            alongCeiling.push_back(enemy);
+        }
+    }
+    for (const Object* low : alongFloor) {
+        for (const Object* high : alongCeiling) {
+            EXPECT_GE(std::abs(low->getPosition().getX() - high->getPosition().getX()), clearance)
+                << low->getType() << " at " << low->getPosition() << ", " << high->getType()
+                << " at " << high->getPosition();
+        }
+    }
 }
 
 TEST_F(GameData, LevelsUseEveryKindAndTheFirstTeaches) {

@@ -1,11 +1,12 @@
 // The game's levels played out in-process on the real loaders and classes,
 // at 80 x 24, with fixed seeds: by an idle tank, and by the scripted player.
-// Set TARNWICK_VERBOSE to print the table of the runs.
+// Set TARNWICK_VERBOSE to print the tables of the runs.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +28,10 @@ namespace {
 
 const char* const LEVELS[] = {"level1",       "level2",       "level3",
                               "level1-hyper", "level2-hyper", "level3-hyper"};
+const int LEVEL_COUNT = 6;
+const int HYPER_OFFSET = 3;  // each level's hyper version comes three places later
 const int IDLE_SEEDS = 3;
+const int PLAYED_SEEDS = 10;
 // The level end reaches the tank after about 3300 frames on the longest level.
 const int FRAME_LIMIT = 5000;
 
@@ -119,6 +123,43 @@ TEST_F(LevelPlay, AnIdleTankLosesEveryLevelBeforeItsEnd) {
     }
     if (verbose()) {
         std::printf("%s", table.c_str());
+    }
+}
+
+double mean(const std::vector<int>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+TEST_F(LevelPlay, TheScriptedPlayerFindsEachLevelHarderThanTheOneBefore) {
+    std::vector<int> lives[LEVEL_COUNT];
+    std::vector<int> points[LEVEL_COUNT];
+    std::string table = tableHeading("Scripted player: lives left (points) per level and seed",
+                                     PLAYED_SEEDS, " %-10d") +
+                        "  mean\n";
+    for (int level = 0; level < LEVEL_COUNT; level++) {
+        table += formatted("%-13s", LEVELS[level]);
+        for (unsigned seed = 1; seed <= PLAYED_SEEDS; seed++) {
+            ScriptedPlayer player;
+            const Outcome outcome = play(LEVELS[level], seed, &player);
+            lives[level].push_back(outcome.lives);
+            points[level].push_back(outcome.points);
+            table += formatted(" %d (%6d)", outcome.lives, outcome.points);
+        }
+        table += formatted("  %.1f (%.0f)\n", mean(lives[level]), mean(points[level]));
+    }
+    if (verbose()) {
+        std::printf("%s", table.c_str());
+    }
+
+    const int comfortable =
+        std::count_if(lives[0].begin(), lives[0].end(), [](int left) { return left >= 3; });
+    EXPECT_GT(comfortable, PLAYED_SEEDS / 2) << table;
+    for (int level = 0; level + 1 < HYPER_OFFSET; level++) {
+        EXPECT_GT(mean(lives[level]), mean(lives[level + 1])) << LEVELS[level] << "\n" << table;
+    }
+    for (int level = 0; level < HYPER_OFFSET; level++) {
+        EXPECT_GT(mean(lives[level]), mean(lives[level + HYPER_OFFSET])) << LEVELS[level] << "\n"
+                                                                         << table;
     }
 }
 
