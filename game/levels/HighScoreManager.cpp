@@ -147,6 +147,16 @@ void removeStaleTemporaries(const std::string& file) {
     }
 }
 
+// Says how often a skipped line came again right after itself, if it did.
+void logRepeatedLine(const std::string& line, long repeats) {
+    if (repeats > 0) {
+        LogManager::getInstance().writeLog(
+            "HighScoreManager::loadScores(): Line '%s' came [%ld] more times in a row, skipped "
+            "each time",
+            line.c_str(), repeats);
+    }
+}
+
 }  // namespace
 
 HighScoreManager::HighScoreManager() : scoreCount(0), fileName(NO_FILE) {}
@@ -203,40 +213,27 @@ int HighScoreManager::loadScores(std::string file) {
         log.writeLog("HighScoreManager::loadScores(): Unable to load file '%s'", file.c_str());
         return -1;
     }
-    const LevelManager& levels = LevelManager::getInstance();
     std::vector<bool> read(scoreCount, false);
+    std::string line;
+    std::string previous;
+    bool previousSkipped = false;
+    long repeats = 0;  // lines equal to the skipped one before them, not yet logged
     while (input.good()) {
-        std::string line;
         std::getline(input, line);
-        const std::size_t colon = line.find(':');
-        if (colon == std::string::npos) {
-            log.writeLog(
-                "HighScoreManager::loadScores(): Did not find colon on line '%s', skipping",
-                line.c_str());
+        // A skipped line met again is skipped again for the same reason: it
+        // is only counted, so that a huge file of one bad line costs little
+        // more than reading it.
+        if (previousSkipped && line == previous) {
+            repeats++;
             continue;
         }
-        const std::string name = line.substr(0, colon);
-        const int index = levels.findLevel(name);
-        if (index < 0 || index >= scoreCount) {
-            log.writeLog("HighScoreManager::loadScores(): Unable to find level '%s'", name.c_str());
-            continue;
-        }
-        if (read[index]) {
-            log.writeLog(
-                "HighScoreManager::loadScores(): Score for level '%s' already read as [%d]",
-                name.c_str(), scores[index]);
-            continue;
-        }
-        // A number outside the range of an int is no score at all: wrapped, it
-        // could become an unbeatable one.
-        if (!stringToInt(line.substr(colon + 1), &scores[index])) {
-            log.writeLog(
-                "HighScoreManager::loadScores(): Score on line '%s' is out of range, skipping",
-                line.c_str());
-            continue;
-        }
-        read[index] = true;
+        logRepeatedLine(previous, repeats);
+        repeats = 0;
+        previousSkipped = !readScoreLine(line, read);
+        previous.swap(line);
     }
+    logRepeatedLine(previous, repeats);
+    const LevelManager& levels = LevelManager::getInstance();
     for (int index = 0; index < scoreCount; index++) {
         if (!read[index]) {
             log.writeLog("HighScoreManager::loadScores(): Did not find a score for level '%s'",
@@ -245,6 +242,36 @@ int HighScoreManager::loadScores(std::string file) {
         }
     }
     return 0;
+}
+
+bool HighScoreManager::readScoreLine(const std::string& line, std::vector<bool>& read) {
+    LogManager& log = LogManager::getInstance();
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) {
+        log.writeLog("HighScoreManager::loadScores(): Did not find colon on line '%s', skipping",
+                     line.c_str());
+        return false;
+    }
+    const std::string name = line.substr(0, colon);
+    const int index = LevelManager::getInstance().findLevel(name);
+    if (index < 0 || index >= scoreCount) {
+        log.writeLog("HighScoreManager::loadScores(): Unable to find level '%s'", name.c_str());
+        return false;
+    }
+    if (read[index]) {
+        log.writeLog("HighScoreManager::loadScores(): Score for level '%s' already read as [%d]",
+                     name.c_str(), scores[index]);
+        return false;
+    }
+    // A number outside the range of an int is no score at all: wrapped, it
+    // could become an unbeatable one.
+    if (!stringToInt(line.substr(colon + 1), &scores[index])) {
+        log.writeLog("HighScoreManager::loadScores(): Score on line '%s' is out of range, skipping",
+                     line.c_str());
+        return false;
+    }
+    read[index] = true;
+    return true;
 }
 
 int HighScoreManager::getScore(int index) const {

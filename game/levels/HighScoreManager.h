@@ -37,6 +37,10 @@ class HighScoreManager : public Manager {
   private:
     HighScoreManager();
 
+    // Stores the line's score unless the line is malformed, names no level
+    // or a level already read (each logged); whether it stored one.
+    bool readScoreLine(const std::string& line, std::vector<bool>& read);
+
     int scoreCount;
     std::vector<int> scores;    // entry i: the best of level i
     std::string fileName;       // the file loaded, "__no_file__" before

@@ -166,7 +166,7 @@ TEST_F(HighScores, HugeMalformedFilesLeaveASmallLog) {
     // Every line of unknown name logs two lines, so the log reaches its limit.
     std::string unknown;
     while (unknown.size() < 2 * 1024 * 1024) {
-        unknown += "bogus:1\n";
+        unknown += "bogus:1\nfake:1\n";
     }
     ASSERT_EQ(startScores(unknown), 0);
     EXPECT_EQ(allScores(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
@@ -174,19 +174,30 @@ TEST_F(HighScores, HugeMalformedFilesLeaveASmallLog) {
               static_cast<std::uintmax_t>(LOG_SIZE_LIMIT));
     EXPECT_NE(logMessages().back().find("The log has reached its limit"), std::string::npos);
 
-    // A line repeated over and over is logged once, with a count.
-    LogManager::getInstance().startUp(true);
-    std::string duplicates = "level1:5\n";
-    for (int i = 0; i < 100000; i++) {
-        duplicates += "level1:6\n";
+    // A line repeated over and over is logged once, with a count; so is a
+    // line of an unknown level, whose two messages a count of the log's
+    // alone would not catch.
+    const std::pair<const char*, const char*> runs[] = {
+        {"level1:6",
+         "HighScoreManager::loadScores(): Score for level 'level1' already read as [5]"},
+        {"bogus:1", "HighScoreManager::loadScores(): Unable to find level 'bogus'"},
+    };
+    for (const auto& [repeated, firstMessage] : runs) {
+        SCOPED_TRACE(repeated);
+        LogManager::getInstance().startUp(true);
+        std::string duplicates = "level1:5\n";
+        for (int i = 0; i < 100000; i++) {
+            duplicates += std::string(repeated) + "\n";
+        }
+        duplicates += "level2:7\n";
+        ASSERT_EQ(startScores(duplicates), 0);
+        EXPECT_EQ(scores().getScore(0), 5);
+        EXPECT_EQ(scores().getScore(1), 7) << "the line after the run is read";
+        EXPECT_TRUE(logged(firstMessage));
+        EXPECT_TRUE(logged("HighScoreManager::loadScores(): Line '" + std::string(repeated) +
+                           "' came [99999] more times in a row, skipped each time"));
+        EXPECT_LT(scoreMessages().size(), 12u);
     }
-    ASSERT_EQ(startScores(duplicates), 0);
-    EXPECT_EQ(scores().getScore(0), 5);
-    const std::vector<std::string> messages = scoreMessages();
-    ASSERT_GE(messages.size(), 1u);
-    EXPECT_EQ(messages[0],
-              "HighScoreManager::loadScores(): Score for level 'level1' already read as [5]");
-    EXPECT_TRUE(logged("LogManager::writeLog(): The line before was repeated [99999] more times"));
 }
 
 TEST_F(HighScores, UnreadableFileLeavesTheManagerUnstarted) {
