@@ -73,16 +73,21 @@ void LogManager::closeFile() {
 }
 
 int LogManager::writeLog(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = writeLogArguments(format, arguments);
+    va_end(arguments);
+    return length;
+}
+
+int LogManager::writeLogArguments(const char* format, va_list arguments) {
     if (!logFile) {
         return 0;
     }
     // Formatting into a fixed buffer reads a huge argument once and keeps
     // only what is written.
     char text[LOG_LINE_LIMIT + 1];
-    va_list arguments;
-    va_start(arguments, format);
     const int length = std::vsnprintf(text, sizeof(text), format, arguments);
-    va_end(arguments);
     if (length < 0) {
         return length;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -33,6 +34,9 @@ class LogManager : public Manager {
     // the length of the formatted message. While no file is open nothing is
     // written and 0 is returned.
     int writeLog(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The same, with the arguments of a caller's own variadic function.
+    int writeLogArguments(const char* format, va_list arguments)
+        __attribute__((format(printf, 2, 0)));
     // The local time in ctime layout with its newline, in a buffer the next call overwrites.
     char* getTimeString();
 

@@ -1,5 +1,8 @@
 #include "ResourceManager.h"
 
+#include <cstdarg>
+#include <cstdio>
+
 #include "LogManager.h"
 #include "Sprite.h"
 #include "utility.h"
@@ -7,6 +10,27 @@
 namespace {
 
 const char* const READ_ERROR = "__ERROR__";
+
+// The first fault logged since the load in progress began: the reason it
+// fails, if it does.
+std::string firstFault;
+
+// Logs a fault of the sprite file being read, keeping the first.
+__attribute__((format(printf, 1, 2))) void logFault(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    va_list kept;
+    va_copy(kept, arguments);
+    LogManager::getInstance().writeLogArguments(format, arguments);
+    va_end(arguments);
+    if (firstFault.empty()) {
+        // As long as the log keeps it.
+        char text[LOG_LINE_LIMIT + 1];
+        std::vsnprintf(text, sizeof(text), format, kept);
+        firstFault = text;
+    }
+    va_end(kept);
+}
 
 // The next line without its carriage return, if it has one.
 std::string readLine(std::ifstream& file) {
@@ -25,12 +49,11 @@ bool readTaggedValue(std::ifstream& file, int* lineNumber, const char* tag, cons
     const std::string line = readLine(file);
     const std::string tagText(tag);
     bool found = false;
-    LogManager& log = LogManager::getInstance();
     if (line.find(tagText) == std::string::npos) {
-        log.writeLog("%s(): Unable to find tag '%s' on line [%d]", function, tag, *lineNumber);
+        logFault("%s(): Unable to find tag '%s' on line [%d]", function, tag, *lineNumber);
     } else if (line.size() == tagText.size()) {
-        log.writeLog("%s(): Tag '%s' and string on line [%d] are identical", function, tag,
-                     *lineNumber);
+        logFault("%s(): Tag '%s' and string on line [%d] are identical", function, tag,
+                 *lineNumber);
     } else {
         // The value starts one separator character after the tag's length.
         const std::size_t start = tagText.size() + 1;
@@ -50,8 +73,8 @@ int readLineInt(std::ifstream& file, int* lineNumber, const char* tag) {
     }
     int number = 0;
     if (!stringToInt(value, &number)) {
-        LogManager::getInstance().writeLog("readLineInt(): Value '%s' on line [%d] is out of range",
-                                           value.c_str(), *lineNumber - 1);
+        logFault("readLineInt(): Value '%s' on line [%d] is out of range", value.c_str(),
+                 *lineNumber - 1);
         return -1;
     }
     return number;
@@ -66,36 +89,100 @@ std::string readLineStr(std::ifstream& file, int* lineNumber, const char* tag) {
 }
 
 Frame readFrame(std::ifstream& file, int* lineNumber, int width, int height) {
-    LogManager& log = LogManager::getInstance();
     std::string rows;
     for (int row = 0; row < height; row++) {
         if (!file.good()) {
-            log.writeLog("readFrame(): Error on line [%d] - End of file reached", *lineNumber);
+            logFault("readFrame(): Error on line [%d] - End of file reached", *lineNumber);
             return Frame();
         }
         const std::string line = readLine(file);
         if (static_cast<int>(line.size()) > width) {
-            log.writeLog("readFrame(): Error on line [%d] - Expected width of [%d] but got [%d]",
-                         *lineNumber, width, static_cast<int>(line.size()));
-            log.writeLog("readFrame(): Line was '%s'", line.c_str());
+            logFault("readFrame(): Error on line [%d] - Expected width of [%d] but got [%d]",
+                     *lineNumber, width, static_cast<int>(line.size()));
+            logFault("readFrame(): Line was '%s'", line.c_str());
             return Frame();
         }
         rows += line;
         (*lineNumber)++;
     }
     if (!file.good()) {
-        log.writeLog("readFrame(): Error on line [%d] - End of file reached", *lineNumber);
+        logFault("readFrame(): Error on line [%d] - End of file reached", *lineNumber);
         return Frame();
     }
     const std::string endLine = readLine(file);
     if (endLine.find("end") == std::string::npos) {
-        log.writeLog("readFrame(): Error on line [%d] - Expected 'end', but found '%s'",
-                     *lineNumber, endLine.c_str());
+        logFault("readFrame(): Error on line [%d] - Expected 'end', but found '%s'", *lineNumber,
+                 endLine.c_str());
         return Frame();
     }
     (*lineNumber)++;
     return Frame(width, height, rows);
 }
+
+namespace {
+
+// The sprite of the file, without its label, or null when the file cannot
+// be read or breaks the format.
+Sprite* readSpriteFile(const std::string& filename) {
+    std::ifstream file(filename);
+    if (!file.is_open()) {
+        logFault("ResourceManager::loadSprite(): unable to load file '%s'", filename.c_str());
+        return nullptr;
+    }
+    int lineNumber = 1;
+    const int frameCount = readLineInt(file, &lineNumber, "frames");
+    if (frameCount < 0) {
+        logFault("ResourceManager::loadSprite(): Unable to get number of frames from '%s'",
+                 filename.c_str());
+        return nullptr;
+    }
+    const int width = readLineInt(file, &lineNumber, "width");
+    if (width < 0) {
+        logFault("ResourceManager::loadSprite(): Unable to get width of frames from '%s'",
+                 filename.c_str());
+        return nullptr;
+    }
+    const int height = readLineInt(file, &lineNumber, "height");
+    if (height < 0) {
+        logFault("ResourceManager::loadSprite(): Unable to get height of frames from '%s'",
+                 filename.c_str());
+        return nullptr;
+    }
+    if (width > MAX_FRAME_SIZE || height > MAX_FRAME_SIZE) {
+        logFault(
+            "ResourceManager::loadSprite(): Frames of [%d x %d] from '%s' are larger than the "
+            "limit of [%d x %d]",
+            width, height, filename.c_str(), MAX_FRAME_SIZE, MAX_FRAME_SIZE);
+        return nullptr;
+    }
+    const std::string colorName = readLineStr(file, &lineNumber, "color");
+    if (colorName == READ_ERROR) {
+        // Not fatal: the sprite loads in the default colour.
+        logFault("ResourceManager::loadSprite(): Unable to get color from '%s'", filename.c_str());
+    }
+    Sprite* sprite = new Sprite(frameCount);
+    for (int index = 0; index < frameCount; index++) {
+        if (!file.good()) {
+            logFault("ResourceManager::loadSprite(): File '%s' ended prematurely on line [%d]",
+                     filename.c_str(), lineNumber);
+            delete sprite;
+            return nullptr;
+        }
+        sprite->addFrame(readFrame(file, &lineNumber, width, height));
+        if (sprite->getFrame(index).getFrame().empty()) {
+            logFault("ResourceManager::loadSprite(): Problem with frame [%d] from file '%s'", index,
+                     filename.c_str());
+            delete sprite;
+            return nullptr;
+        }
+    }
+    sprite->setColor(colorStringToNumber(colorName));
+    sprite->setWidth(width);
+    sprite->setHeight(height);
+    return sprite;
+}
+
+}  // namespace
 
 ResourceManager::ResourceManager() : spriteCount(0) {}
 
@@ -114,71 +201,24 @@ void ResourceManager::shutDown() {
 }
 
 int ResourceManager::loadSprite(std::string filename, std::string label) {
-    LogManager& log = LogManager::getInstance();
+    firstFault.clear();
+    Sprite* sprite = nullptr;
     if (spriteCount == MAX_SPRITES) {
-        log.writeLog("ResourceManager::loadSprite(): Unable to add sprite - max limit reached");
+        logFault("ResourceManager::loadSprite(): Unable to add sprite - max limit reached");
+    } else {
+        sprite = readSpriteFile(filename);
+    }
+    if (!sprite) {
+        loadError = firstFault;
         return -1;
-    }
-    std::ifstream file(filename);
-    if (!file.is_open()) {
-        log.writeLog("ResourceManager::loadSprite(): unable to load file '%s'", filename.c_str());
-        return -1;
-    }
-    int lineNumber = 1;
-    const int frameCount = readLineInt(file, &lineNumber, "frames");
-    if (frameCount < 0) {
-        log.writeLog("ResourceManager::loadSprite(): Unable to get number of frames from '%s'",
-                     filename.c_str());
-        return -1;
-    }
-    const int width = readLineInt(file, &lineNumber, "width");
-    if (width < 0) {
-        log.writeLog("ResourceManager::loadSprite(): Unable to get width of frames from '%s'",
-                     filename.c_str());
-        return -1;
-    }
-    const int height = readLineInt(file, &lineNumber, "height");
-    if (height < 0) {
-        log.writeLog("ResourceManager::loadSprite(): Unable to get height of frames from '%s'",
-                     filename.c_str());
-        return -1;
-    }
-    if (width > MAX_FRAME_SIZE || height > MAX_FRAME_SIZE) {
-        log.writeLog(
-            "ResourceManager::loadSprite(): Frames of [%d x %d] from '%s' are larger than the "
-            "limit of [%d x %d]",
-            width, height, filename.c_str(), MAX_FRAME_SIZE, MAX_FRAME_SIZE);
-        return -1;
-    }
-    const std::string colorName = readLineStr(file, &lineNumber, "color");
-    if (colorName == READ_ERROR) {
-        // Not fatal: the sprite loads in the default colour.
-        log.writeLog("ResourceManager::loadSprite(): Unable to get color from '%s'",
-                     filename.c_str());
-    }
-    Sprite* sprite = new Sprite(frameCount);
-    for (int index = 0; index < frameCount; index++) {
-        if (!file.good()) {
-            log.writeLog("ResourceManager::loadSprite(): File '%s' ended prematurely on line [%d]",
-                         filename.c_str(), lineNumber);
-            delete sprite;
-            return -1;
-        }
-        sprite->addFrame(readFrame(file, &lineNumber, width, height));
-        if (sprite->getFrame(index).getFrame().empty()) {
-            log.writeLog("ResourceManager::loadSprite(): Problem with frame [%d] from file '%s'",
-                         index, filename.c_str());
-            delete sprite;
-            return -1;
-        }
     }
     sprite->setLabel(label);
-    sprite->setColor(colorStringToNumber(colorName));
-    sprite->setWidth(width);
-    sprite->setHeight(height);
     sprites[spriteCount++] = sprite;
+    loadError.clear();
     return 0;
 }
+
+std::string ResourceManager::getLoadError() const { return loadError; }
 
 int ResourceManager::findSprite(const std::string& label) const {
     for (int index = 0; index < spriteCount; index++) {

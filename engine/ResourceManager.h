@@ -21,6 +21,9 @@ class ResourceManager : public Manager {
 
     // Reads the file and adds its sprite under the label; -1 on failure.
     int loadSprite(std::string filename, std::string label);
+    // Why the last load failed: the first fault it logged, as the log has it
+    // (cut to the log's line limit). Empty after a load that succeeded.
+    std::string getLoadError() const;
     int unloadSprite(std::string label);
     // The earliest loaded sprite with the label, or null.
     Sprite* getSprite(std::string label) const;
@@ -32,6 +35,7 @@ class ResourceManager : public Manager {
 
     Sprite* sprites[MAX_SPRITES];  // owned; slots 0 to spriteCount - 1 in load order
     int spriteCount;
+    std::string loadError;  // why the last load failed, or empty
 };
 
 // The sprite file reader. Each function reads from the open file and advances

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Frame.h"
+#include "LogManager.h"
 #include "Probe.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
@@ -148,6 +149,8 @@ TEST_F(Sprites, MalformedFilesFailWithTheirLines) {
         const std::string label = "bad" + std::to_string(row++);
         EXPECT_EQ(resources.loadSprite(FILE_NAME, label), -1) << c.what;
         EXPECT_EQ(messagesFrom(logMessages(), logBefore), c.log) << c.what;
+        // The reason handed back is the first line: the root of the fault.
+        EXPECT_EQ(resources.getLoadError(), c.log.front()) << c.what;
         EXPECT_EQ(resources.getSprite(label), nullptr) << c.what;
     }
 
@@ -157,6 +160,25 @@ TEST_F(Sprites, MalformedFilesFailWithTheirLines) {
     EXPECT_EQ(
         messagesFrom(logMessages(), logBefore),
         (std::vector<std::string>{"ResourceManager::loadSprite(): unable to load file 'bad.spr'"}));
+    EXPECT_EQ(resources.getLoadError(),
+              "ResourceManager::loadSprite(): unable to load file 'bad.spr'");
+}
+
+// The reason is that of the last load alone: a good load clears it, also one
+// that logged a fault it could live with. A huge line is cut as in the log.
+TEST_F(Sprites, LoadErrorIsThatOfTheLastLoad) {
+    writeFile(FILE_NAME,
+              "frames 1\nwidth 3\nheight 1\ncolor red\nabc\n" + std::string(5000, 'x') + "\n");
+    EXPECT_EQ(resources.loadSprite(FILE_NAME, "long"), -1);
+    const std::string error = resources.getLoadError();
+    EXPECT_EQ(error.rfind("readFrame(): Error on line [6] - Expected 'end', but found 'xxx", 0), 0u)
+        << error;
+    EXPECT_EQ(error.size(), static_cast<std::size_t>(LOG_LINE_LIMIT));
+
+    writeFile(FILE_NAME, "frames 1\nwidth 3\nheight 1\ncolour red\nabc\nend\n");
+    EXPECT_EQ(resources.loadSprite(FILE_NAME, "white"), 0);
+    EXPECT_TRUE(logged("ResourceManager::loadSprite(): Unable to get color from 'bad.spr'"));
+    EXPECT_EQ(resources.getLoadError(), "");
 }
 
 struct GoodFile {
