@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "LogManager.h"
+#include "ObjectList.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "common/Notices.h"
@@ -34,6 +35,8 @@ const char* faultText(LevelFault fault) {
             return "Unable to find segment start tag in level";
         case LevelFault::NO_SEGMENT_END:
             return "Unable to find segment end tag in level";
+        case LevelFault::TOO_MANY_OBJECTS:
+            return "Too many objects for the world in level";
     }
     return "";
 }
@@ -147,7 +150,10 @@ int LevelManager::loadLevel(int index) {
         return -1;
     }
     LevelDescription level;
-    const LevelFault fault = readLevel(dataDirectory, levels[index], level);
+    LevelFault fault = readLevel(dataDirectory, levels[index], level);
+    if (fault == LevelFault::NONE) {
+        fault = checkRoom(level, *screens);
+    }
     if (fault != LevelFault::NONE) {
         reportUnreadable(levels[index], fault);
         return -1;
@@ -159,6 +165,20 @@ int LevelManager::loadLevel(int index) {
         Notices::getInstance().withdraw(unreadableNotice(level.name));
     });
     return 0;
+}
+
+// A level whose objects would not all fit leaves the tank or the level end
+// out, and cannot be played.
+LevelFault LevelManager::checkRoom(const LevelDescription& level,
+                                   const ScreenBuilder& screens) const {
+    const int needed = screens.countLevelObjects(level);
+    if (needed <= MAX_OBJECTS) {
+        return LevelFault::NONE;
+    }
+    LogManager::getInstance().writeLog(
+        "LevelManager::loadLevel(): Level '%s' needs room for [%d] objects, the world holds [%d]",
+        level.name.c_str(), needed, MAX_OBJECTS);
+    return LevelFault::TOO_MANY_OBJECTS;
 }
 
 // The log says what was wrong, the menu that the level could not be played.

@@ -5,6 +5,7 @@
 #include "Manager.h"
 
 class ScreenBuilder;
+struct LevelDescription;
 enum class LevelFault;
 
 inline constexpr int MAX_LEVELS = 20;
@@ -43,7 +44,8 @@ class LevelManager : public Manager {
     int loadLevel(std::string name);
     // 0 when the level was built, or will be at the start of the next frame.
     // -1 for a level not in the list (nothing changes), or for a file that
-    // cannot be read or breaks the format: nothing is built, the menu shows
+    // cannot be read, breaks the format or places more than the world can
+    // hold: nothing is built, the menu shows
     // why in a notice, and from any other screen the menu is put up.
     int loadLevel(int index);
     // The tank and the walls on their own.
@@ -56,6 +58,7 @@ class LevelManager : public Manager {
 
     // The builder, or null after logging that the operation has none.
     ScreenBuilder* builderFor(const char* operation) const;
+    LevelFault checkRoom(const LevelDescription& level, const ScreenBuilder& screens) const;
     void reportUnreadable(const std::string& name, LevelFault fault);
 
     int currentLevel;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "LogManager.h"
+#include "ObjectList.h"
 #include "WorldManager.h"
 
 namespace {
@@ -33,6 +34,12 @@ const LevelCharacter* findCharacter(char cell) {
     return nullptr;
 }
 
+// More pieces than the world holds objects: no level that size can be built,
+// and reading on would only fill memory.
+bool isOverCapacity(const std::vector<PlacedPiece>& pieces) {
+    return pieces.size() > static_cast<std::size_t>(MAX_OBJECTS);
+}
+
 // Lays the segments out left to right, each starting where the widest row
 // read so far ended.
 LevelFault readSegments(std::ifstream& file, int* largestEndColumn,
@@ -48,6 +55,9 @@ LevelFault readSegments(std::ifstream& file, int* largestEndColumn,
         while (file.good() && !contains(line, SEGMENT_END)) {
             *largestEndColumn =
                 std::max(*largestEndColumn, loadLine(line, segmentStart, y, pieces));
+            if (isOverCapacity(pieces)) {
+                return LevelFault::TOO_MANY_OBJECTS;
+            }
             y++;
             std::getline(file, line);
         }
@@ -78,6 +88,11 @@ LevelFault readLevel(const std::string& dataDirectory, const std::string& name,
         return LevelFault::NO_FILE_START;
     }
     const LevelFault fault = readSegments(file, &largestEndColumn, level.pieces);
+    if (fault == LevelFault::TOO_MANY_OBJECTS) {
+        LogManager::getInstance().writeLog(
+            "readLevel(): Level '%s' places more than [%d] objects, more than the world holds",
+            name.c_str(), MAX_OBJECTS);
+    }
     level.levelEndColumn = largestEndColumn + LEVEL_END_DISTANCE;
     return fault;
 }
@@ -108,7 +123,9 @@ int loadLine(std::string row, int column, int y, std::vector<PlacedPiece>& piece
             return column;
         }
         if (const LevelCharacter* known = findCharacter(cell)) {
-            pieces.push_back({known->piece, Position(column, y)});
+            if (!isOverCapacity(pieces)) {
+                pieces.push_back({known->piece, Position(column, y)});
+            }
         } else if (cell != EMPTY_CELL) {
             LogManager::getInstance().writeLog("loadLine(): Character '%c' not recognized", cell);
         }

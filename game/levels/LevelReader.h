@@ -13,6 +13,7 @@ enum class LevelFault {
     NO_FILE_START,
     NO_SEGMENT_START,
     NO_SEGMENT_END,
+    TOO_MANY_OBJECTS,
 };
 
 // Reads and checks the whole file "levels/" + name + ".lvl" in the data
@@ -27,5 +28,6 @@ LevelFault readLevel(const std::string& dataDirectory, const std::string& name,
 // read is left in line.
 int readUntil(std::string tag, std::ifstream& file, std::string& line);
 // Reads one segment row starting at the column, on row y, into the pieces;
-// returns the row's end column.
+// returns the row's end column. Pieces beyond the world's capacity are not
+// kept: such a level is refused anyway.
 int loadLine(std::string row, int column, int y, std::vector<PlacedPiece>& pieces);

@@ -12,6 +12,9 @@ class ScreenBuilder {
     virtual void buildMenu() = 0;
     // The level at that index of the level list, from its checked file.
     virtual void buildLevel(const LevelDescription& level, int index) = 0;
+    // The room in the world that the level needs: the objects buildLevel
+    // makes for it and those its play puts up.
+    virtual int countLevelObjects(const LevelDescription& level) const = 0;
     // The tank and the walls on their own.
     virtual void buildEmptyLevel() = 0;
     // The game-over picture, over the play.

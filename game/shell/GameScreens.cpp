@@ -29,6 +29,16 @@
 namespace {
 
 const int BACKGROUND_PIECES = 3;
+// What buildLevel makes besides the file's pieces: the tank with its lives and
+// score counters, its treads, the two walls, the two skylines, the progress
+// bar and its icon, the backgrounds, the level end, the high-score counter
+// and the pause control.
+const int FIXED_LEVEL_OBJECTS = 3 + 1 + 2 + 2 + 2 + BACKGROUND_PIECES + 1 + 1 + 1;
+// The objects a level file's piece makes when the level is built.
+int objectsMadeBy(LevelPiece piece) {
+    // The tutorial sets its own timer.
+    return piece == LevelPiece::TUTORIAL ? 2 : 1;
+}
 
 // What a level file's character makes; the tutorial places itself.
 void place(const PlacedPiece& placed) {
@@ -86,6 +96,14 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
     new ViewObject(HIGH_SCORE_COUNTER, HighScoreManager::getInstance().getScore(index), LOWER_RIGHT,
                    false, WHITE);
     new PauseControl();
+}
+
+int GameScreens::countLevelObjects(const LevelDescription& level) const {
+    int count = FIXED_LEVEL_OBJECTS + PLAY_ROOM;
+    for (const PlacedPiece& placed : level.pieces) {
+        count += objectsMadeBy(placed.piece);
+    }
+    return count;
 }
 
 void GameScreens::buildEmptyLevel() {

@@ -6,11 +6,18 @@
 // its file, the empty playground and the game-over picture.
 class GameScreens : public ScreenBuilder {
   public:
+    // Room a level keeps free for what its play puts up: shots, explosions
+    // (one for each enemy cleared at the level end), drones, bombs, flames
+    // and shields, and the pause overlay, the help and the game-over picture
+    // that lead out of it.
+    static constexpr int PLAY_ROOM = 1000;
+
     void buildMenu() override;
     // The file's pieces first (so they exist before the tank), then the tank,
     // its treads, the walls, the scenery, the level end, the high score and
     // the pause control.
     void buildLevel(const LevelDescription& level, int index) override;
+    int countLevelObjects(const LevelDescription& level) const override;
     void buildEmptyLevel() override;
     void buildGameOver() override;
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,9 @@
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "common/Notices.h"
+#include "levels/LevelDescription.h"
 #include "levels/LevelManager.h"
+#include "levels/LevelReader.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ class LevelLoader : public GameFixture {
         std::vector<std::string> found;
         for (const std::string& message : logMessages()) {
             if (message.rfind("readUntil(", 0) == 0 || message.rfind("loadLine(", 0) == 0 ||
-                message.rfind("LevelManager::", 0) == 0) {
+                message.rfind("readLevel(", 0) == 0 || message.rfind("LevelManager::", 0) == 0) {
                 found.push_back(message);
             }
         }
@@ -280,9 +283,18 @@ INSTANTIATE_TEST_SUITE_P(Widths, WideTerminal,
 
 struct FailureCase {
     const char* name;
-    const char* file;  // null: no file at all
+    std::optional<std::string> file;  // none: no file at all
     std::vector<std::string> messages;
 };
+
+// A level of one row of that many basic enemies.
+std::string rowOfEnemies(int count) {
+    return "sof\nstart\n" + std::string(count, 'e') + "|\nend\neof\n";
+}
+
+// The level's fixed objects and the room kept for its play, with the world's
+// capacity: the most basic enemies a level may place.
+const int MOST_ENEMIES = MAX_OBJECTS - 16 - GameScreens::PLAY_ROOM;
 
 const std::string START_TAG =
     "LevelManager::loadLevel(): Unable to find file start tag in level 'level1'";
@@ -290,10 +302,12 @@ const std::string SEGMENT_TAG =
     "LevelManager::loadLevel(): Unable to find segment start tag in level 'level1'";
 const std::string END_TAG =
     "LevelManager::loadLevel(): Unable to find segment end tag in level 'level1'";
+const std::string TOO_MANY =
+    "LevelManager::loadLevel(): Too many objects for the world in level 'level1'";
 const std::string NOTICE = "Level 'level1' could not be loaded: see tarnwick.log";
 
 const FailureCase FAILURES[] = {
-    {"MissingFile", nullptr, {"LevelManager::loadLevel(): Unable to open level 'level1'"}},
+    {"MissingFile", std::nullopt, {"LevelManager::loadLevel(): Unable to open level 'level1'"}},
     {"EmptyFile", "", {"readUntil(): Hit end of file while looking for 'sof'", START_TAG}},
     {"TextBeforeSof",
      "level one\nsof\neof\n",
@@ -318,6 +332,29 @@ const FailureCase FAILURES[] = {
      {"loadLine(): Character 'Z' not recognized", NO_BAR, END_TAG}},
     {"EndTagWithoutLineFeed", "sof\nstart\ne|\nend", {END_TAG}},
     {"LastRowWithoutLineFeed", "sof\nstart\ne|\nee|", {END_TAG}},
+    // The objects a level builds after the file's would not fit: no tank.
+    {"OneEnemyTooMany",
+     rowOfEnemies(MOST_ENEMIES + 1),
+     {"LevelManager::loadLevel(): Level 'level1' needs room for [5001] objects, the world "
+      "holds [5000]",
+      TOO_MANY}},
+    // Reading stops where no level could fit any more.
+    {"MoreEnemiesThanTheWorldHolds",
+     rowOfEnemies(MAX_OBJECTS + 1),
+     {"readLevel(): Level 'level1' places more than [5000] objects, more than the world holds",
+      TOO_MANY}},
+    {"TooManyInManyRows",
+     "sof\nstart\n" +
+         [] {
+             std::string rows;
+             for (int row = 0; row < 3000; row++) {
+                 rows += "ee|\n";
+             }
+             return rows;
+         }() +
+         "end\neof\n",
+     {"readLevel(): Level 'level1' places more than [5000] objects, more than the world holds",
+      TOO_MANY}},
 };
 
 class LevelFailure : public LevelLoader, public ::testing::WithParamInterface<FailureCase> {};
@@ -327,7 +364,7 @@ class LevelFailure : public LevelLoader, public ::testing::WithParamInterface<Fa
 TEST_P(LevelFailure, LeavesTheMenuWorkingWithANotice) {
     const FailureCase& failure = GetParam();
     if (failure.file) {
-        writeLevel("level1", failure.file);
+        writeLevel("level1", *failure.file);
     }
     writeLevel("level2", "sof\neof\n");
     levels().loadMenu();
@@ -362,6 +399,28 @@ TEST_F(LevelLoader, UnreadableFileIsAFailureToo) {
                                         START_TAG}));
     EXPECT_EQ(worldTypes(), std::vector<std::string>{"Menu"});
     EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{NOTICE});
+}
+
+// The room a level needs is what it really builds: the file's pieces and the
+// fixed objects, counted in a real build, plus the room kept for play.
+TEST_F(LevelLoader, CountsTheObjectsItBuilds) {
+    writeLevel("level1", "sof\nstart\n espbdxft|\ntt|\nend\neof\n");
+    LevelDescription level;
+    ASSERT_EQ(readLevel("", "level1", level), LevelFault::NONE);
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    EXPECT_EQ(WorldManager::getInstance().getAllObjects().getCount() + GameScreens::PLAY_ROOM,
+              GameScreens().countLevelObjects(level));
+}
+
+TEST_F(LevelLoader, LargestLevelThatFitsIsBuiltWhole) {
+    writeLevel("level1", rowOfEnemies(MOST_ENEMIES));
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    EXPECT_EQ(countOfType("Basic Enemy"), MOST_ENEMIES);
+    EXPECT_EQ(countOfType("Tank"), 1);
+    EXPECT_EQ(countOfType("LevelEnd"), 1);
+    ASSERT_NE(counter("High Score:"), nullptr);
+    EXPECT_EQ(WorldManager::getInstance().getAllObjects().getCount(),
+              MAX_OBJECTS - GameScreens::PLAY_ROOM);
 }
 
 // The notice stays while the file is bad and goes once the level loads.
