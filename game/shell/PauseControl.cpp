@@ -32,8 +32,8 @@ bool isLevelComplete() {
     return false;
 }
 
-// The tank alive, no banner and no game-over picture.
-bool isInPlay() { return getTank() && !isStopped() && !isLevelComplete(); }
+// No banner and no game-over picture, whether there is a tank or not.
+bool isInPlay() { return !isStopped() && !isLevelComplete(); }
 
 bool isPauseKey(const EventKeyboard* keyboard) {
     return keyboard->getLowerCaseKey() == PAUSE_KEY || keyboard->getKey() == EventKeyboard::ESCAPE;
@@ -65,6 +65,10 @@ void PauseControl::keyPressInPlay(const EventKeyboard* keyboard) {
     // A stray "q" never throws a level away: the quit is one key further.
     if (isPauseKey(keyboard) || keyboard->getLowerCaseKey() == QUIT_KEY) {
         pause();
+    } else if (keyboard->getLowerCaseKey() == MENU_KEY && !getTank() && isInPlay()) {
+        // The tank's own key; a level whose tank could not be made still
+        // has it.
+        LevelManager::getInstance().loadMenu();
     }
 }
 

@@ -6,10 +6,11 @@
 class EventKeyboard;
 class TextPanel;
 
-// Pauses a level: during play (the tank alive, no banner, no game-over
-// picture) "p", "P", Esc, "q" or "Q" stop the world under an overlay whose
-// keys resume ("p", "P", Esc), go to the menu ("m"), quit ("q") or show the
-// help. It stays invisible and hears the keys also while the world is paused.
+// Pauses a level: during play (no banner, no game-over picture) "p", "P",
+// Esc, "q" or "Q" stop the world under an overlay whose keys resume ("p",
+// "P", Esc), go to the menu ("m"), quit ("q") or show the help. In a level
+// without a tank it also takes the tank's "m". It stays invisible and hears
+// the keys also while the world is paused.
 class PauseControl : public Object {
   public:
     PauseControl();

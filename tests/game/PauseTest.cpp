@@ -9,6 +9,7 @@
 #include "GameFixture.h"
 #include "GameManager.h"
 #include "ObjectList.h"
+#include "ResourceManager.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
@@ -160,6 +161,35 @@ TEST_F(Pause, QTwiceQuits) {
         frameWithKey(key);
         EXPECT_TRUE(gameOver());
         EXPECT_EQ(scoreFile(), SCORES);
+    }
+}
+
+// A level whose tank could not be made still has its ways out: the tank's
+// "m" and the pause with its keys.
+TEST_F(Pause, WithoutATankTheKeysStillLeadOut) {
+    ASSERT_EQ(ResourceManager::getInstance().unloadSprite("tank_up_spr"), 0);
+    const struct {
+        std::vector<int> keys;
+        bool menu;
+        bool quit;
+        bool pausedAfter;
+    } cases[] = {
+        {{'m'}, true, false, false},      {{'M'}, true, false, false},
+        {{'p', 'm'}, true, false, false}, {{ESCAPE, 'p'}, false, false, false},
+        {{'q'}, false, false, true},      {{'q', 'q'}, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.keys));
+        GameManager::getInstance().setGameOver(false);
+        playLevel(5);
+        ASSERT_EQ(getTank(), nullptr);
+        for (int key : c.keys) {
+            frameWithKey(key);
+        }
+        EXPECT_EQ(countOfType("Menu"), c.menu ? 1 : 0);
+        EXPECT_EQ(gameOver(), c.quit);
+        EXPECT_EQ(paused(), c.pausedAfter);
+        WorldManager::getInstance().setPaused(false);
     }
 }
 
