@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "GameManager.h"
 #include "GraphicsManager.h"
@@ -47,7 +48,18 @@ int main(int argc, char** argv) {
     levels.setDataDirectory(files.dataDirectory);
     registerLevels();
     HighScoreManager::getInstance().startUp(files.scoreFile, files.startingScores);
-    loadResources(files.dataDirectory);
+    const std::vector<MissingPicture> missing = loadResources(files.dataDirectory);
+    if (!missing.empty()) {
+        log.writeLog("Error starting the game: [%d] pictures it needs could not be loaded",
+                     static_cast<int>(missing.size()));
+        game.shutDown();
+        levels.setScreenBuilder(nullptr);
+        for (const MissingPicture& picture : missing) {
+            std::fprintf(stderr, "tarnwick: %s: %s\n", picture.file.c_str(),
+                         picture.reason.c_str());
+        }
+        return 1;
+    }
     new SplashScreen();
     game.run(33);
     game.shutDown();

@@ -1,6 +1,9 @@
 #include "common/Notices.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "LogManager.h"
 
 Notices::Notices() = default;
 
@@ -22,3 +25,8 @@ void Notices::withdraw(const std::string& line) {
 void Notices::clear() { lines.clear(); }
 
 const std::vector<std::string>& Notices::getLines() const { return lines; }
+
+std::string seeTheLog() {
+    return "see " +
+           std::filesystem::path(LogManager::getInstance().getLogFile()).filename().string();
+}

@@ -25,3 +25,7 @@ class Notices {
 
     std::vector<std::string> lines;
 };
+
+// "see " and the log's file name, for a notice whose details are in the log.
+// Its name only: where it lives is in the README and the man page.
+std::string seeTheLog();

@@ -1,7 +1,6 @@
 #include "levels/LevelManager.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "LogManager.h"
 #include "ObjectList.h"
@@ -14,12 +13,9 @@
 
 namespace {
 
-// The notice for the menu about a level that could not be read. The log's
-// name only: where it lives is in the README and the man page.
+// The notice for the menu about a level that could not be read.
 std::string unreadableNotice(const std::string& name) {
-    const std::string log =
-        std::filesystem::path(LogManager::getInstance().getLogFile()).filename().string();
-    return "Level '" + name + "' could not be loaded: see " + log;
+    return "Level '" + name + "' could not be loaded: " + seeTheLog();
 }
 
 // What the log says of the fault, before the level's name.

@@ -5,57 +5,66 @@
 #include "Color.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "common/Notices.h"
 #include "levels/LevelManager.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {
 
+// Whether the game can be played without the picture. It cannot without the
+// tank, its treads, the walls, the shots of either side, the menu, the
+// splash, the level end with its banner and the game-over picture; without
+// any other, the objects that show it stay inert.
+const bool NEEDED = true;
+const bool OPTIONAL = false;
+
 struct CatalogueEntry {
     std::string label;
     const char* file;
+    bool neededToPlay;
     // After this row, the red variant of the pair just loaded is recoloured;
     // empty for the rows that end no pair.
     std::string redVariant;
 };
 
 const CatalogueEntry CATALOGUE[] = {
-    {TANK_UP_SPRITE, "sprites/tank_up.spr", ""},
-    {TANK_TREADS_SPRITE, "sprites/tank_treads.spr", ""},
-    {TANK_DOWN_SPRITE, "sprites/tank_down.spr", ""},
-    {PLAYER_BULLET_SPRITE, "sprites/player_bullet.spr", ""},
-    {EXPLOSION_SPRITE, "sprites/explosion.spr", ""},
-    {WALL_SPRITE, "sprites/wall.spr", ""},
-    {BOMB_FLAME_SPRITE, "sprites/bomb_flame.spr", ""},
-    {BOMB_LEFT_SPRITE, "sprites/bomb_left.spr", ""},
-    {BOMB_RIGHT_SPRITE, "sprites/bomb_right.spr", ""},
-    {BASIC_ENEMY_SPRITE, "sprites/enemy_basic.spr", ""},
-    {BOMB_ENEMY_RED_SPRITE, "sprites/enemy_bomb.spr", ""},
-    {BOMB_ENEMY_CYAN_SPRITE, "sprites/enemy_bomb.spr", BOMB_ENEMY_RED_SPRITE},
-    {DRONE_ENEMY_SPRITE, "sprites/enemy_drone.spr", ""},
-    {FOLLOWER_ENEMY_UP_SPRITE, "sprites/enemy_follow_up.spr", ""},
-    {FOLLOWER_ENEMY_DOWN_SPRITE, "sprites/enemy_follow_down.spr", ""},
-    {PINWHEEL_ENEMY_RED_SPRITE, "sprites/enemy_pinwheel.spr", ""},
-    {PINWHEEL_ENEMY_CYAN_SPRITE, "sprites/enemy_pinwheel.spr", PINWHEEL_ENEMY_RED_SPRITE},
-    {SHIELD_ENEMY_RED_SPRITE, "sprites/enemy_shield.spr", ""},
-    {SHIELD_ENEMY_CYAN_SPRITE, "sprites/enemy_shield.spr", SHIELD_ENEMY_RED_SPRITE},
-    {SHOOTING_ENEMY_SPRITE, "sprites/enemy_shoot.spr", ""},
-    {ENEMY_BULLET_SPRITE, "sprites/enemy_bullet.spr", ""},
-    {SPREAD_ENEMY_SPRITE, "sprites/enemy_spread.spr", ""},
-    {SHIELD_SPRITE, "sprites/shield.spr", ""},
-    {MENU_SPRITE, "sprites/menu_object.spr", ""},
-    {GAME_OVER_SPRITE, "sprites/game_over.spr", ""},
-    {SPLASH_SPRITE, "sprites/splash.spr", ""},
-    {TUTORIAL_SPRITE, "sprites/tutorial.spr", ""},
-    {LEVEL_END_SPRITE, "sprites/level_end.spr", ""},
-    {LEVEL_COMPLETE_SPRITE, "sprites/level_complete_text.spr", ""},
-    {PROGRESS_BAR_SPRITE, "sprites/progress_bar.spr", ""},
-    {PROGRESS_BAR_ICON_SPRITE, "sprites/progress_bar_icon.spr", ""},
-    {BACKGROUND_SIGN_SPRITE, "sprites/background_sign.spr", ""},
-    {BACKGROUND_BUILDING_SPRITE, "sprites/background_building.spr", ""},
-    {BACKGROUND_HOVER_CAR_SPRITE, "sprites/background_hover_car.spr", ""},
-    {BACKGROUND_HOVER_CAR2_SPRITE, "sprites/background_hover_car2.spr", ""},
-    {BACKGROUND_UFO_SPRITE, "sprites/background_ufo.spr", ""},
-    {BACKGROUND_SKYLINE_SPRITE, "sprites/background_skyline.spr", ""},
+    {TANK_UP_SPRITE, "sprites/tank_up.spr", NEEDED, ""},
+    {TANK_TREADS_SPRITE, "sprites/tank_treads.spr", NEEDED, ""},
+    {TANK_DOWN_SPRITE, "sprites/tank_down.spr", NEEDED, ""},
+    {PLAYER_BULLET_SPRITE, "sprites/player_bullet.spr", NEEDED, ""},
+    {EXPLOSION_SPRITE, "sprites/explosion.spr", OPTIONAL, ""},
+    {WALL_SPRITE, "sprites/wall.spr", NEEDED, ""},
+    {BOMB_FLAME_SPRITE, "sprites/bomb_flame.spr", OPTIONAL, ""},
+    {BOMB_LEFT_SPRITE, "sprites/bomb_left.spr", OPTIONAL, ""},
+    {BOMB_RIGHT_SPRITE, "sprites/bomb_right.spr", OPTIONAL, ""},
+    {BASIC_ENEMY_SPRITE, "sprites/enemy_basic.spr", OPTIONAL, ""},
+    {BOMB_ENEMY_RED_SPRITE, "sprites/enemy_bomb.spr", OPTIONAL, ""},
+    {BOMB_ENEMY_CYAN_SPRITE, "sprites/enemy_bomb.spr", OPTIONAL, BOMB_ENEMY_RED_SPRITE},
+    {DRONE_ENEMY_SPRITE, "sprites/enemy_drone.spr", OPTIONAL, ""},
+    {FOLLOWER_ENEMY_UP_SPRITE, "sprites/enemy_follow_up.spr", OPTIONAL, ""},
+    {FOLLOWER_ENEMY_DOWN_SPRITE, "sprites/enemy_follow_down.spr", OPTIONAL, ""},
+    {PINWHEEL_ENEMY_RED_SPRITE, "sprites/enemy_pinwheel.spr", OPTIONAL, ""},
+    {PINWHEEL_ENEMY_CYAN_SPRITE, "sprites/enemy_pinwheel.spr", OPTIONAL, PINWHEEL_ENEMY_RED_SPRITE},
+    {SHIELD_ENEMY_RED_SPRITE, "sprites/enemy_shield.spr", OPTIONAL, ""},
+    {SHIELD_ENEMY_CYAN_SPRITE, "sprites/enemy_shield.spr", OPTIONAL, SHIELD_ENEMY_RED_SPRITE},
+    {SHOOTING_ENEMY_SPRITE, "sprites/enemy_shoot.spr", OPTIONAL, ""},
+    {ENEMY_BULLET_SPRITE, "sprites/enemy_bullet.spr", NEEDED, ""},
+    {SPREAD_ENEMY_SPRITE, "sprites/enemy_spread.spr", OPTIONAL, ""},
+    {SHIELD_SPRITE, "sprites/shield.spr", OPTIONAL, ""},
+    {MENU_SPRITE, "sprites/menu_object.spr", NEEDED, ""},
+    {GAME_OVER_SPRITE, "sprites/game_over.spr", NEEDED, ""},
+    {SPLASH_SPRITE, "sprites/splash.spr", NEEDED, ""},
+    {TUTORIAL_SPRITE, "sprites/tutorial.spr", OPTIONAL, ""},
+    {LEVEL_END_SPRITE, "sprites/level_end.spr", NEEDED, ""},
+    {LEVEL_COMPLETE_SPRITE, "sprites/level_complete_text.spr", NEEDED, ""},
+    {PROGRESS_BAR_SPRITE, "sprites/progress_bar.spr", OPTIONAL, ""},
+    {PROGRESS_BAR_ICON_SPRITE, "sprites/progress_bar_icon.spr", OPTIONAL, ""},
+    {BACKGROUND_SIGN_SPRITE, "sprites/background_sign.spr", OPTIONAL, ""},
+    {BACKGROUND_BUILDING_SPRITE, "sprites/background_building.spr", OPTIONAL, ""},
+    {BACKGROUND_HOVER_CAR_SPRITE, "sprites/background_hover_car.spr", OPTIONAL, ""},
+    {BACKGROUND_HOVER_CAR2_SPRITE, "sprites/background_hover_car2.spr", OPTIONAL, ""},
+    {BACKGROUND_UFO_SPRITE, "sprites/background_ufo.spr", OPTIONAL, ""},
+    {BACKGROUND_SKYLINE_SPRITE, "sprites/background_skyline.spr", OPTIONAL, ""},
 };
 
 const char* const LEVELS[] = {"level1",       "level2",       "level3",
@@ -63,12 +72,19 @@ const char* const LEVELS[] = {"level1",       "level2",       "level3",
 
 }  // namespace
 
-void loadResources(const std::string& dataDirectory) {
+std::vector<MissingPicture> loadResources(const std::string& dataDirectory) {
     ResourceManager& resources = ResourceManager::getInstance();
+    std::vector<MissingPicture> missing;
     for (const CatalogueEntry& entry : CATALOGUE) {
         // A file that fails leaves its label absent; its own log lines say why.
-        resources.loadSprite((std::filesystem::path(dataDirectory) / entry.file).string(),
-                             entry.label);
+        if (resources.loadSprite((std::filesystem::path(dataDirectory) / entry.file).string(),
+                                 entry.label) < 0) {
+            if (entry.neededToPlay) {
+                missing.push_back({entry.file, resources.getLoadError()});
+            } else {
+                Notices::getInstance().post("Some pictures could not be loaded: " + seeTheLog());
+            }
+        }
         if (!entry.redVariant.empty()) {
             // A red variant that did not load has nothing to recolour.
             if (Sprite* red = resources.getSprite(entry.redVariant)) {
@@ -76,6 +92,7 @@ void loadResources(const std::string& dataDirectory) {
             }
         }
     }
+    return missing;
 }
 
 void registerLevels() {

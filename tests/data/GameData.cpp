@@ -9,7 +9,7 @@ void GameData::SetUp() {
     GameFixture::SetUp();
     std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/sprites", "sprites");
     std::filesystem::create_directory_symlink(TARNWICK_SOURCE_DIR "/levels", "levels");
-    loadResources("");
+    EXPECT_TRUE(loadResources("").empty()) << "every picture needed to play loads";
 }
 
 Sprite* GameData::sprite(const std::string& label) {

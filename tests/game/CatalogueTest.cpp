@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "common/Notices.h"
 #include "shell/game.h"
 
 namespace {
@@ -108,8 +109,9 @@ TEST_F(Catalogue, LoadsEveryLabelFromItsFileWithRedVariants) {
         writeSprite(file);
     }
     ASSERT_EQ(files.size(), 34u);
-    loadResources(dataDirectory);
+    EXPECT_TRUE(loadResources(dataDirectory).empty());
     EXPECT_EQ(resourceMessages(), std::vector<std::string>{});
+    EXPECT_TRUE(Notices::getInstance().getLines().empty());
 
     const ResourceManager& resources = ResourceManager::getInstance();
     std::set<const Sprite*> distinct;
@@ -138,7 +140,13 @@ TEST_F(Catalogue, MissingOrFaultyFileLeavesItsLabelsOutAndLoadingGoesOn) {
         }
         writeSprite(file);
     }
-    loadResources(dataDirectory);
+    const std::vector<MissingPicture> missing = loadResources(dataDirectory);
+    ASSERT_EQ(missing.size(), 1u) << "the tank is needed, the pinwheel is not";
+    EXPECT_EQ(missing[0].file, "sprites/tank_up.spr");
+    EXPECT_EQ(missing[0].reason,
+              "readFrame(): Error on line [5] - Expected width of [1] but got [2]");
+    EXPECT_EQ(Notices::getInstance().getLines(),
+              std::vector<std::string>{"Some pictures could not be loaded: see tarnwick.log"});
     const std::vector<std::string> messages = resourceMessages();
     const std::vector<std::string> expected = {
         "readFrame(): Error on line [5] - Expected width of [1] but got [2]",
@@ -161,6 +169,36 @@ TEST_F(Catalogue, MissingOrFaultyFileLeavesItsLabelsOutAndLoadingGoesOn) {
         } else {
             ASSERT_NE(sprite, nullptr);
             EXPECT_EQ(sprite->getColor(), isRedVariant(row.label) ? 1 : colours.at(file));
+        }
+    }
+}
+
+// The files the game cannot be played without stop the start, each with the
+// loader's reason; any other only costs a notice on the menu.
+TEST_F(Catalogue, EachBrokenFileIsNeededToPlayOrOnlyNoticed) {
+    const std::set<std::string> needed = {
+        "tank_up", "tank_treads",  "tank_down",          "player_bullet",
+        "wall",    "enemy_bullet", "menu_object",        "game_over",
+        "splash",  "level_end",    "level_complete_text"};
+    for (const std::string& broken : files) {
+        SCOPED_TRACE(broken);
+        ResourceManager::getInstance().shutDown();
+        Notices::getInstance().clear();
+        for (const std::string& file : files) {
+            writeSprite(file);
+        }
+        writeFile(spritePath(broken), "");
+        const std::vector<MissingPicture> missing = loadResources(dataDirectory);
+        if (needed.count(broken)) {
+            ASSERT_EQ(missing.size(), 1u);
+            EXPECT_EQ(missing[0].file, "sprites/" + broken + ".spr");
+            EXPECT_EQ(missing[0].reason, "readLineInt(): Unable to find tag 'frames' on line [1]");
+            EXPECT_TRUE(Notices::getInstance().getLines().empty());
+        } else {
+            EXPECT_TRUE(missing.empty());
+            EXPECT_EQ(
+                Notices::getInstance().getLines(),
+                std::vector<std::string>{"Some pictures could not be loaded: see tarnwick.log"});
         }
     }
 }
