@@ -22,6 +22,13 @@ void Notices::withdraw(const std::string& line) {
     lines.erase(std::remove(lines.begin(), lines.end(), line), lines.end());
 }
 
+void Notices::withdrawStartingWith(const std::string& start) {
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(),
+                       [&start](const std::string& line) { return line.rfind(start, 0) == 0; }),
+        lines.end());
+}
+
 void Notices::clear() { lines.clear(); }
 
 const std::vector<std::string>& Notices::getLines() const { return lines; }

@@ -16,6 +16,9 @@ class Notices {
     void post(const std::string& line);
     // Takes the line back, if it is there.
     void withdraw(const std::string& line);
+    // Takes back every line that starts with the text: a notice of one kind,
+    // whatever its details.
+    void withdrawStartingWith(const std::string& start);
     void clear();
     // Oldest first.
     const std::vector<std::string>& getLines() const;

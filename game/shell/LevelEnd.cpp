@@ -1,13 +1,17 @@
 #include "shell/LevelEnd.h"
 
+#include "Color.h"
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
 #include "EventView.h"
+#include "GraphicsManager.h"
 #include "ObjectList.h"
 #include "ResourceManager.h"
+#include "Sprite.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/Notices.h"
 #include "enemies/AbstractEnemy.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
@@ -21,6 +25,9 @@
 namespace {
 
 const int LEVEL_BONUS = 1000;
+// The start of the line about a record that could not be saved; the reason
+// follows it.
+const std::string UNSAVED_RECORD = "The new record could not be saved: ";
 
 }  // namespace
 
@@ -68,10 +75,40 @@ void LevelEnd::completeLevel() {
     const int level = LevelManager::getInstance().getCurrentLevel();
     const int points = tank->getPoints();
     if (points > scores.getScore(level)) {
-        scores.saveScore(points, level, true);
+        saveRecord(points, level);
         EventView record(HIGH_SCORE_COUNTER, points, false);
         WorldManager::getInstance().onEvent(&record);
     }
+}
+
+// The record stays in the table for the session either way; the menu keeps
+// the line until a later save writes the file, this record with it.
+void LevelEnd::saveRecord(int points, int level) {
+    HighScoreManager& scores = HighScoreManager::getInstance();
+    Notices& notices = Notices::getInstance();
+    if (scores.saveScore(points, level, true) == 0) {
+        notices.withdrawStartingWith(UNSAVED_RECORD);
+        return;
+    }
+    const std::string reason = scores.getSaveError();
+    if (!reason.empty()) {
+        notices.withdrawStartingWith(UNSAVED_RECORD);
+        saveFailure = UNSAVED_RECORD + reason;
+        notices.post(saveFailure);
+    }
+}
+
+void LevelEnd::draw() {
+    Object::draw();
+    if (!banner || saveFailure.empty()) {
+        return;
+    }
+    // On the row right under the banner.
+    const Sprite* picture = getSprite();
+    const int below = picture ? picture->getHeight() - picture->getHeight() / 2 : 1;
+    const Position center = getPosition();
+    GraphicsManager::getInstance().drawString(Position(center.getX(), center.getY() + below),
+                                              saveFailure, CENTER_JUSTIFIED, YELLOW);
 }
 
 void LevelEnd::transform() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Object.h"
 
 class EventKeyboard;
@@ -7,11 +9,13 @@ class EventKeyboard;
 // The level's end marker: drifts in like the enemies, and when it touches the
 // tank the level is complete. It then turns into the level-complete banner
 // whose keys lead to the next level ("n"), a replay ("r") or the menu ("m").
+// A record that could not be saved is said in a line under the banner.
 class LevelEnd : public Object {
   public:
     // The marker at column x, on the view's middle row.
     explicit LevelEnd(int x);
     int eventHandler(Event* event) override;
+    void draw() override;
 
     // Turns the marker into the banner at the centre of the screen.
     void transform();
@@ -19,9 +23,13 @@ class LevelEnd : public Object {
 
   private:
     void completeLevel();
+    // Stores the record and writes the score file, telling the player when
+    // the file could not be written.
+    void saveRecord(int points, int level);
     void keyPress(const EventKeyboard* keyboard);
 
-    bool banner;  // transformed: the level is complete
+    bool banner;              // transformed: the level is complete
+    std::string saveFailure;  // the line under the banner, or empty
 };
 
 // Blows up every enemy and enemy bullet in the world, awarding nothing.

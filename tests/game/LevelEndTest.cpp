@@ -1,16 +1,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "EventIn.h"
 #include "GameFixture.h"
+#include "GraphicsManager.h"
 #include "Sprite.h"
+#include "Terminal.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/Notices.h"
 #include "enemies/BasicEnemy.h"
 #include "enemies/BombFlame.h"
 #include "enemies/EnemyBullet.h"
@@ -295,6 +300,57 @@ TEST_F(LevelEndTest, DestroyedTankIsPassedWithoutEffect) {
     EXPECT_FALSE(driveMarkerToTheTank());
     EXPECT_EQ(tank->getPoints(), points);
     EXPECT_EQ(readFile("scores.sco"), scoreFile({0, 0, 0, 0, 0, 0}));
+}
+
+// The banner drawn on a real terminal of 80 x 24.
+class BannerScreen : public LevelEndTest {
+  protected:
+    void SetUp() override {
+        LevelEndTest::SetUp();
+        terminal = std::make_unique<PseudoTerminal>();
+        startCurses(terminal->output(), terminal->input(), "xterm-256color");
+    }
+    void TearDown() override {
+        stopCurses();
+        terminal.reset();
+        LevelEndTest::TearDown();
+    }
+
+    // The row after one drawn frame.
+    static std::string drawnRow(int y) {
+        WorldManager::getInstance().draw();
+        GraphicsManager::getInstance().swapBuffers();
+        return screenRow(y);
+    }
+
+    std::unique_ptr<PseudoTerminal> terminal;
+};
+
+// A record the file cannot take is kept for the session, and the player is
+// told so under the banner and on the menu, until a later save writes it.
+TEST_F(BannerScreen, RecordThatCannotBeSavedIsSaidUnderTheBanner) {
+    const std::string before = scoreFile({5, 0, 0, 0, 0, 0});
+    ASSERT_EQ(startScores(before), 0);
+    std::filesystem::permissions("scores.sco", std::filesystem::perms::owner_read);
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    ASSERT_TRUE(driveMarkerToTheTank());
+    const std::string line = "The new record could not be saved: Permission denied";
+    // The banner of the test sprites stands on rows 9 to 14; the line is
+    // centred, over the scenery.
+    EXPECT_EQ(drawnRow(15).substr(40 - line.size() / 2, line.size()), line);
+    EXPECT_EQ(screenCell(40, 15).pair, YELLOW);
+    EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{line});
+    EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 1000);
+    EXPECT_EQ(readFile("scores.sco"), before);
+
+    // The next record goes into a file the player made writable again, with
+    // the one before it; nothing is said any more.
+    std::filesystem::permissions("scores.sco", std::filesystem::perms::owner_all);
+    ASSERT_EQ(levels().loadLevel(1), 0);
+    ASSERT_TRUE(driveMarkerToTheTank());
+    EXPECT_EQ(drawnRow(15).find("could not be saved"), std::string::npos);
+    EXPECT_TRUE(Notices::getInstance().getLines().empty());
+    EXPECT_EQ(readFile("scores.sco"), scoreFile({1000, 1000, 0, 0, 0, 0}));
 }
 
 }  // namespace
