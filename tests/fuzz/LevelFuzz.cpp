@@ -1,0 +1,71 @@
+// Fuzz target for the level loader: the input is a level file, read and
+// checked by the real loader and, when it loads, built with the game's own
+// pictures and played for one frame drawn through real curses.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+#include "Box.h"
+#include "FuzzInput.h"
+#include "GraphicsManager.h"
+#include "LogManager.h"
+#include "Position.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+#include "common/Notices.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
+#include "shell/GameScreens.h"
+#include "shell/game.h"
+
+namespace {
+
+// The first level of the list, read from the working directory.
+const char* const INPUT_FILE = "levels/level1.lvl";
+
+GameScreens screens;
+
+// The engine and the game's managers as the game starts them, its screen
+// going to /dev/null.
+bool startGame() {
+    LogManager::getInstance().startUp(false);
+    WorldManager& world = WorldManager::getInstance();
+    world.startUp();
+    ResourceManager::getInstance().startUp();
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.setTerminal(std::fopen("/dev/null", "w"), std::fopen("/dev/null", "r"),
+                         "xterm-256color");
+    if (graphics.startUp() != 0 || !loadResources(TARNWICK_SOURCE_DIR).empty()) {
+        return false;
+    }
+    const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
+    world.setBoundary(screen);
+    world.setView(screen);
+    LevelManager& levels = LevelManager::getInstance();
+    levels.startUp();
+    levels.setScreenBuilder(&screens);
+    registerLevels();
+    HighScoreManager::getInstance().startUp("fuzz-scores.sco");
+    std::error_code error;
+    std::filesystem::create_directory("levels", error);
+    return !error;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool started = startGame();
+    if (!started || !writeFuzzInput(INPUT_FILE, data, size)) {
+        return 0;
+    }
+    WorldManager& world = WorldManager::getInstance();
+    if (LevelManager::getInstance().loadLevel(0) == 0) {
+        world.update();
+        world.draw();
+        GraphicsManager::getInstance().swapBuffers();
+    }
+    world.clear();
+    Notices::getInstance().clear();
+    return 0;
+}
