@@ -3,15 +3,10 @@
 // pictures and played for one frame drawn through real curses.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 
-#include "Box.h"
-#include "FuzzInput.h"
+#include "FuzzSupport.h"
 #include "GraphicsManager.h"
-#include "LogManager.h"
-#include "Position.h"
-#include "ResourceManager.h"
 #include "WorldManager.h"
 #include "common/Notices.h"
 #include "levels/HighScoreManager.h"
@@ -26,22 +21,11 @@ const char* const INPUT_FILE = "levels/level1.lvl";
 
 GameScreens screens;
 
-// The engine and the game's managers as the game starts them, its screen
-// going to /dev/null.
+// The engine and the game's managers as the game starts them.
 bool startGame() {
-    LogManager::getInstance().startUp(false);
-    WorldManager& world = WorldManager::getInstance();
-    world.startUp();
-    ResourceManager::getInstance().startUp();
-    GraphicsManager& graphics = GraphicsManager::getInstance();
-    graphics.setTerminal(std::fopen("/dev/null", "w"), std::fopen("/dev/null", "r"),
-                         "xterm-256color");
-    if (graphics.startUp() != 0 || !loadResources(TARNWICK_SOURCE_DIR).empty()) {
+    if (!startEngine() || !loadResources(TARNWICK_SOURCE_DIR).empty()) {
         return false;
     }
-    const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
-    world.setBoundary(screen);
-    world.setView(screen);
     LevelManager& levels = LevelManager::getInstance();
     levels.startUp();
     levels.setScreenBuilder(&screens);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "FuzzInput.h"
+#include "FuzzSupport.h"
 #include "LogManager.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"

@@ -4,37 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "Box.h"
-#include "FuzzInput.h"
+#include "FuzzSupport.h"
 #include "GraphicsManager.h"
-#include "LogManager.h"
 #include "Position.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
-#include "WorldManager.h"
 
 namespace {
 
 const char* const INPUT_FILE = "fuzz-input.spr";
 const char* const LABEL = "fuzz_spr";
-
-// The engine as the game starts it, its screen going to /dev/null.
-bool startEngine() {
-    LogManager::getInstance().startUp(false);
-    WorldManager& world = WorldManager::getInstance();
-    world.startUp();
-    ResourceManager::getInstance().startUp();
-    GraphicsManager& graphics = GraphicsManager::getInstance();
-    graphics.setTerminal(std::fopen("/dev/null", "w"), std::fopen("/dev/null", "r"),
-                         "xterm-256color");
-    if (graphics.startUp() != 0) {
-        return false;
-    }
-    const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
-    world.setBoundary(screen);
-    world.setView(screen);
-    return true;
-}
 
 }  // namespace
 
