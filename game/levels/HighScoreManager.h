@@ -37,8 +37,9 @@ class HighScoreManager : public Manager {
   private:
     HighScoreManager();
 
-    // Stores the line's score unless the line is malformed, names no level
-    // or a level already read (each logged); whether it stored one.
+    // Stores the line's score unless the line has no colon, names no level
+    // or one already read, or holds a number out of range (each logged);
+    // whether it stored one.
     bool readScoreLine(const std::string& line, std::vector<bool>& read);
 
     int scoreCount;

@@ -45,8 +45,8 @@ class LevelManager : public Manager {
     // 0 when the level was built, or will be at the start of the next frame.
     // -1 for a level not in the list (nothing changes), or for a file that
     // cannot be read, breaks the format or places more than the world can
-    // hold: nothing is built, the menu shows
-    // why in a notice, and from any other screen the menu is put up.
+    // hold: nothing is built, the menu shows why in a notice, and from any
+    // other screen the menu is put up.
     int loadLevel(int index);
     // The tank and the walls on their own.
     void loadEmptyLevel();
