@@ -1,8 +1,6 @@
 #include "ResourceManager.h"
 
-#include <cstdarg>
-#include <cstdio>
-
+#include "Color.h"
 #include "LogManager.h"
 #include "Sprite.h"
 #include "utility.h"
@@ -11,26 +9,9 @@ namespace {
 
 const char* const READ_ERROR = "__ERROR__";
 
-// The first fault logged since the load in progress began: the reason it
-// fails, if it does.
-std::string firstFault;
-
-// Logs a fault of the sprite file being read, keeping the first.
-__attribute__((format(printf, 1, 2))) void logFault(const char* format, ...) {
-    va_list arguments;
-    va_start(arguments, format);
-    va_list kept;
-    va_copy(kept, arguments);
-    LogManager::getInstance().writeLogArguments(format, arguments);
-    va_end(arguments);
-    if (firstFault.empty()) {
-        // As long as the log keeps it.
-        char text[LOG_LINE_LIMIT + 1];
-        std::vsnprintf(text, sizeof(text), format, kept);
-        firstFault = text;
-    }
-    va_end(kept);
-}
+// What the load in progress met: the reason it fails, if it does, and any
+// fault it loads in spite of.
+FaultList loadFaults;
 
 // The next line without its carriage return, if it has one.
 std::string readLine(std::ifstream& file) {
@@ -50,10 +31,11 @@ bool readTaggedValue(std::ifstream& file, int* lineNumber, const char* tag, cons
     const std::string tagText(tag);
     bool found = false;
     if (line.find(tagText) == std::string::npos) {
-        logFault("%s(): Unable to find tag '%s' on line [%d]", function, tag, *lineNumber);
+        loadFaults.add(*lineNumber, "%s(): Unable to find tag '%s' on line [%d]", function, tag,
+                       *lineNumber);
     } else if (line.size() == tagText.size()) {
-        logFault("%s(): Tag '%s' and string on line [%d] are identical", function, tag,
-                 *lineNumber);
+        loadFaults.add(*lineNumber, "%s(): Tag '%s' and string on line [%d] are identical",
+                       function, tag, *lineNumber);
     } else {
         // The value starts one separator character after the tag's length.
         const std::size_t start = tagText.size() + 1;
@@ -73,8 +55,9 @@ int readLineInt(std::ifstream& file, int* lineNumber, const char* tag) {
     }
     int number = 0;
     if (!stringToInt(value, &number)) {
-        logFault("readLineInt(): Value '%s' on line [%d] is out of range", value.c_str(),
-                 *lineNumber - 1);
+        const int line = *lineNumber - 1;
+        loadFaults.add(line, "readLineInt(): Value '%s' on line [%d] is out of range",
+                       value.c_str(), line);
         return -1;
     }
     return number;
@@ -92,27 +75,31 @@ Frame readFrame(std::ifstream& file, int* lineNumber, int width, int height) {
     std::string rows;
     for (int row = 0; row < height; row++) {
         if (!file.good()) {
-            logFault("readFrame(): Error on line [%d] - End of file reached", *lineNumber);
+            loadFaults.add(*lineNumber, "readFrame(): Error on line [%d] - End of file reached",
+                           *lineNumber);
             return Frame();
         }
         const std::string line = readLine(file);
         if (static_cast<int>(line.size()) > width) {
-            logFault("readFrame(): Error on line [%d] - Expected width of [%d] but got [%d]",
-                     *lineNumber, width, static_cast<int>(line.size()));
-            logFault("readFrame(): Line was '%s'", line.c_str());
+            loadFaults.add(*lineNumber,
+                           "readFrame(): Error on line [%d] - Expected width of [%d] but got [%d]",
+                           *lineNumber, width, static_cast<int>(line.size()));
+            loadFaults.add(*lineNumber, "readFrame(): Line was '%s'", line.c_str());
             return Frame();
         }
         rows += line;
         (*lineNumber)++;
     }
     if (!file.good()) {
-        logFault("readFrame(): Error on line [%d] - End of file reached", *lineNumber);
+        loadFaults.add(*lineNumber, "readFrame(): Error on line [%d] - End of file reached",
+                       *lineNumber);
         return Frame();
     }
     const std::string endLine = readLine(file);
     if (endLine.find("end") == std::string::npos) {
-        logFault("readFrame(): Error on line [%d] - Expected 'end', but found '%s'", *lineNumber,
-                 endLine.c_str());
+        loadFaults.add(*lineNumber,
+                       "readFrame(): Error on line [%d] - Expected 'end', but found '%s'",
+                       *lineNumber, endLine.c_str());
         return Frame();
     }
     (*lineNumber)++;
@@ -126,57 +113,76 @@ namespace {
 Sprite* readSpriteFile(const std::string& filename) {
     std::ifstream file(filename);
     if (!file.is_open()) {
-        logFault("ResourceManager::loadSprite(): unable to load file '%s'", filename.c_str());
+        loadFaults.add(0, "ResourceManager::loadSprite(): unable to load file '%s'",
+                       filename.c_str());
         return nullptr;
     }
     int lineNumber = 1;
     const int frameCount = readLineInt(file, &lineNumber, "frames");
     if (frameCount < 0) {
-        logFault("ResourceManager::loadSprite(): Unable to get number of frames from '%s'",
-                 filename.c_str());
+        loadFaults.add(lineNumber - 1,
+                       "ResourceManager::loadSprite(): Unable to get number of frames from '%s'",
+                       filename.c_str());
         return nullptr;
     }
     const int width = readLineInt(file, &lineNumber, "width");
     if (width < 0) {
-        logFault("ResourceManager::loadSprite(): Unable to get width of frames from '%s'",
-                 filename.c_str());
+        loadFaults.add(lineNumber - 1,
+                       "ResourceManager::loadSprite(): Unable to get width of frames from '%s'",
+                       filename.c_str());
         return nullptr;
     }
     const int height = readLineInt(file, &lineNumber, "height");
     if (height < 0) {
-        logFault("ResourceManager::loadSprite(): Unable to get height of frames from '%s'",
-                 filename.c_str());
+        loadFaults.add(lineNumber - 1,
+                       "ResourceManager::loadSprite(): Unable to get height of frames from '%s'",
+                       filename.c_str());
         return nullptr;
     }
     if (width > MAX_FRAME_SIZE || height > MAX_FRAME_SIZE) {
-        logFault(
+        // The line of the first value over the limit.
+        const int line = width > MAX_FRAME_SIZE ? lineNumber - 2 : lineNumber - 1;
+        loadFaults.add(
+            line,
             "ResourceManager::loadSprite(): Frames of [%d x %d] from '%s' are larger than the "
             "limit of [%d x %d]",
             width, height, filename.c_str(), MAX_FRAME_SIZE, MAX_FRAME_SIZE);
         return nullptr;
     }
+    const int colorLine = lineNumber;
     const std::string colorName = readLineStr(file, &lineNumber, "color");
     if (colorName == READ_ERROR) {
         // Not fatal: the sprite loads in the default colour.
-        logFault("ResourceManager::loadSprite(): Unable to get color from '%s'", filename.c_str());
+        loadFaults.add(colorLine, "ResourceManager::loadSprite(): Unable to get color from '%s'",
+                       filename.c_str());
     }
     Sprite* sprite = new Sprite(frameCount);
     for (int index = 0; index < frameCount; index++) {
         if (!file.good()) {
-            logFault("ResourceManager::loadSprite(): File '%s' ended prematurely on line [%d]",
-                     filename.c_str(), lineNumber);
+            loadFaults.add(
+                lineNumber,
+                "ResourceManager::loadSprite(): File '%s' ended prematurely on line [%d]",
+                filename.c_str(), lineNumber);
             delete sprite;
             return nullptr;
         }
+        const int frameLine = lineNumber;
         sprite->addFrame(readFrame(file, &lineNumber, width, height));
         if (sprite->getFrame(index).getFrame().empty()) {
-            logFault("ResourceManager::loadSprite(): Problem with frame [%d] from file '%s'", index,
-                     filename.c_str());
+            loadFaults.add(frameLine,
+                           "ResourceManager::loadSprite(): Problem with frame [%d] from file '%s'",
+                           index, filename.c_str());
             delete sprite;
             return nullptr;
         }
     }
-    sprite->setColor(colorStringToNumber(colorName));
+    int color = findColor(colorName);
+    if (color < 0) {
+        // Not fatal either: white, as colorStringToNumber gives.
+        loadFaults.add(colorLine, UNKNOWN_COLOR_MESSAGE, colorName.c_str());
+        color = WHITE;
+    }
+    sprite->setColor(color);
     sprite->setWidth(width);
     sprite->setHeight(height);
     return sprite;
@@ -201,15 +207,16 @@ void ResourceManager::shutDown() {
 }
 
 int ResourceManager::loadSprite(std::string filename, std::string label) {
-    firstFault.clear();
+    loadFaults.clear();
     Sprite* sprite = nullptr;
     if (spriteCount == MAX_SPRITES) {
-        logFault("ResourceManager::loadSprite(): Unable to add sprite - max limit reached");
+        loadFaults.add(0,
+                       "ResourceManager::loadSprite(): Unable to add sprite - max limit reached");
     } else {
         sprite = readSpriteFile(filename);
     }
     if (!sprite) {
-        loadError = firstFault;
+        loadError = loadFaults.getFirstText();
         return -1;
     }
     sprite->setLabel(label);
@@ -219,6 +226,8 @@ int ResourceManager::loadSprite(std::string filename, std::string label) {
 }
 
 std::string ResourceManager::getLoadError() const { return loadError; }
+
+const FaultList& ResourceManager::getLoadFaults() const { return loadFaults; }
 
 int ResourceManager::findSprite(const std::string& label) const {
     for (int index = 0; index < spriteCount; index++) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "FaultList.h"
 #include "Frame.h"
 #include "Manager.h"
 
@@ -24,6 +25,9 @@ class ResourceManager : public Manager {
     // Why the last load failed: the first fault it logged, as the log has it
     // (cut to the log's line limit). Empty after a load that succeeded.
     std::string getLoadError() const;
+    // Every fault the last load logged, with its line: also those of a file
+    // that loads in spite of them (a colour that is none of the eight).
+    const FaultList& getLoadFaults() const;
     int unloadSprite(std::string label);
     // The earliest loaded sprite with the label, or null.
     Sprite* getSprite(std::string label) const;

@@ -43,7 +43,7 @@ bool withinBoundaries(Box b, int left, int top, int right, int bottom) {
            corner.getY() >= top && corner.getY() + b.getVertical() <= bottom;
 }
 
-int colorStringToNumber(std::string name) {
+int findColor(const std::string& name) {
     static const char* const names[] = {"black", "red",     "green", "yellow",
                                         "blue",  "magenta", "cyan",  "white"};
     for (int number = BLACK; number <= WHITE; number++) {
@@ -51,8 +51,15 @@ int colorStringToNumber(std::string name) {
             return number;
         }
     }
-    LogManager::getInstance().writeLog(
-        "colorStringToNumber: Unable to find string '%s', setting default color", name.c_str());
+    return -1;
+}
+
+int colorStringToNumber(std::string name) {
+    const int number = findColor(name);
+    if (number >= 0) {
+        return number;
+    }
+    LogManager::getInstance().writeLog(UNKNOWN_COLOR_MESSAGE, name.c_str());
     return WHITE;
 }
 

@@ -21,6 +21,13 @@ bool withinBoundaries(Box b, int left, int top, int right, int bottom);
 
 // The curses number of a colour name; unknown names log and give WHITE.
 int colorStringToNumber(std::string name);
+// The curses number of a colour name, or -1 for a name that is none of the
+// eight; nothing is logged.
+int findColor(const std::string& name);
+// What colorStringToNumber logs for a name that is no colour (the name is the
+// argument).
+inline const char* const UNKNOWN_COLOR_MESSAGE =
+    "colorStringToNumber: Unable to find string '%s', setting default color";
 
 // Conversions between world cells and screen cells through the current view.
 Position worldToView(Position world);

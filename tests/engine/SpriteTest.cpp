@@ -30,6 +30,15 @@ std::string withCrLf(const std::string& text) {
     return result;
 }
 
+// The messages of the faults, without their lines.
+std::vector<std::string> faultTexts(const FaultList& faults) {
+    std::vector<std::string> texts;
+    for (const FileFault& fault : faults.getFaults()) {
+        texts.push_back(fault.text);
+    }
+    return texts;
+}
+
 class Sprites : public WorldFixture {
   protected:
     ResourceManager& resources = ResourceManager::getInstance();
@@ -151,6 +160,7 @@ TEST_F(Sprites, MalformedFilesFailWithTheirLines) {
         EXPECT_EQ(messagesFrom(logMessages(), logBefore), c.log) << c.what;
         // The reason handed back is the first line: the root of the fault.
         EXPECT_EQ(resources.getLoadError(), c.log.front()) << c.what;
+        EXPECT_EQ(faultTexts(resources.getLoadFaults()), c.log) << c.what;
         EXPECT_EQ(resources.getSprite(label), nullptr) << c.what;
     }
 
@@ -179,6 +189,45 @@ TEST_F(Sprites, LoadErrorIsThatOfTheLastLoad) {
     EXPECT_EQ(resources.loadSprite(FILE_NAME, "white"), 0);
     EXPECT_TRUE(logged("ResourceManager::loadSprite(): Unable to get color from 'bad.spr'"));
     EXPECT_EQ(resources.getLoadError(), "");
+}
+
+struct FaultLines {
+    const char* what;
+    std::string content;
+    std::vector<int> lines;  // of each fault in turn
+};
+
+// Each fault is handed back on the line it is about: the header line for a
+// header, the row for a row, the first line of a frame for the frame, and
+// the line after the last for the end of the file.
+TEST_F(Sprites, FaultsNameTheirLines) {
+    const std::string head = "frames 2\nwidth 3\nheight 2\ncolor red\n";
+    const FaultLines cases[] = {
+        {"no frames tag", "width 3\n", {1, 1}},
+        {"width out of range", "frames 1\nwidth 99999999999\n", {2, 2}},
+        {"height tag alone", "frames 1\nwidth 3\nheight\n", {3, 3}},
+        {"width over the limit", "frames 1\nwidth 1001\nheight 1\ncolor red\n", {2}},
+        {"height over the limit", "frames 1\nwidth 1\nheight 1001\ncolor red\n", {3}},
+        {"row too long in the second frame", head + "abc\nabc\nend\nabc\nabcd\nend\n", {9, 9, 8}},
+        {"no end line", head + "abc\nabc\nabc\n", {7, 5}},
+        {"end of file in the second frame", head + "abc\nabc\nend\nabc\n", {10, 8}},
+        {"ended before the second frame", head + "abc\nabc\nend", {8}},
+        {"colour tag alone, loads", "frames 1\nwidth 1\nheight 1\ncolor\nx\nend\n", {4, 4, 4}},
+        {"unknown colour, loads", "frames 1\nwidth 1\nheight 1\ncolor pink\nx\nend\n", {4}},
+    };
+    for (const FaultLines& c : cases) {
+        writeFile(FILE_NAME, c.content);
+        resources.loadSprite(FILE_NAME, "lines");
+        std::vector<int> lines;
+        for (const FileFault& fault : resources.getLoadFaults().getFaults()) {
+            lines.push_back(fault.line);
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+    }
+    std::filesystem::remove(FILE_NAME);
+    resources.loadSprite(FILE_NAME, "absent");
+    ASSERT_EQ(resources.getLoadFaults().getFaults().size(), 1u);
+    EXPECT_EQ(resources.getLoadFaults().getFaults()[0].line, 0) << "the file as a whole";
 }
 
 struct GoodFile {
@@ -293,6 +342,8 @@ TEST_F(Sprites, WellFormedFilesAndTheirLenientCorners) {
         const std::string label = "good" + std::to_string(row++) + "_spr";
         ASSERT_EQ(resources.loadSprite("good.spr", label), 0) << c.what;
         EXPECT_EQ(messagesFrom(logMessages(), logBefore), c.log) << c.what;
+        // A fault the sprite loads in spite of is handed back all the same.
+        EXPECT_EQ(faultTexts(resources.getLoadFaults()), c.log) << c.what;
         const Sprite* sprite = resources.getSprite(label);
         ASSERT_NE(sprite, nullptr) << c.what;
         EXPECT_EQ(sprite->getLabel(), label) << c.what;
