@@ -1,9 +1,9 @@
 #include "levels/LevelManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "LogManager.h"
-#include "ObjectList.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "common/Notices.h"
@@ -16,25 +16,6 @@ namespace {
 // The notice for the menu about a level that could not be read.
 std::string unreadableNotice(const std::string& name) {
     return "Level '" + name + "' could not be loaded: " + seeTheLog();
-}
-
-// What the log says of the fault, before the level's name.
-const char* faultText(LevelFault fault) {
-    switch (fault) {
-        case LevelFault::NONE:
-            break;
-        case LevelFault::CANNOT_OPEN:
-            return "Unable to open level";
-        case LevelFault::NO_FILE_START:
-            return "Unable to find file start tag in level";
-        case LevelFault::NO_SEGMENT_START:
-            return "Unable to find segment start tag in level";
-        case LevelFault::NO_SEGMENT_END:
-            return "Unable to find segment end tag in level";
-        case LevelFault::TOO_MANY_OBJECTS:
-            return "Too many objects for the world in level";
-    }
-    return "";
 }
 
 }  // namespace
@@ -61,7 +42,16 @@ void LevelManager::addLevel(std::string name) {
             "LevelManager::addLevel(): Unable to add level '%s'. Max limit reached", name.c_str());
         return;
     }
+    levelFiles[levelCount] = "";
     levels[levelCount++] = name;
+}
+
+void LevelManager::addLevel(std::string name, std::string file) {
+    const int index = levelCount;
+    addLevel(name);
+    if (levelCount > index) {
+        levelFiles[index] = file;
+    }
 }
 
 void LevelManager::removeLevel(std::string name) {
@@ -73,6 +63,7 @@ void LevelManager::removeLevel(std::string name) {
         return;
     }
     std::copy(levels + index + 1, levels + levelCount, levels + index);
+    std::copy(levelFiles + index + 1, levelFiles + levelCount, levelFiles + index);
     levelCount--;
 }
 
@@ -103,6 +94,16 @@ void LevelManager::setCurrentLevel(int index) { currentLevel = index; }
 const std::string* LevelManager::getLevels() const { return levels; }
 
 void LevelManager::setDataDirectory(const std::string& directory) { dataDirectory = directory; }
+
+std::string LevelManager::getLevelFile(int index) const {
+    if (index < 0 || index >= levelCount) {
+        return "__out_of_range__";
+    }
+    if (!levelFiles[index].empty()) {
+        return levelFiles[index];
+    }
+    return (std::filesystem::path(dataDirectory) / "levels" / (levels[index] + ".lvl")).string();
+}
 
 ScreenBuilder* LevelManager::builderFor(const char* operation) const {
     if (!builder) {
@@ -146,12 +147,9 @@ int LevelManager::loadLevel(int index) {
         return -1;
     }
     LevelDescription level;
-    LevelFault fault = readLevel(dataDirectory, levels[index], level);
-    if (fault == LevelFault::NONE) {
-        fault = checkRoom(level, *screens);
-    }
-    if (fault != LevelFault::NONE) {
-        reportUnreadable(levels[index], fault);
+    LevelReader reader;
+    if (reader.read(getLevelFile(index), levels[index], *screens, level) != LevelFault::NONE) {
+        reportUnreadable(levels[index]);
         return -1;
     }
     WorldManager::getInstance().changeWorld([this, screens, level, index] {
@@ -163,24 +161,9 @@ int LevelManager::loadLevel(int index) {
     return 0;
 }
 
-// A level whose objects would not all fit leaves the tank or the level end
-// out, and cannot be played.
-LevelFault LevelManager::checkRoom(const LevelDescription& level,
-                                   const ScreenBuilder& screens) const {
-    const int needed = screens.countLevelObjects(level);
-    if (needed <= MAX_OBJECTS) {
-        return LevelFault::NONE;
-    }
-    LogManager::getInstance().writeLog(
-        "LevelManager::loadLevel(): Level '%s' needs room for [%d] objects, the world holds [%d]",
-        level.name.c_str(), needed, MAX_OBJECTS);
-    return LevelFault::TOO_MANY_OBJECTS;
-}
-
-// The log says what was wrong, the menu that the level could not be played.
-void LevelManager::reportUnreadable(const std::string& name, LevelFault fault) {
-    LogManager::getInstance().writeLog("LevelManager::loadLevel(): %s '%s'", faultText(fault),
-                                       name.c_str());
+// The log says what was wrong (the reader wrote it), the menu that the level
+// could not be played.
+void LevelManager::reportUnreadable(const std::string& name) {
     Notices::getInstance().post(unreadableNotice(name));
     if (!isInWorld(MENU_TYPE)) {
         loadMenu();

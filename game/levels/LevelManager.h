@@ -5,16 +5,14 @@
 #include "Manager.h"
 
 class ScreenBuilder;
-struct LevelDescription;
-enum class LevelFault;
 
 inline constexpr int MAX_LEVELS = 20;
 
 // Keeps the ordered list of levels, remembers the one being played, and
-// changes the screen after the splash: to the menu, to a level read from
-// "levels/" + name + ".lvl" in the data directory, or to the game-over picture. Each load empties
-// the world first. Asked for by an event handler, a load happens at the start
-// of the next frame, so the handler and its object are done by then.
+// changes the screen after the splash: to the menu, to a level read from its
+// file (by default "levels/" + name + ".lvl" in the data directory), or to
+// the game-over picture. Each load empties the world first. Asked for by an event handler, a load
+// happens at the start of the next frame, so the handler and its object are done by then.
 class LevelManager : public Manager {
   public:
     static LevelManager& getInstance();
@@ -26,6 +24,8 @@ class LevelManager : public Manager {
     void setScreenBuilder(ScreenBuilder* builder);
 
     void addLevel(std::string name);
+    // A level read from that file instead of from the data directory.
+    void addLevel(std::string name, std::string file);
     void removeLevel(std::string name);
     // The index of the first level with the name, or -1.
     int findLevel(std::string name) const;
@@ -39,6 +39,10 @@ class LevelManager : public Manager {
     const std::string* getLevels() const;
     // The directory that holds levels/; empty (the default) for the working directory.
     void setDataDirectory(const std::string& directory);
+    // The file the level at the index is read from: the one it was added
+    // with, or "levels/" + name + ".lvl" in the data directory;
+    // "__out_of_range__" for an index not in the list.
+    std::string getLevelFile(int index) const;
 
     int loadMenu();
     int loadLevel(std::string name);
@@ -58,12 +62,12 @@ class LevelManager : public Manager {
 
     // The builder, or null after logging that the operation has none.
     ScreenBuilder* builderFor(const char* operation) const;
-    LevelFault checkRoom(const LevelDescription& level, const ScreenBuilder& screens) const;
-    void reportUnreadable(const std::string& name, LevelFault fault);
+    void reportUnreadable(const std::string& name);
 
     int currentLevel;
     int levelCount;
     std::string levels[MAX_LEVELS];
-    std::string dataDirectory;  // holds levels/; empty for the working directory
-    ScreenBuilder* builder;     // not owned
+    std::string levelFiles[MAX_LEVELS];  // empty: the file in the data directory
+    std::string dataDirectory;           // holds levels/; empty for the working directory
+    ScreenBuilder* builder;              // not owned
 };

@@ -6,6 +6,7 @@
 #include "LogManager.h"
 #include "ObjectList.h"
 #include "WorldManager.h"
+#include "levels/ScreenBuilder.h"
 
 namespace {
 
@@ -40,28 +41,105 @@ bool isOverCapacity(const std::vector<PlacedPiece>& pieces) {
     return pieces.size() > static_cast<std::size_t>(MAX_OBJECTS);
 }
 
-// Lays the segments out left to right, each starting where the widest row
-// read so far ended.
-LevelFault readSegments(std::ifstream& file, int* largestEndColumn,
-                        std::vector<PlacedPiece>& pieces) {
+// What the log says of the fault, before the level's name.
+const char* faultText(LevelFault fault) {
+    switch (fault) {
+        case LevelFault::NONE:
+            break;
+        case LevelFault::CANNOT_OPEN:
+            return "Unable to open level";
+        case LevelFault::NO_FILE_START:
+            return "Unable to find file start tag in level";
+        case LevelFault::NO_SEGMENT_START:
+            return "Unable to find segment start tag in level";
+        case LevelFault::NO_SEGMENT_END:
+            return "Unable to find segment end tag in level";
+        case LevelFault::TOO_MANY_OBJECTS:
+            return "Too many objects for the world in level";
+    }
+    return "";
+}
+
+}  // namespace
+
+LevelReader::LevelReader() : lineNumber(0) {}
+
+LevelFault LevelReader::read(const std::string& path, const std::string& name,
+                             const ScreenBuilder& screens, LevelDescription& level) {
+    level = LevelDescription();
+    level.name = name;
+    faults.clear();
+    LevelFault fault = readFile(path, level);
+    int stopLine = lineNumber;  // 0 when no line could be read
+    if (fault == LevelFault::NONE) {
+        // The room is a matter of the whole file.
+        fault = checkRoom(level, screens);
+        stopLine = 0;
+    }
+    if (fault != LevelFault::NONE) {
+        faults.add(stopLine, "LevelManager::loadLevel(): %s '%s'", faultText(fault), name.c_str());
+    }
+    return fault;
+}
+
+LevelFault LevelReader::readFile(const std::string& path, LevelDescription& level) {
+    lineNumber = 0;
+    file = std::ifstream(path);
+    LevelFault fault = LevelFault::NONE;
+    // On a terminal wider than the usual placement the level starts at its
+    // right edge, so that everything still comes in from off the screen.
+    int largestEndColumn =
+        std::max(FIRST_COLUMN, WorldManager::getInstance().getBoundary().getHorizontal());
+    std::string line;
+    if (!file.is_open()) {
+        fault = LevelFault::CANNOT_OPEN;
+    } else if (readUntil(FILE_START, line) < 0) {
+        fault = LevelFault::NO_FILE_START;
+    } else {
+        fault = readSegments(&largestEndColumn, level.pieces);
+    }
+    if (fault == LevelFault::TOO_MANY_OBJECTS) {
+        faults.add(lineNumber,
+                   "readLevel(): Level '%s' places more than [%d] objects, more than the world "
+                   "holds",
+                   level.name.c_str(), MAX_OBJECTS);
+    }
+    level.levelEndColumn = largestEndColumn + LEVEL_END_DISTANCE;
+    file.close();
+    return fault;
+}
+
+const FaultList& LevelReader::getFaults() const { return faults; }
+
+std::string LevelReader::nameOf(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+bool LevelReader::nextLine(std::string& line) {
+    lineNumber++;
+    std::getline(file, line);
+    return file.good();
+}
+
+LevelFault LevelReader::readSegments(int* largestEndColumn, std::vector<PlacedPiece>& pieces) {
     int segmentStart = *largestEndColumn;
     std::string line;
     while (file.good()) {
-        if (readUntil(SEGMENT_START, file, line) < 0) {
+        if (readUntil(SEGMENT_START, line) < 0) {
             return contains(line, FILE_END) ? LevelFault::NONE : LevelFault::NO_SEGMENT_START;
         }
         int y = FIRST_ROW;
-        std::getline(file, line);
-        while (file.good() && !contains(line, SEGMENT_END)) {
+        bool more = nextLine(line);
+        while (more && !contains(line, SEGMENT_END)) {
             *largestEndColumn =
                 std::max(*largestEndColumn, loadLine(line, segmentStart, y, pieces));
             if (isOverCapacity(pieces)) {
                 return LevelFault::TOO_MANY_OBJECTS;
             }
             y++;
-            std::getline(file, line);
+            more = nextLine(line);
         }
-        if (!file.good()) {
+        if (!more) {
             return LevelFault::NO_SEGMENT_END;
         }
         segmentStart = *largestEndColumn;
@@ -69,55 +147,35 @@ LevelFault readSegments(std::ifstream& file, int* largestEndColumn,
     return LevelFault::NONE;
 }
 
-}  // namespace
-
-LevelFault readLevel(const std::string& dataDirectory, const std::string& name,
-                     LevelDescription& level) {
-    level = LevelDescription();
-    level.name = name;
-    std::ifstream file(std::filesystem::path(dataDirectory) / "levels" / (name + ".lvl"));
-    if (!file.is_open()) {
-        return LevelFault::CANNOT_OPEN;
-    }
-    // On a terminal wider than the usual placement the level starts at its
-    // right edge, so that everything still comes in from off the screen.
-    int largestEndColumn =
-        std::max(FIRST_COLUMN, WorldManager::getInstance().getBoundary().getHorizontal());
-    std::string line;
-    if (readUntil(FILE_START, file, line) < 0) {
-        return LevelFault::NO_FILE_START;
-    }
-    const LevelFault fault = readSegments(file, &largestEndColumn, level.pieces);
-    if (fault == LevelFault::TOO_MANY_OBJECTS) {
-        LogManager::getInstance().writeLog(
-            "readLevel(): Level '%s' places more than [%d] objects, more than the world holds",
-            name.c_str(), MAX_OBJECTS);
-    }
-    level.levelEndColumn = largestEndColumn + LEVEL_END_DISTANCE;
-    return fault;
-}
-
-int readUntil(std::string tag, std::ifstream& file, std::string& line) {
+int LevelReader::readUntil(const char* tag, std::string& line) {
     line = COMMENT;
-    while (!line.empty() && line[0] == COMMENT && file.good()) {
-        std::getline(file, line);
+    bool more = file.good();
+    while (more && !line.empty() && line[0] == COMMENT) {
+        more = nextLine(line);
     }
-    if (!file.good()) {
-        LogManager::getInstance().writeLog("readUntil(): Hit end of file while looking for '%s'",
-                                           tag.c_str());
+    if (!more) {
+        if (contains(line, FILE_END)) {
+            // A last "eof" without its line feed ends the file as it should:
+            // the log has always said so, but it is no fault of the file.
+            LogManager::getInstance().writeLog(
+                "readUntil(): Hit end of file while looking for '%s'", tag);
+        } else {
+            faults.add(lineNumber, "readUntil(): Hit end of file while looking for '%s'", tag);
+        }
         return -1;
     }
-    if (contains(line, tag.c_str())) {
+    if (contains(line, tag)) {
         return 0;
     }
     if (!contains(line, FILE_END)) {
-        LogManager::getInstance().writeLog(
-            "readUntil(): Expected '%s', but found '%s' first instead", tag.c_str(), line.c_str());
+        faults.add(lineNumber, "readUntil(): Expected '%s', but found '%s' first instead", tag,
+                   line.c_str());
     }
     return -1;
 }
 
-int loadLine(std::string row, int column, int y, std::vector<PlacedPiece>& pieces) {
+int LevelReader::loadLine(const std::string& row, int column, int y,
+                          std::vector<PlacedPiece>& pieces) {
     for (const char cell : row) {
         if (cell == ROW_END) {
             return column;
@@ -127,10 +185,22 @@ int loadLine(std::string row, int column, int y, std::vector<PlacedPiece>& piece
                 pieces.push_back({known->piece, Position(column, y)});
             }
         } else if (cell != EMPTY_CELL) {
-            LogManager::getInstance().writeLog("loadLine(): Character '%c' not recognized", cell);
+            faults.add(lineNumber, "loadLine(): Character '%c' not recognized", cell);
         }
         column++;
     }
-    LogManager::getInstance().writeLog("loadLine(): Warning: Did not find '|' character on line");
+    faults.add(lineNumber, "loadLine(): Warning: Did not find '|' character on line");
     return column;
+}
+
+LevelFault LevelReader::checkRoom(const LevelDescription& level, const ScreenBuilder& screens) {
+    const int needed = screens.countLevelObjects(level);
+    if (needed <= MAX_OBJECTS) {
+        return LevelFault::NONE;
+    }
+    faults.add(0,
+               "LevelManager::loadLevel(): Level '%s' needs room for [%d] objects, the world "
+               "holds [%d]",
+               level.name.c_str(), needed, MAX_OBJECTS);
+    return LevelFault::TOO_MANY_OBJECTS;
 }

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "FaultList.h"
 #include "levels/LevelDescription.h"
+
+class ScreenBuilder;
 
 // Why a level file could not be read.
 enum class LevelFault {
@@ -16,18 +19,47 @@ enum class LevelFault {
     TOO_MANY_OBJECTS,
 };
 
-// Reads and checks the whole file "levels/" + name + ".lvl" in the data
-// directory (empty for the working directory) into the description, building
-// nothing. What the rows and tags hold that is amiss
-// is logged as it is met; the fault found, if any, is the caller's to report
-// (the description is then incomplete).
-LevelFault readLevel(const std::string& dataDirectory, const std::string& name,
-                     LevelDescription& level);
+// Reads and checks a whole level file into a description, building nothing:
+// the format, and the room its objects need in the world. Whatever the rows
+// and tags hold that is amiss is logged as it is met and kept with its line,
+// and so is the fault that stops the reading, if any (the description is
+// then incomplete).
+class LevelReader {
+  public:
+    LevelReader();
 
-// Skips comment lines; 0 when the next other line contains the tag. The line
-// read is left in line.
-int readUntil(std::string tag, std::ifstream& file, std::string& line);
-// Reads one segment row starting at the column, on row y, into the pieces;
-// returns the row's end column. Pieces beyond the world's capacity are not
-// kept: such a level is refused anyway.
-int loadLine(std::string row, int column, int y, std::vector<PlacedPiece>& pieces);
+    // Reads the file at the path, opened as it is, for a level to be built
+    // by the screens; the description takes the name.
+    LevelFault read(const std::string& path, const std::string& name, const ScreenBuilder& screens,
+                    LevelDescription& level);
+    // What the last read met, in the log's words.
+    const FaultList& getFaults() const;
+    // The name of a level played from a file of its own: the file's name
+    // without its extension.
+    static std::string nameOf(const std::string& path);
+
+  private:
+    // Reads the file's format into the description, which holds the name.
+    LevelFault readFile(const std::string& path, LevelDescription& level);
+    // The next line into line; false once nothing more could be read. Every
+    // attempt counts a line, so a fault at the end of the file names the line
+    // after the last.
+    bool nextLine(std::string& line);
+    // Skips comment lines; 0 when the next other line contains the tag. The
+    // line read is left in line.
+    int readUntil(const char* tag, std::string& line);
+    // Lays the segments out left to right, each starting where the widest row
+    // read so far ended.
+    LevelFault readSegments(int* largestEndColumn, std::vector<PlacedPiece>& pieces);
+    // Reads one segment row starting at the column, on row y, into the
+    // pieces; returns the row's end column. Pieces beyond the world's
+    // capacity are not kept: such a level is refused anyway.
+    int loadLine(const std::string& row, int column, int y, std::vector<PlacedPiece>& pieces);
+    // A level whose objects would not all fit leaves the tank or the level
+    // end out, and cannot be played.
+    LevelFault checkRoom(const LevelDescription& level, const ScreenBuilder& screens);
+
+    std::ifstream file;
+    int lineNumber;  // of the line read last
+    FaultList faults;
+};

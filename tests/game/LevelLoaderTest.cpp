@@ -406,7 +406,8 @@ TEST_F(LevelLoader, UnreadableFileIsAFailureToo) {
 TEST_F(LevelLoader, CountsTheObjectsItBuilds) {
     writeLevel("level1", "sof\nstart\n espbdxft|\ntt|\nend\neof\n");
     LevelDescription level;
-    ASSERT_EQ(readLevel("", "level1", level), LevelFault::NONE);
+    ASSERT_EQ(LevelReader().read("levels/level1.lvl", "level1", GameScreens(), level),
+              LevelFault::NONE);
     ASSERT_EQ(levels().loadLevel(0), 0);
     EXPECT_EQ(WorldManager::getInstance().getAllObjects().getCount() + GameScreens::PLAY_ROOM,
               GameScreens().countLevelObjects(level));
@@ -457,6 +458,25 @@ TEST_F(LevelLoader, ReadsLevelsFromTheDataDirectory) {
     ASSERT_EQ(levels().loadLevel(0), 0);
     EXPECT_EQ(positionsOf("Basic Enemy"), std::vector<Position>{Position(100, 4)})
         << "the level of the data directory, not the one in the working directory";
+}
+
+// A level added with its own file is read from it, wherever it is, and the
+// file stays with its level when the list changes.
+TEST_F(LevelLoader, ALevelAddedWithAFileIsReadFromIt) {
+    LevelManager& list = levels();
+    list.startUp();
+    writeFile("elsewhere/mine.lvl", "sof\nstart\ne|\nend\neof\n");
+    list.addLevel("first");
+    list.addLevel("mine", "elsewhere/mine.lvl");
+    EXPECT_EQ(list.getLevelFile(0), "levels/first.lvl");
+    EXPECT_EQ(list.getLevelFile(1), "elsewhere/mine.lvl");
+    EXPECT_EQ(list.getLevelFile(2), "__out_of_range__");
+    list.removeLevel("first");
+    EXPECT_EQ(list.getLevelFile(0), "elsewhere/mine.lvl");
+    list.addLevel("third");
+    EXPECT_EQ(list.getLevelFile(1), "levels/third.lvl") << "a slot freed keeps no file";
+    ASSERT_EQ(list.loadLevel(0), 0);
+    EXPECT_EQ(positionsOf("Basic Enemy"), std::vector<Position>{Position(100, 4)});
 }
 
 TEST_F(LevelLoader, MenuAndEmptyLevelReplaceTheWorld) {
