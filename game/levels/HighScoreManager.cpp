@@ -159,7 +159,7 @@ void logRepeatedLine(const std::string& line, long repeats) {
 
 }  // namespace
 
-HighScoreManager::HighScoreManager() : scoreCount(0), fileName(NO_FILE) {}
+HighScoreManager::HighScoreManager() : scoreCount(0), fileName(NO_FILE), inMemoryOnly(false) {}
 
 HighScoreManager& HighScoreManager::getInstance() {
     static HighScoreManager highScoreMan;
@@ -167,18 +167,10 @@ HighScoreManager& HighScoreManager::getInstance() {
 }
 
 int HighScoreManager::startUp(std::string file, std::string startingFile) {
-    // A start whose file cannot be read leaves the manager not started, also
-    // when an earlier start succeeded.
-    setStarted(false);
-    fileName = NO_FILE;
-    LogManager& log = LogManager::getInstance();
-    LevelManager& levels = LevelManager::getInstance();
-    if (!levels.isStarted()) {
-        log.writeLog("HighScoreManager()::startUp(): LevelManager isn't started up");
+    if (startTable() < 0) {
         return -1;
     }
-    scoreCount = levels.getLevelCount();
-    scores.assign(scoreCount, 0);
+    LogManager& log = LogManager::getInstance();
     requestedFile = file;
     removeStaleTemporaries(file);
     // A first run: every level at 0, or at the starting scores.
@@ -196,6 +188,32 @@ int HighScoreManager::startUp(std::string file, std::string startingFile) {
     return Manager::startUp();
 }
 
+int HighScoreManager::startUpInMemory() {
+    if (startTable() < 0) {
+        return -1;
+    }
+    inMemoryOnly = true;
+    return Manager::startUp();
+}
+
+int HighScoreManager::startTable() {
+    // A start that fails leaves the manager not started, also when an
+    // earlier start succeeded.
+    setStarted(false);
+    fileName = NO_FILE;
+    requestedFile.clear();
+    inMemoryOnly = false;
+    LevelManager& levels = LevelManager::getInstance();
+    if (!levels.isStarted()) {
+        LogManager::getInstance().writeLog(
+            "HighScoreManager()::startUp(): LevelManager isn't started up");
+        return -1;
+    }
+    scoreCount = levels.getLevelCount();
+    scores.assign(scoreCount, 0);
+    return 0;
+}
+
 void HighScoreManager::shutDown() {
     // With its table gone the manager holds no scores: it is not started, and
     // no file counts as loaded or asked for until the next start.
@@ -203,6 +221,7 @@ void HighScoreManager::shutDown() {
     scoreCount = 0;
     fileName = NO_FILE;
     requestedFile.clear();
+    inMemoryOnly = false;
     setStarted(false);
 }
 
@@ -295,7 +314,7 @@ int HighScoreManager::saveScore(int score, int index, bool write) {
         return -1;
     }
     scores[index] = score;
-    if (!write) {
+    if (!write || inMemoryOnly) {
         return 0;
     }
     if (fileName != NO_FILE) {

@@ -19,6 +19,10 @@ class HighScoreManager : public Manager {
     // and is created by the first save. The manager counts as started unless
     // a file that exists could not be read.
     int startUp(std::string file, std::string startingFile = "");
+    // Sizes the table by the levels registered now, every level at 0, and
+    // keeps it in memory only: no file is read, and a save stores the score
+    // and writes nothing.
+    int startUpInMemory();
     // Frees the table and leaves the manager not started.
     void shutDown() override;
 
@@ -41,10 +45,13 @@ class HighScoreManager : public Manager {
     // or one already read, or holds a number out of range (each logged);
     // whether it stored one.
     bool readScoreLine(const std::string& line, std::vector<bool>& read);
+    // Sizes the table for a start; -1 while there are no levels to size it by.
+    int startTable();
 
     int scoreCount;
     std::vector<int> scores;    // entry i: the best of level i
     std::string fileName;       // the file loaded, "__no_file__" before
     std::string requestedFile;  // the file asked for at start, loaded or not
     std::string saveError;      // why the last write failed, or empty
+    bool inMemoryOnly;          // no score file: saves write nothing
 };

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Color.h"
-#include "EventIn.h"
 #include "EventKeyboard.h"
 #include "GameFixture.h"
 #include "GameManager.h"
@@ -18,7 +17,6 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
-#include "shell/LevelEnd.h"
 #include "shell/MenuObject.h"
 #include "shell/SplashScreen.h"
 #include "shell/Tutorial.h"
@@ -69,23 +67,6 @@ class ScreenFlow : public GameFixture {
         EXPECT_EQ(countOfType("Menu"), 1);
         EXPECT_EQ(countOfType("Tank"), 0);
         EXPECT_EQ(countOfType("LevelEnd"), 0);
-    }
-
-    // Lets the level end enter a few columns right of the tank and steps
-    // until it has become the banner.
-    bool completeLevel() {
-        auto* end = static_cast<LevelEnd*>(only("LevelEnd"));
-        Tank* tank = getTank();
-        if (!end || !tank) {
-            return false;
-        }
-        EventIn entered;
-        end->eventHandler(&entered);
-        end->setPosition(Position(tank->getPosition().getX() + 6, end->getPosition().getY()));
-        for (int i = 0; i < 40 && end->getAltitude() != 4; i++) {
-            update();
-        }
-        return end->getAltitude() == 4;
     }
 };
 

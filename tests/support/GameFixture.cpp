@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "EventCollision.h"
+#include "EventIn.h"
 #include "ViewObject.h"
 #include "common/Notices.h"
 #include "enemies/BasicEnemy.h"
@@ -120,6 +121,22 @@ void GameFixture::loseLastLife() {
     EventCollision hit(bullet, tank, tank->getPosition());
     tank->eventHandler(&hit);
     ASSERT_EQ(countOfType("GameOver"), 1);
+}
+
+bool GameFixture::completeLevel() {
+    const std::vector<Object*> ends = objectsOfType("LevelEnd");
+    Tank* tank = getTank();
+    if (ends.size() != 1 || !tank) {
+        return false;
+    }
+    Object* end = ends[0];
+    EventIn entered;
+    end->eventHandler(&entered);
+    end->setPosition(Position(tank->getPosition().getX() + 6, end->getPosition().getY()));
+    for (int i = 0; i < 40 && end->getAltitude() != 4; i++) {
+        update();
+    }
+    return end->getAltitude() == 4;
 }
 
 Tank* GameFixture::buildPlayground() {

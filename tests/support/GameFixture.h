@@ -35,6 +35,10 @@ class GameFixture : public WorldFixture {
     // The world's tank takes its fifth hit, as from an enemy bullet.
     void loseLastLife();
 
+    // Lets the level end enter a few columns right of the tank and steps
+    // until it has become the banner; false when it never does.
+    bool completeLevel();
+
     // The tank, its treads and the walls, as a level builds them.
     Tank* buildPlayground();
 

@@ -1,0 +1,5 @@
+#include "shell/SingleLevelScreens.h"
+
+#include "GameManager.h"
+
+void SingleLevelScreens::buildMenu() { GameManager::getInstance().setGameOver(true); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/GameScreens.h"
+
+// The screens of one level file played on its own: the level, its banner
+// and its game-over picture as the game shows them, but no menu. Wherever
+// the game would go to the menu, the program ends.
+class SingleLevelScreens : public GameScreens {
+  public:
+    void buildMenu() override;
+};
