@@ -1,24 +1,62 @@
 #include "shell/CommandLine.h"
 
-#include <cstring>
+#include <algorithm>
 
 CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
-    for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            action = HELP;
-        } else if (std::strcmp(argv[i], "--version") == 0) {
-            if (action != HELP) {
-                action = VERSION;
-            }
-        } else {
-            action = MISUSE;
-            unknownArgument = argv[i];
+    bool help = false;
+    bool version = false;
+    int next = 1;
+    while (next < argc) {
+        const std::string option = argv[next++];
+        if (option == "--help") {
+            help = true;
+        } else if (option == "--version") {
+            version = true;
+        } else if (!takeFiles(option, argc, argv, &next)) {
             return;
         }
     }
+    // Being told something comes before playing or checking.
+    if (help || version) {
+        action = help ? HELP : VERSION;
+        files.clear();
+    }
+}
+
+bool CommandLine::takeFiles(const std::string& option, int argc, const char* const* argv,
+                            int* next) {
+    const bool level = option == "--level";
+    if (!level && option != "--check") {
+        misuse("unknown argument '" + option + "'");
+        return false;
+    }
+    if (action != PLAY) {
+        misuse("'--level' and '--check' cannot be given together or twice");
+        return false;
+    }
+    // --level takes one file; --check every argument after it, so that any
+    // file name can be checked.
+    const int end = level ? std::min(*next + 1, argc) : argc;
+    for (; *next < end; (*next)++) {
+        files.push_back(argv[*next]);
+    }
+    if (files.empty()) {
+        misuse("'" + option + "' needs a FILE");
+        return false;
+    }
+    action = level ? PLAY_LEVEL : CHECK;
+    return true;
+}
+
+void CommandLine::misuse(const std::string& text) {
+    action = MISUSE;
+    problem = text;
+    files.clear();
 }
 
 CommandLine::Action CommandLine::getAction() const { return action; }
+
+const std::vector<std::string>& CommandLine::getFiles() const { return files; }
 
 int CommandLine::respond(std::FILE* out, std::FILE* err) const {
     switch (action) {
@@ -29,10 +67,11 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
             std::fprintf(out, "%s\n", version().c_str());
             return 0;
         case MISUSE:
-            std::fprintf(err, "tarnwick: unknown argument '%s'\n%s", unknownArgument.c_str(),
-                         usage().c_str());
+            std::fprintf(err, "tarnwick: %s\n%s", problem.c_str(), usage().c_str());
             return 2;
         case PLAY:
+        case PLAY_LEVEL:
+        case CHECK:
             break;
     }
     return 0;
@@ -40,13 +79,20 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
 
 std::string CommandLine::usage() {
     return "Usage: tarnwick [--help | --version]\n"
+           "       tarnwick --level FILE\n"
+           "       tarnwick --check FILE...\n"
            "\n"
            "An action game for the text terminal: a tank drives along the floor or the\n"
            "ceiling and shoots the enemies that drift in from the right.\n"
            "\n"
            "Options:\n"
-           "  --help     print this text and exit\n"
-           "  --version  print the version and exit\n"
+           "  --help           print this text and exit\n"
+           "  --version        print the version and exit\n"
+           "  --level FILE     play the level file on its own, for making levels: no score\n"
+           "                   is kept, and where the game would go to the menu it ends\n"
+           "  --check FILE...  check level (.lvl) and sprite (.spr) files with the game's\n"
+           "                   own readers, print each fault as FILE:LINE: text, and exit\n"
+           "                   with 0 when all are good, 1 otherwise\n"
            "\n"
            "Keys: on the menu 1 to 6 start a level, ? shows the help and q quits. In a\n"
            "level a and d step, space, w or s flip between floor and ceiling, the arrow\n"

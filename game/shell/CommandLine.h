@@ -2,24 +2,35 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
-// The program's arguments: none to play, --help or --version to be told
+// The program's arguments: none to play, --level FILE to play one level
+// file, --check FILE... to check data files, --help or --version to be told
 // something and leave.
 class CommandLine {
   public:
-    enum Action { PLAY, HELP, VERSION, MISUSE };
+    enum Action { PLAY, PLAY_LEVEL, CHECK, HELP, VERSION, MISUSE };
 
     CommandLine(int argc, const char* const* argv);
 
     Action getAction() const;
-    // Prints what a non-playing action asks for and returns the exit status:
-    // the usage or the version on out with 0, the usage on err with 2.
+    // The files named for --level (one) or --check (one or more).
+    const std::vector<std::string>& getFiles() const;
+    // Prints what a non-playing, non-checking action asks for and returns the
+    // exit status: the usage or the version on out with 0, the usage on err
+    // with 2.
     int respond(std::FILE* out, std::FILE* err) const;
 
     static std::string usage();
     static std::string version();
 
   private:
+    // Takes the files of --level or --check from argv[*next] on; false, with
+    // the problem noted, for any other option or one without its file.
+    bool takeFiles(const std::string& option, int argc, const char* const* argv, int* next);
+    void misuse(const std::string& problem);
+
     Action action;
-    std::string unknownArgument;  // the first argument not understood
+    std::vector<std::string> files;
+    std::string problem;  // what was wrong with the arguments, for MISUSE
 };

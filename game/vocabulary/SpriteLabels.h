@@ -46,3 +46,5 @@ inline const std::string BACKGROUND_SKYLINE_SPRITE = "background_skyline_spr";
 // missing; no sprite has these labels.
 inline const std::string BOMB_SPRITES = "bomb_spr";
 inline const std::string FOLLOWER_ENEMY_SPRITES = "enemy_follow_spr";
+// A sprite file being checked, loaded only to be unloaded again.
+inline const std::string CHECKED_SPRITE = "__checked_file_spr__";

@@ -130,13 +130,13 @@ start_pane() {
 }
 
 # start_game [COLUMNS ROWS]: the game itself, after the shell commands in
-# $GAME_SETUP and with the redirections in $GAME_REDIRECTIONS, if the caller
-# sets them. Before it starts and after it
+# $GAME_SETUP, with the arguments in $GAME_ARGUMENTS and the redirections in
+# $GAME_REDIRECTIONS, if the caller sets them. Before it starts and after it
 # ends the terminal's modes are written down; after it ends the pane stays
 # alive (so the terminal's state can be read) until release_game, and then
 # ends with the game's exit status.
 start_game() {
-    start_pane "${GAME_SETUP:-} stty -a >stty.before; \"$GAME\" ${GAME_REDIRECTIONS:-}; status=\$?; echo \$status >status; stty -a >stty.after; : >exited; while [ ! -e release ]; do sleep 0.1; done; exit \$status" "$WORK" "$@"
+    start_pane "${GAME_SETUP:-} stty -a >stty.before; \"$GAME\" ${GAME_ARGUMENTS:-} ${GAME_REDIRECTIONS:-}; status=\$?; echo \$status >status; stty -a >stty.after; : >exited; while [ ! -e release ]; do sleep 0.1; done; exit \$status" "$WORK" "$@"
 }
 
 # resize COLUMNS ROWS: the pane's terminal takes the new size, as when the

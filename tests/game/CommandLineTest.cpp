@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace {
 struct ArgumentsCase {
     std::vector<const char*> arguments;  // after the program's name
     CommandLine::Action action;
+    std::vector<std::string> files = {};
 };
 
 const ArgumentsCase CASES[] = {
@@ -25,6 +27,19 @@ const ArgumentsCase CASES[] = {
     {{""}, CommandLine::MISUSE},
     {{"--help", "extra"}, CommandLine::MISUSE},
     {{"level1"}, CommandLine::MISUSE},
+    {{"--level", "my.lvl"}, CommandLine::PLAY_LEVEL, {"my.lvl"}},
+    {{"--level", "a.lvl", "b.lvl"}, CommandLine::MISUSE},
+    {{"--level"}, CommandLine::MISUSE},
+    {{"--level", "my.lvl", "--help"}, CommandLine::HELP},
+    {{"--version", "--level", "my.lvl"}, CommandLine::VERSION},
+    {{"--check", "a.lvl"}, CommandLine::CHECK, {"a.lvl"}},
+    // Every argument after --check is a file, whatever its name.
+    {{"--check", "a.lvl", "--help", "-"}, CommandLine::CHECK, {"a.lvl", "--help", "-"}},
+    {{"--check"}, CommandLine::MISUSE},
+    {{"--level", "a.lvl", "--check", "b.spr"}, CommandLine::MISUSE},
+    {{"--level", "a.lvl", "--level", "b.lvl"}, CommandLine::MISUSE},
+    // A file name is taken as it is: an empty one is the file system's to refuse.
+    {{"--level", ""}, CommandLine::PLAY_LEVEL, {""}},
 };
 
 TEST(CommandLine, ArgumentsChooseTheAction) {
@@ -37,6 +52,40 @@ TEST(CommandLine, ArgumentsChooseTheAction) {
         }
         const CommandLine commandLine(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(commandLine.getAction(), c.action) << shown;
+        EXPECT_EQ(commandLine.getFiles(), c.files) << shown;
+    }
+}
+
+struct MisuseCase {
+    std::vector<const char*> arguments;
+    const char* firstLine;  // on standard error, before the usage
+};
+
+TEST(CommandLine, MisuseSaysWhatIsWrongBeforeTheUsage) {
+    const MisuseCase cases[] = {
+        {{"--bogus"}, "tarnwick: unknown argument '--bogus'"},
+        {{"--level"}, "tarnwick: '--level' needs a FILE"},
+        {{"--check"}, "tarnwick: '--check' needs a FILE"},
+        {{"--level", "a.lvl", "--check", "b.lvl"},
+         "tarnwick: '--level' and '--check' cannot be given together or twice"},
+    };
+    for (const MisuseCase& c : cases) {
+        std::vector<const char*> argv = {"tarnwick"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const CommandLine commandLine(static_cast<int>(argv.size()), argv.data());
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        ASSERT_TRUE(out && err);
+        const int status = commandLine.respond(out, err);
+        const long outSize = std::ftell(out);
+        std::rewind(err);
+        char line[200] = "";
+        std::fgets(line, sizeof(line), err);
+        std::fclose(out);
+        std::fclose(err);
+        EXPECT_EQ(status, 2) << c.firstLine;
+        EXPECT_EQ(outSize, 0) << c.firstLine;
+        EXPECT_EQ(std::string(line), std::string(c.firstLine) + "\n");
     }
 }
 

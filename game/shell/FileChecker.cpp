@@ -1,0 +1,131 @@
+#include "shell/FileChecker.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "FaultList.h"
+#include "ResourceManager.h"
+#include "levels/LevelDescription.h"
+#include "levels/LevelReader.h"
+#include "vocabulary/SpriteLabels.h"
+
+namespace {
+
+const char* const LEVEL_EXTENSION = ".lvl";
+const char* const SPRITE_EXTENSION = ".spr";
+
+// The text with every control character written as \xNN.
+std::string printable(const std::string& text) {
+    std::string shown;
+    for (const char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof(escape), "\\x%02x", byte);
+            shown += escape;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+bool hasExtension(const std::string& file, const char* extension) {
+    return std::filesystem::path(file).extension() == extension;
+}
+
+}  // namespace
+
+FileChecker::FileChecker(std::FILE* output) : out(output) {}
+
+int FileChecker::check(const std::vector<std::string>& files) {
+    bool allGood = true;
+    for (const std::string& file : files) {
+        // Every file is checked, also after one with faults.
+        allGood = checkFile(file) && allGood;
+    }
+    std::fflush(out);
+    return allGood ? 0 : 1;
+}
+
+bool FileChecker::canPlayLevel(const std::string& file) {
+    if (!isReadable(file)) {
+        return false;
+    }
+    LevelReader reader;
+    LevelDescription level;
+    if (reader.read(file, LevelReader::nameOf(file), screens, level) == LevelFault::NONE) {
+        return true;
+    }
+    writeFaults(file, reader.getFaults());
+    return false;
+}
+
+bool FileChecker::checkFile(const std::string& file) {
+    const bool level = hasExtension(file, LEVEL_EXTENSION);
+    if (!level && !hasExtension(file, SPRITE_EXTENSION)) {
+        writeFault(file, 0,
+                   std::string("neither a level file (") + LEVEL_EXTENSION +
+                       ") nor a sprite file (" + SPRITE_EXTENSION + ")");
+        return false;
+    }
+    if (!isReadable(file)) {
+        return false;
+    }
+    return level ? checkLevel(file) : checkSprite(file);
+}
+
+bool FileChecker::checkLevel(const std::string& file) {
+    LevelReader reader;
+    LevelDescription level;
+    reader.read(file, LevelReader::nameOf(file), screens, level);
+    writeFaults(file, reader.getFaults());
+    return reader.getFaults().isEmpty();
+}
+
+bool FileChecker::checkSprite(const std::string& file) {
+    ResourceManager& resources = ResourceManager::getInstance();
+    if (resources.loadSprite(file, CHECKED_SPRITE) == 0) {
+        resources.unloadSprite(CHECKED_SPRITE);
+    }
+    writeFaults(file, resources.getLoadFaults());
+    return resources.getLoadFaults().isEmpty();
+}
+
+bool FileChecker::isReadable(const std::string& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int error = descriptor < 0 ? errno : 0;
+    if (descriptor >= 0) {
+        struct stat info {};
+        if (fstat(descriptor, &info) != 0) {
+            error = errno;
+        } else if (S_ISDIR(info.st_mode)) {
+            error = EISDIR;
+        }
+        close(descriptor);
+    }
+    if (error != 0) {
+        writeFault(file, 0, std::strerror(error));
+    }
+    return error == 0;
+}
+
+void FileChecker::writeFaults(const std::string& file, const FaultList& faults) {
+    for (const FileFault& fault : faults.getFaults()) {
+        writeFault(file, fault.line, fault.text);
+    }
+    if (faults.getUnkeptCount() > 0) {
+        writeFault(file, 0, "and [" + std::to_string(faults.getUnkeptCount()) + "] more faults");
+    }
+}
+
+void FileChecker::writeFault(const std::string& file, int line, const std::string& text) {
+    const std::string where =
+        line > 0 ? printable(file) + ":" + std::to_string(line) : printable(file);
+    std::fprintf(out, "%s: %s\n", where.c_str(), printable(text).c_str());
+}

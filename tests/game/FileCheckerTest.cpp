@@ -1,0 +1,157 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ObjectList.h"
+#include "ResourceManager.h"
+#include "WorldFixture.h"
+#include "levels/LevelDescription.h"
+#include "shell/FileChecker.h"
+#include "shell/GameScreens.h"
+
+namespace {
+
+const std::string GOOD_SPRITE = "frames 1\nwidth 3\nheight 1\ncolor red\nabc\nend\n";
+
+// The checker writing into a scratch file, read back as text.
+class FileCheck : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        out = std::tmpfile();
+        ASSERT_NE(out, nullptr);
+    }
+    void TearDown() override {
+        std::fclose(out);
+        WorldFixture::TearDown();
+    }
+
+    std::string written() const {
+        std::fflush(out);
+        std::rewind(out);
+        std::string text;
+        for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) {
+            text += static_cast<char>(c);
+        }
+        return text;
+    }
+
+    std::FILE* out = nullptr;
+};
+
+struct CheckCase {
+    const char* name;
+    const char* file;     // the file checked
+    std::string content;  // what it holds
+    std::string output;   // all that the check writes
+};
+
+const CheckCase CHECKS[] = {
+    {"GoodLevel", "a.lvl", "# title\nsof\nstart\n e s|\nend\neof\n", ""},
+    {"GoodLevelWithCrLf", "a.lvl", "sof\r\nstart\r\ne|\r\nend\r\neof\r\n", ""},
+    // The log has always said it hit the end here, but nothing is wrong.
+    {"EofWithoutLineFeed", "a.lvl", "sof\nstart\ne|\nend\neof", ""},
+    {"UnknownCharacterAndNoBar", "a.lvl", "sof\nstart\ne|\neZ\nend\neof\n",
+     "a.lvl:4: loadLine(): Character 'Z' not recognized\n"
+     "a.lvl:4: loadLine(): Warning: Did not find '|' character on line\n"},
+    {"RowBeforeAnySegment", "a.lvl", "sof\n# rows\ne|\neof\n",
+     "a.lvl:3: readUntil(): Expected 'start', but found 'e|' first instead\n"
+     "a.lvl:3: LevelManager::loadLevel(): Unable to find segment start tag in level 'a'\n"},
+    {"MissingEndAtTheEndOfTheFile", "a.lvl", "sof\nstart\ne|\n",
+     "a.lvl:4: LevelManager::loadLevel(): Unable to find segment end tag in level 'a'\n"},
+    {"EmptyLevel", "a.lvl", "",
+     "a.lvl:1: readUntil(): Hit end of file while looking for 'sof'\n"
+     "a.lvl:1: LevelManager::loadLevel(): Unable to find file start tag in level 'a'\n"},
+    {"GoodSprite", "a.spr", GOOD_SPRITE, ""},
+    {"SpriteRowTooWide", "a.spr", "frames 1\nwidth 2\nheight 1\ncolor red\nabc\nend\n",
+     "a.spr:5: readFrame(): Error on line [5] - Expected width of [2] but got [3]\n"
+     "a.spr:5: readFrame(): Line was 'abc'\n"
+     "a.spr:5: ResourceManager::loadSprite(): Problem with frame [0] from file 'a.spr'\n"},
+    // The game loads it in white; its maker meant a colour.
+    {"SpriteOfNoColour", "a.spr", "frames 1\nwidth 3\nheight 1\ncolor rouge\nabc\nend\n",
+     "a.spr:4: colorStringToNumber: Unable to find string 'rouge', setting default color\n"},
+    // Neither a file's bytes nor its name reach the terminal as controls.
+    {"ControlCharactersAreShownEscaped", "a\x1b.lvl", "sof\nstart\n\x1b[2J\x7f|\nend\neof\n",
+     "a\\x1b.lvl:3: loadLine(): Character '\\x1b' not recognized\n"
+     "a\\x1b.lvl:3: loadLine(): Character '[' not recognized\n"
+     "a\\x1b.lvl:3: loadLine(): Character '2' not recognized\n"
+     "a\\x1b.lvl:3: loadLine(): Character 'J' not recognized\n"
+     "a\\x1b.lvl:3: loadLine(): Character '\\x7f' not recognized\n"},
+    {"NeitherKind", "notes.txt", "sof\neof\n",
+     "notes.txt: neither a level file (.lvl) nor a sprite file (.spr)\n"},
+};
+
+class FileCheckCases : public FileCheck, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(FileCheckCases, WritesEachFaultWithItsFileAndLine) {
+    const CheckCase& c = GetParam();
+    writeFile(c.file, c.content);
+    EXPECT_EQ(FileChecker(out).check({c.file}), c.output.empty() ? 0 : 1);
+    EXPECT_EQ(written(), c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileCheckCases, ::testing::ValuesIn(CHECKS),
+                         [](const ::testing::TestParamInfo<CheckCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Files that cannot be read say why, in the system's words, and the others
+// are checked all the same; any fault makes the whole check fail.
+TEST_F(FileCheck, EveryFileIsCheckedAndAnyFaultFails) {
+    writeFile("good.lvl", "sof\neof\n");
+    writeFile("good.spr", GOOD_SPRITE);
+    std::filesystem::create_directory("folder.lvl");
+    FileChecker checker(out);
+    EXPECT_EQ(checker.check({"good.lvl", "good.spr"}), 0);
+    EXPECT_EQ(checker.check({"good.lvl", "missing.spr", "folder.lvl", "good.spr"}), 1);
+    EXPECT_EQ(written(),
+              "missing.spr: No such file or directory\n"
+              "folder.lvl: Is a directory\n");
+    // A sprite checked is not kept.
+    EXPECT_EQ(ResourceManager::getInstance().getSprite("__checked_file_spr__"), nullptr);
+}
+
+// The game refuses it when its objects would not all fit in the world: so
+// does the check, and the room concerns the whole file.
+TEST_F(FileCheck, ALevelTooBigForTheWorldIsAFault) {
+    const int enemies = 4500;
+    writeFile("big.lvl", "sof\nstart\n" + std::string(enemies, 'e') + "|\nend\neof\n");
+    const int needed = GameScreens().countLevelObjects(LevelDescription()) + enemies;
+    ASSERT_GT(needed, MAX_OBJECTS);
+    EXPECT_EQ(FileChecker(out).check({"big.lvl"}), 1);
+    EXPECT_EQ(written(), "big.lvl: LevelManager::loadLevel(): Level 'big' needs room for [" +
+                             std::to_string(needed) +
+                             "] objects, the world holds [5000]\n"
+                             "big.lvl: LevelManager::loadLevel(): Too many objects for the world "
+                             "in level 'big'\n");
+}
+
+TEST_F(FileCheck, AFileFullOfFaultsEndsWithACount) {
+    writeFile("many.lvl", "sof\nstart\n" + std::string(150, 'Z') + "|\nend\neof\n");
+    EXPECT_EQ(FileChecker(out).check({"many.lvl"}), 1);
+    const std::string text = written();
+    const std::string last = "many.lvl: and [50] more faults\n";
+    ASSERT_GE(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last);
+}
+
+// A level is played when the game can build it: what it builds in spite of
+// is left to the log, and only a refusal says why.
+TEST_F(FileCheck, APlayableLevelIsOneTheGameCanBuild) {
+    writeFile("odd.lvl", "sof\nstart\neZ\nend\neof\n");
+    writeFile("broken.lvl", "sof\nstart\ne|\n");
+    FileChecker checker(out);
+    EXPECT_TRUE(checker.canPlayLevel("odd.lvl"));
+    EXPECT_EQ(written(), "");
+    EXPECT_FALSE(checker.canPlayLevel("broken.lvl"));
+    EXPECT_FALSE(checker.canPlayLevel("absent.lvl"));
+    EXPECT_FALSE(checker.canPlayLevel("."));
+    EXPECT_EQ(written(),
+              "broken.lvl:4: LevelManager::loadLevel(): Unable to find segment end tag in level "
+              "'broken'\n"
+              "absent.lvl: No such file or directory\n"
+              ".: Is a directory\n");
+}
+
+}  // namespace
