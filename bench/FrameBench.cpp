@@ -62,6 +62,14 @@ class Mover : public Object {
 
 enum Layout { STACKED = 0, SPREAD = 1 };
 
+// One frame as the game loop runs it, kept out of line so that an instruction
+// counter can find it (bench/frame-instructions.sh).
+__attribute__((noinline)) void runFrame() {
+    WorldManager::getInstance().update();
+    WorldManager::getInstance().draw();
+    GraphicsManager::getInstance().swapBuffers();
+}
+
 // Where object i of a world starts: stacked ones share a 10 x 4 area in the
 // middle of the screen, spread ones cover it (a fixed pseudo-random layout).
 Position startOf(int i, Layout layout) {
@@ -75,28 +83,49 @@ Position startOf(int i, Layout layout) {
 void BM_Frame(benchmark::State& state) {
     const int objectCount = static_cast<int>(state.range(0));
     const Layout layout = static_cast<Layout>(state.range(1));
-    WorldManager& world = WorldManager::getInstance();
-    GraphicsManager& graphics = GraphicsManager::getInstance();
     Sprite* sprite = ResourceManager::getInstance().getSprite("bench_spr");
     for (int i = 0; i < objectCount; i++) {
         new Mover(sprite, startOf(i, layout), i % 2 == 0 ? 1.0f : -1.0f);
     }
     collisionsSeen = 0;
     for (auto _ : state) {
-        world.update();
-        world.draw();
-        graphics.swapBuffers();
+        runFrame();
     }
     state.counters["collisions/frame"] =
         benchmark::Counter(static_cast<double>(collisionsSeen) / state.iterations());
     state.counters["objects"] = objectCount;
-    world.clear();
+    WorldManager::getInstance().clear();
 }
 
-BENCHMARK(BM_Frame)
-    ->ArgNames({"objects", "spread"})
-    ->ArgsProduct({{100, 1000, 5000}, {STACKED, SPREAD}})
-    ->Unit(benchmark::kMicrosecond);
+// Takes "--frames=N" out of the arguments: a fixed number of frames per world
+// instead of as many as fit the benchmark's time, so that instruction counts
+// repeat exactly. 0 when the option is not given.
+long takeFrameCount(int& argc, char** argv) {
+    const std::string option = "--frames=";
+    long frames = 0;
+    int kept = 0;
+    for (int i = 0; i < argc; i++) {
+        const std::string argument = argv[i];
+        if (argument.compare(0, option.size(), option) == 0) {
+            frames = std::atol(argument.c_str() + option.size());
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return frames;
+}
+
+void registerWorlds(long frames) {
+    benchmark::internal::Benchmark* worlds =
+        benchmark::RegisterBenchmark("BM_Frame", BM_Frame)
+            ->ArgNames({"objects", "spread"})
+            ->ArgsProduct({{100, 500, 1000, 5000}, {STACKED, SPREAD}})
+            ->Unit(benchmark::kMicrosecond);
+    if (frames > 0) {
+        worlds->Iterations(frames);
+    }
+}
 
 // Writes the 3 x 1 sprite used by every object and loads it.
 bool loadBenchSprite() {
@@ -118,6 +147,7 @@ bool loadBenchSprite() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    registerWorlds(takeFrameCount(argc, argv));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
