@@ -2,8 +2,10 @@
 
 Event::Event() : type(UNDEFINED_EVENT) {}
 
+Event::Event(const std::string& type) : type(type) {}
+
 Event::~Event() = default;
 
-std::string Event::getType() const { return type; }
+const std::string& Event::getType() const { return type; }
 
-void Event::setType(std::string newType) { type = newType; }
+void Event::setType(const std::string& newType) { type = newType; }

@@ -11,8 +11,12 @@ class Event {
     Event();
     virtual ~Event();
 
-    std::string getType() const;
-    void setType(std::string type);
+    const std::string& getType() const;
+    void setType(const std::string& type);
+
+  protected:
+    // For the kinds, which each name their own type.
+    explicit Event(const std::string& type);
 
   private:
     std::string type;

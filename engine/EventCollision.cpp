@@ -1,13 +1,10 @@
 #include "EventCollision.h"
 
-EventCollision::EventCollision() : position(), object1(nullptr), object2(nullptr) {
-    setType(COLLISION_EVENT);
-}
+EventCollision::EventCollision()
+    : Event(COLLISION_EVENT), position(), object1(nullptr), object2(nullptr) {}
 
 EventCollision::EventCollision(Object* object1, Object* object2, Position position)
-    : position(position), object1(object1), object2(object2) {
-    setType(COLLISION_EVENT);
-}
+    : Event(COLLISION_EVENT), position(position), object1(object1), object2(object2) {}
 
 Object* EventCollision::getObject1() const { return object1; }
 

@@ -1,3 +1,3 @@
 #include "EventIn.h"
 
-EventIn::EventIn() { setType(IN_EVENT); }
+EventIn::EventIn() : Event(IN_EVENT) {}

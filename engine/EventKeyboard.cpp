@@ -1,8 +1,8 @@
 #include "EventKeyboard.h"
 
-EventKeyboard::EventKeyboard() : key(0) { setType(KEYBOARD_EVENT); }
+EventKeyboard::EventKeyboard() : Event(KEYBOARD_EVENT), key(0) {}
 
-EventKeyboard::EventKeyboard(int key) : key(key) { setType(KEYBOARD_EVENT); }
+EventKeyboard::EventKeyboard(int key) : Event(KEYBOARD_EVENT), key(key) {}
 
 int EventKeyboard::getKey() const { return key; }
 

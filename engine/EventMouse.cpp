@@ -1,13 +1,10 @@
 #include "EventMouse.h"
 
-EventMouse::EventMouse() : mouseAction(LEFT_BUTTON_CLICK), mouseX(0), mouseY(0) {
-    setType(MOUSE_EVENT);
-}
+EventMouse::EventMouse()
+    : Event(MOUSE_EVENT), mouseAction(LEFT_BUTTON_CLICK), mouseX(0), mouseY(0) {}
 
 EventMouse::EventMouse(MouseActionList action, int x, int y)
-    : mouseAction(action), mouseX(x), mouseY(y) {
-    setType(MOUSE_EVENT);
-}
+    : Event(MOUSE_EVENT), mouseAction(action), mouseX(x), mouseY(y) {}
 
 MouseActionList EventMouse::getMouseAction() const { return mouseAction; }
 

@@ -1,3 +1,3 @@
 #include "EventOut.h"
 
-EventOut::EventOut() { setType(OUT_EVENT); }
+EventOut::EventOut() : Event(OUT_EVENT) {}

@@ -1,3 +1,3 @@
 #include "EventStep.h"
 
-EventStep::EventStep() { setType(STEP_EVENT); }
+EventStep::EventStep() : Event(STEP_EVENT) {}

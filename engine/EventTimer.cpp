@@ -1,6 +1,6 @@
 #include "EventTimer.h"
 
-EventTimer::EventTimer(std::string label) : timerLabel(label) { setType(TIMER_EVENT); }
+EventTimer::EventTimer(std::string label) : Event(TIMER_EVENT), timerLabel(label) {}
 
 std::string EventTimer::getTimerLabel() const { return timerLabel; }
 

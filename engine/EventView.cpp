@@ -1,11 +1,9 @@
 #include "EventView.h"
 
-EventView::EventView() : tag(VIEW_EVENT), value(0), delta(false) { setType(VIEW_EVENT); }
+EventView::EventView() : Event(VIEW_EVENT), tag(VIEW_EVENT), value(0), delta(false) {}
 
 EventView::EventView(std::string tag, int value, bool delta)
-    : tag(tag), value(value), delta(delta) {
-    setType(VIEW_EVENT);
-}
+    : Event(VIEW_EVENT), tag(tag), value(value), delta(delta) {}
 
 std::string EventView::getTag() const { return tag; }
 

@@ -14,8 +14,8 @@ int Frame::getHeight() const { return height; }
 
 void Frame::setHeight(int newHeight) { height = newHeight; }
 
-std::string Frame::getFrame() const { return text; }
+const std::string& Frame::getFrame() const { return text; }
 
 void Frame::setFrame(std::string newText) { text = newText; }
 
-std::string Frame::getString() const { return text; }
+const std::string& Frame::getString() const { return text; }

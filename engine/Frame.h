@@ -17,10 +17,10 @@ class Frame {
     void setWidth(int width);
     int getHeight() const;
     void setHeight(int height);
-    std::string getFrame() const;
+    const std::string& getFrame() const;
     void setFrame(std::string text);
     // The same text as getFrame().
-    std::string getString() const;
+    const std::string& getString() const;
 
   private:
     int width;

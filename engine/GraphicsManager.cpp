@@ -272,7 +272,7 @@ int GraphicsManager::drawCell(int row, int column, char ch, int color) const {
     return placed ? 0 : -1;
 }
 
-int GraphicsManager::drawString(Position worldPos, std::string str, Justification just,
+int GraphicsManager::drawString(Position worldPos, const std::string& str, Justification just,
                                 int color) const {
     if (!window) {
         return -1;
@@ -290,8 +290,9 @@ int GraphicsManager::drawString(Position worldPos, std::string str, Justificatio
     return 0;
 }
 
-int GraphicsManager::drawFrame(Position worldPos, Frame frame, bool centered, int color) const {
-    const std::string text = frame.getString();
+int GraphicsManager::drawFrame(Position worldPos, const Frame& frame, bool centered,
+                               int color) const {
+    const std::string& text = frame.getString();
     if (text.empty()) {
         LogManager::getInstance().writeLog("GraphicsManager::drawFrame(): Can't draw empty frame");
         return -1;

@@ -47,8 +47,8 @@ class GraphicsManager : public Manager {
     // the view's origin on the screen; nothing (returning -1) while curses
     // mode is not running.
     int drawCh(Position worldPos, char ch, int color) const;
-    int drawString(Position worldPos, std::string str, Justification just, int color) const;
-    int drawFrame(Position worldPos, Frame frame, bool centered, int color) const;
+    int drawString(Position worldPos, const std::string& str, Justification just, int color) const;
+    int drawFrame(Position worldPos, const Frame& frame, bool centered, int color) const;
     // Draws the text in the middle of the terminal, in its default colours,
     // broken into lines that fit its width: for a screen that stands in for
     // the view.

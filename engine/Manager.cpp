@@ -32,7 +32,7 @@ bool Manager::isStarted() const { return started; }
 
 void Manager::setStarted(bool isStarted) { started = isStarted; }
 
-int Manager::registerInterest(Object* object, std::string eventType) {
+int Manager::registerInterest(Object* object, const std::string& eventType) {
     const int index = findEvent(eventType);
     if (index >= 0) {
         return objectLists[index].insert(object);
@@ -50,7 +50,7 @@ int Manager::registerInterest(Object* object, std::string eventType) {
     return 0;
 }
 
-int Manager::unregisterInterest(Object* object, std::string eventType) {
+int Manager::unregisterInterest(Object* object, const std::string& eventType) {
     const int index = findEvent(eventType);
     if (index < 0) {
         LogManager::getInstance().writeLog(
@@ -94,7 +94,7 @@ void Manager::onEvent(Event* event) {
     }
 }
 
-int Manager::findEvent(std::string eventType) const {
+int Manager::findEvent(const std::string& eventType) const {
     for (int i = 0; i < eventCount; i++) {
         if (eventTypes[i] == eventType) {
             return i;

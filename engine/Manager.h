@@ -24,12 +24,12 @@ class Manager {
     virtual void shutDown();
 
     bool isStarted() const;
-    int registerInterest(Object* object, std::string eventType);
-    int unregisterInterest(Object* object, std::string eventType);
+    int registerInterest(Object* object, const std::string& eventType);
+    int unregisterInterest(Object* object, const std::string& eventType);
     // Hands the event to every object registered for its type that the
     // manager delivers to at that moment (shouldDeliverTo).
     void onEvent(Event* event);
-    int findEvent(std::string eventType) const;
+    int findEvent(const std::string& eventType) const;
     void clearEvents();
 
     // Whether some manager is handing an event to objects right now: a

@@ -107,9 +107,9 @@ int Object::unregisterInterest(std::string eventType) {
     return managerFor(eventType).unregisterInterest(this, eventType);
 }
 
-std::string Object::getType() const { return type; }
+const std::string& Object::getType() const { return type; }
 
-void Object::setType(std::string newType) { type = newType; }
+void Object::setType(const std::string& newType) { type = newType; }
 
 Position Object::getPosition() const { return position; }
 
@@ -183,10 +183,12 @@ Box Object::getBox() const { return box; }
 
 void Object::setBox(Box newBox) { box = newBox; }
 
-Box Object::getWorldBox() const {
+Box Object::getWorldBox() const { return getWorldBox(position); }
+
+Box Object::getWorldBox(Position at) const {
     const Position corner = box.getCorner();
-    return Box(Position(corner.getX() + position.getX(), corner.getY() + position.getY()),
-               box.getHorizontal(), box.getVertical());
+    return Box(Position(corner.getX() + at.getX(), corner.getY() + at.getY()), box.getHorizontal(),
+               box.getVertical());
 }
 
 bool Object::getVisible() const { return visible; }

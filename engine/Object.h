@@ -42,8 +42,8 @@ class Object {
     int registerInterest(std::string eventType);
     int unregisterInterest(std::string eventType);
 
-    std::string getType() const;
-    void setType(std::string type);
+    const std::string& getType() const;
+    void setType(const std::string& type);
     Position getPosition() const;
     // Places the object without movement rules, collisions or events.
     void setPosition(Position position);
@@ -71,6 +71,8 @@ class Object {
     void setBox(Box box);
     // The box moved by the position: the cells the object covers in the world.
     Box getWorldBox() const;
+    // The cells it would cover with its reference cell at the given position.
+    Box getWorldBox(Position at) const;
     bool getVisible() const;
     void setVisible(bool visible);
     // An object active while paused still hears keyboard and mouse events

@@ -42,12 +42,13 @@ int Sprite::addFrame(Frame frame) {
     return 0;
 }
 
-Frame Sprite::getFrame(int frameNumber) const {
+const Frame& Sprite::getFrame(int frameNumber) const {
     if (frameNumber < 0 || frameNumber >= getFrameCount()) {
         LogManager::getInstance().writeLog(
             "Sprite::getFrame(): frame number [%d] out of range. Current frame count: %d",
             frameNumber, getFrameCount());
-        return Frame();
+        static const Frame none;
+        return none;
     }
     return frames[frameNumber];
 }

@@ -26,8 +26,9 @@ class Sprite {
     int getFrameCount() const;
     // Copies the frame into the next free slot; -1 when the sprite is full.
     int addFrame(Frame frame);
-    // A copy of the frame, or an empty frame when the number is out of range.
-    Frame getFrame(int frameNumber) const;
+    // The frame, or an empty frame when the number is out of range. Valid
+    // until the next addFrame.
+    const Frame& getFrame(int frameNumber) const;
 
   private:
     int width;

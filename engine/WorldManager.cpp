@@ -9,18 +9,6 @@
 #include "ViewObject.h"
 #include "utility.h"
 
-namespace {
-
-// The cells the object would cover with its reference cell at the position.
-Box boxAt(const Object* object, Position position) {
-    const Box box = object->getBox();
-    const Position corner = box.getCorner();
-    return Box(Position(corner.getX() + position.getX(), corner.getY() + position.getY()),
-               box.getHorizontal(), box.getVertical());
-}
-
-}  // namespace
-
 WorldManager::WorldManager()
     : movePermission(true), followed(nullptr), paused(false), firstDeletionWhilePaused(0) {}
 
@@ -136,7 +124,7 @@ int WorldManager::moveObject(Object* object, Position destination) {
 
 void WorldManager::sendBoundaryEvents(Object* object, Position destination) {
     const bool wasInside = boxIntersectsBox(object->getWorldBox(), boundary);
-    const bool willBeInside = boxIntersectsBox(boxAt(object, destination), boundary);
+    const bool willBeInside = boxIntersectsBox(object->getWorldBox(destination), boundary);
     if (wasInside && !willBeInside) {
         EventOut out;
         object->eventHandler(&out);
@@ -151,7 +139,7 @@ ObjectList WorldManager::isCollision(Object* object, Position destination) const
     if (!object->isSolid()) {
         return hits;
     }
-    const Box moved = boxAt(object, destination);
+    const Box moved = object->getWorldBox(destination);
     for (int index = 0; index < worldList.getCount(); index++) {
         Object* other = worldList.getObject(index);
         if (other != object && other->isSolid() && boxIntersectsBox(moved, other->getWorldBox())) {
