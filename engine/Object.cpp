@@ -113,7 +113,10 @@ void Object::setType(const std::string& newType) { type = newType; }
 
 Position Object::getPosition() const { return position; }
 
-void Object::setPosition(Position newPosition) { position = newPosition; }
+void Object::setPosition(Position newPosition) {
+    position = newPosition;
+    WorldManager::getInstance().objectChanged(this);
+}
 
 int Object::getAltitude() const { return altitude; }
 
@@ -146,6 +149,7 @@ Solidness Object::getSolidness() const { return solidness; }
 
 int Object::setSolidness(Solidness newSolidness) {
     solidness = newSolidness;
+    WorldManager::getInstance().objectChanged(this);
     return 0;
 }
 
@@ -162,7 +166,7 @@ void Object::setSprite(Sprite* newSprite, bool setBox) {
         const int width = sprite->getWidth();
         const int height = sprite->getHeight();
         const Position corner = centered ? Position(-(width / 2), -(height / 2)) : Position(0, 0);
-        box = Box(corner, width, height);
+        Object::setBox(Box(corner, width, height));
     }
     visible = true;
 }
@@ -181,7 +185,10 @@ void Object::setSpriteSlowdown(int slowdown) { spriteSlowdown = slowdown; }
 
 Box Object::getBox() const { return box; }
 
-void Object::setBox(Box newBox) { box = newBox; }
+void Object::setBox(Box newBox) {
+    box = newBox;
+    WorldManager::getInstance().objectChanged(this);
+}
 
 Box Object::getWorldBox() const { return getWorldBox(position); }
 

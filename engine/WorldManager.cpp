@@ -10,7 +10,11 @@
 #include "utility.h"
 
 WorldManager::WorldManager()
-    : movePermission(true), followed(nullptr), paused(false), firstDeletionWhilePaused(0) {}
+    : collisionSearch(nullptr),
+      movePermission(true),
+      followed(nullptr),
+      paused(false),
+      firstDeletionWhilePaused(0) {}
 
 WorldManager::~WorldManager() = default;
 
@@ -24,6 +28,7 @@ bool WorldManager::isValid(std::string) { return true; }
 int WorldManager::startUp() {
     worldList.clear();
     deletionList.clear();
+    index.clear();
     followed = nullptr;
     pendingChange = nullptr;
     paused = false;
@@ -41,16 +46,25 @@ void WorldManager::shutDown() {
     Manager::shutDown();
 }
 
-int WorldManager::insertObject(Object* object) { return worldList.insert(object); }
+int WorldManager::insertObject(Object* object) {
+    if (worldList.insert(object) < 0) {
+        return -1;
+    }
+    index.insert(object);
+    return 0;
+}
 
 int WorldManager::removeObject(Object* object) {
     if (object == followed) {
         followed = nullptr;
     }
+    index.remove(object);
     return worldList.remove(object);
 }
 
 bool WorldManager::isFull() const { return worldList.isFull(); }
+
+void WorldManager::objectChanged(Object* object) { index.update(object); }
 
 ObjectList WorldManager::getAllObjects() const { return worldList; }
 
@@ -135,19 +149,17 @@ void WorldManager::sendBoundaryEvents(Object* object, Position destination) {
 }
 
 ObjectList WorldManager::isCollision(Object* object, Position destination) const {
+    // One named result, so that it is built in place rather than copied.
     ObjectList hits;
-    if (!object->isSolid()) {
-        return hits;
-    }
-    const Box moved = object->getWorldBox(destination);
-    for (int index = 0; index < worldList.getCount(); index++) {
-        Object* other = worldList.getObject(index);
-        if (other != object && other->isSolid() && boxIntersectsBox(moved, other->getWorldBox())) {
-            hits.insert(other);
-        }
+    if (collisionSearch) {
+        hits = collisionSearch(object, destination);
+    } else if (object->isSolid()) {
+        index.findOverlaps(object->getWorldBox(destination), object, hits);
     }
     return hits;
 }
+
+void WorldManager::setCollisionSearch(CollisionSearch search) { collisionSearch = search; }
 
 void WorldManager::draw() {
     for (int altitude = 0; altitude <= MAX_ALTITUDE; altitude++) {
@@ -173,6 +185,7 @@ void WorldManager::clear() {
     clearDeletions();
     worldList.clear();
     deletionList.clear();
+    index.clear();
     followed = nullptr;
     clearEvents();
     InputManager::getInstance().clearEvents();
@@ -232,7 +245,10 @@ int WorldManager::setViewFollowing(Object* object) {
 
 Box WorldManager::getBoundary() const { return boundary; }
 
-void WorldManager::setBoundary(Box newBoundary) { boundary = newBoundary; }
+void WorldManager::setBoundary(Box newBoundary) {
+    boundary = newBoundary;
+    index.setArea(boundary);
+}
 
 Box WorldManager::getView() const { return view; }
 

@@ -6,6 +6,7 @@
 #include "Manager.h"
 #include "ObjectList.h"
 #include "Position.h"
+#include "SpatialIndex.h"
 
 // Owns every game object: deletes the marked ones, steps, moves and collides
 // them, tells them when they leave or re-enter the world, and draws them by
@@ -14,6 +15,9 @@ class WorldManager : public Manager {
   public:
     // A change of the whole world, such as putting up a new screen.
     using WorldChange = std::function<void()>;
+    // Where collision searches look instead of the spatial index; tests
+    // install a reference to compare the two.
+    using CollisionSearch = ObjectList (*)(Object* object, Position destination);
 
     static WorldManager& getInstance();
 
@@ -28,6 +32,9 @@ class WorldManager : public Manager {
     int removeObject(Object* object);
     // Whether the world list holds as many objects as it can.
     bool isFull() const;
+    // Called by an object whose position, box or solidness changed, so that
+    // collision searches find it where it now is.
+    void objectChanged(Object* object);
     // A copy of the list of every object, in creation order.
     ObjectList getAllObjects() const;
     // The object is deleted at the start of the next update.
@@ -40,8 +47,11 @@ class WorldManager : public Manager {
     void moveObjects();
     // 0 when the object moved to the destination, -1 when the move was blocked.
     int moveObject(Object* object, Position destination);
-    // The solid objects the object would overlap at the destination.
+    // The solid objects the object would overlap at the destination, in
+    // world order.
     ObjectList isCollision(Object* object, Position destination) const;
+    // Null restores the spatial index.
+    void setCollisionSearch(CollisionSearch search);
     // Deletes every object at once, empties the interest tables of the world
     // and the input manager, and lets the world run again.
     void clear();
@@ -77,8 +87,10 @@ class WorldManager : public Manager {
 
     void sendBoundaryEvents(Object* object, Position destination);
 
-    ObjectList worldList;     // every object, in creation order
-    ObjectList deletionList;  // marked since the last update, each once
+    ObjectList worldList;             // every object, in creation order
+    ObjectList deletionList;          // marked since the last update, each once
+    SpatialIndex index;               // the solid objects of the world list, by where they are
+    CollisionSearch collisionSearch;  // null: the index
     Box boundary;
     Box view;
     bool movePermission;

@@ -22,7 +22,7 @@ bool rangesOverlap(int aLow, int aHigh, int bLow, int bHigh) {
 
 }  // namespace
 
-bool boxIntersectsBox(Box a, Box b) {
+bool boxIntersectsBox(const Box& a, const Box& b) {
     const Position a1 = a.getCorner();
     const Position b1 = b.getCorner();
     const int a2x = a1.getX() + a.getHorizontal() - 1;

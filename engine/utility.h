@@ -11,7 +11,7 @@ bool positionsIntersect(Position a, Position b);
 
 // Inclusive overlap test; a box with a zero extent still overlaps a box that
 // holds its corner cell.
-bool boxIntersectsBox(Box a, Box b);
+bool boxIntersectsBox(const Box& a, const Box& b);
 
 // All four bounds inclusive.
 bool withinBoundaries(Position p, int left, int top, int right, int bottom);
