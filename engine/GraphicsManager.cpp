@@ -260,16 +260,11 @@ int GraphicsManager::drawCh(Position worldPos, char ch, int color) const {
     return drawCell(viewOrigin.getY() + cell.getY(), viewOrigin.getX() + cell.getX(), ch, color);
 }
 
+// The colour pair travels with the character, so that it is on for this one
+// cell only and no colour is left switched on between calls.
 int GraphicsManager::drawCell(int row, int column, char ch, int color) const {
-    if (colored) {
-        wattr_on(window, COLOR_PAIR(color), nullptr);
-    }
-    const bool placed =
-        wmove(window, row, column) != ERR && waddch(window, cellCharacter(ch)) != ERR;
-    if (colored) {
-        wattr_off(window, COLOR_PAIR(color), nullptr);
-    }
-    return placed ? 0 : -1;
+    const chtype pair = colored ? COLOR_PAIR(color) : 0;
+    return mvwaddch(window, row, column, cellCharacter(ch) | pair) == ERR ? -1 : 0;
 }
 
 int GraphicsManager::drawString(Position worldPos, const std::string& str, Justification just,

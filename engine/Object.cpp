@@ -74,6 +74,8 @@ void Object::operator delete(void* memory) noexcept { ::operator delete(memory);
 
 int Object::eventHandler(Event*) { return 0; }
 
+bool Object::isAlwaysDrawn() const { return false; }
+
 int Object::registerInterest(std::string eventType) {
     LogManager& log = LogManager::getInstance();
     if (eventCount == MAX_OBJ_EVENTS) {

@@ -29,6 +29,9 @@ class Object {
     // Draws the current frame of the sprite and advances the animation
     // (which stands while the world is paused).
     virtual void draw();
+    // Whether the world draws the object whatever part of it the view shows:
+    // true for objects whose position is a screen cell. The base says false.
+    virtual bool isAlwaysDrawn() const;
 
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

@@ -20,6 +20,8 @@ ViewObject::ViewObject(std::string label, int value, ViewObjectLocation location
 
 ViewObject::~ViewObject() = default;
 
+bool ViewObject::isAlwaysDrawn() const { return true; }
+
 void ViewObject::setLocation(ViewObjectLocation location) {
     const Box view = WorldManager::getInstance().getView();
     const double width = view.getHorizontal();

@@ -23,6 +23,8 @@ class ViewObject : public Object {
     ~ViewObject() override;
     int eventHandler(Event* event) override;
     void draw() override;
+    // Its position is a screen cell: it is drawn wherever the view is.
+    bool isAlwaysDrawn() const override;
 
     std::string getViewString() const;
     void setViewString(std::string label);

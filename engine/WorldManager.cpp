@@ -6,7 +6,6 @@
 #include "EventStep.h"
 #include "InputManager.h"
 #include "Object.h"
-#include "ViewObject.h"
 #include "utility.h"
 
 WorldManager::WorldManager()
@@ -162,17 +161,20 @@ ObjectList WorldManager::isCollision(Object* object, Position destination) const
 void WorldManager::setCollisionSearch(CollisionSearch search) { collisionSearch = search; }
 
 void WorldManager::draw() {
-    for (int altitude = 0; altitude <= MAX_ALTITUDE; altitude++) {
-        for (int index = 0; index < worldList.getCount(); index++) {
-            Object* object = worldList.getObject(index);
-            if (object->getAltitude() != altitude) {
-                continue;
-            }
-            // View objects keep screen coordinates and are always drawn.
-            if (boxIntersectsBox(object->getWorldBox(), view) ||
-                dynamic_cast<ViewObject*>(object)) {
-                object->draw();
-            }
+    // One walk sorts what the view shows into altitudes, each in world order;
+    // then altitude 0 is drawn first and 4 last, on top.
+    for (ObjectList& layer : layers) {
+        layer.clear();
+    }
+    for (int index = 0; index < worldList.getCount(); index++) {
+        Object* object = worldList.getObject(index);
+        if (object->isAlwaysDrawn() || boxIntersectsBox(object->getWorldBox(), view)) {
+            layers[object->getAltitude()].insert(object);
+        }
+    }
+    for (const ObjectList& layer : layers) {
+        for (int index = 0; index < layer.getCount(); index++) {
+            layer.getObject(index)->draw();
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "Box.h"
 #include "Manager.h"
+#include "Object.h"
 #include "ObjectList.h"
 #include "Position.h"
 #include "SpatialIndex.h"
@@ -87,10 +88,11 @@ class WorldManager : public Manager {
 
     void sendBoundaryEvents(Object* object, Position destination);
 
-    ObjectList worldList;             // every object, in creation order
-    ObjectList deletionList;          // marked since the last update, each once
-    SpatialIndex index;               // the solid objects of the world list, by where they are
-    CollisionSearch collisionSearch;  // null: the index
+    ObjectList worldList;                 // every object, in creation order
+    ObjectList deletionList;              // marked since the last update, each once
+    SpatialIndex index;                   // the solid objects of the world list, by where they are
+    CollisionSearch collisionSearch;      // null: the index
+    ObjectList layers[MAX_ALTITUDE + 1];  // what draw draws at each altitude, in world order
     Box boundary;
     Box view;
     bool movePermission;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ViewObject.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
+#include "utility.h"
 
 namespace {
 
@@ -412,9 +414,11 @@ class Painter : public Probe {
 
 class PaintedView : public ViewObject {
   public:
-    explicit PaintedView(Journal* journal) : journal(journal) {}
-    void draw() override { journal->push_back("draw view"); }
+    explicit PaintedView(Journal* journal, std::string name = "view")
+        : journal(journal), name(name) {}
+    void draw() override { journal->push_back("draw " + name); }
     Journal* journal;
+    std::string name;
 };
 
 TEST_F(World, DrawsAltitudeByAltitudeOnlyWhatTheViewShows) {
@@ -440,6 +444,47 @@ TEST_F(World, DrawsAltitudeByAltitudeOnlyWhatTheViewShows) {
     world.setView(Box(Position(500, 500), WIDTH, HEIGHT));
     world.draw();
     EXPECT_EQ(journal, (Journal{"draw view"}));
+}
+
+TEST_F(World, EveryAltitudeInTurnAndWorldOrderWithinEach) {
+    // Objects of every altitude, view objects among them, some out of view.
+    srandom(7);
+    for (int i = 0; i < 80; i++) {
+        const std::string name = std::to_string(i);
+        Object* object = nullptr;
+        if (i % 4 == 0) {
+            object = new PaintedView(&journal, name);
+            if (i % 8 == 0) {
+                object->setPosition(Position(500, 500));  // still drawn
+            }
+        } else {
+            Painter* painter = new Painter(name, &journal, 0);
+            painter->place(static_cast<int>(random() % 130) - 25,
+                           static_cast<int>(random() % 34) - 5, 3, 2);
+            object = painter;
+        }
+        object->setAltitude(static_cast<int>(random() % (MAX_ALTITUDE + 1)));
+    }
+    // The order of five walks of the world list, one per altitude.
+    Journal fivePasses;
+    const ObjectList all = world.getAllObjects();
+    for (int altitude = 0; altitude <= MAX_ALTITUDE; altitude++) {
+        for (int i = 0; i < all.getCount(); i++) {
+            Object* object = all.getObject(i);
+            const bool shown = dynamic_cast<ViewObject*>(object) ||
+                               boxIntersectsBox(object->getWorldBox(), world.getView());
+            if (object->getAltitude() == altitude && shown) {
+                const std::string name = dynamic_cast<ViewObject*>(object)
+                                             ? static_cast<PaintedView*>(object)->name
+                                             : static_cast<Painter*>(object)->name;
+                fivePasses.push_back("draw " + name);
+            }
+        }
+    }
+    world.draw();
+    EXPECT_EQ(journal, fivePasses);
+    EXPECT_GT(fivePasses.size(), 40u);
+    EXPECT_LT(fivePasses.size(), 75u);
 }
 
 TEST_F(World, ListsHoldFiveThousandObjects) {
