@@ -144,6 +144,18 @@ bool colorRefused() {
     return noColor && *noColor;
 }
 
+// Until a screen has once been left and resumed, curses takes it for one not
+// yet set up and flushes its output at every cursor move, so a frame went out
+// in as many write() calls as it had separate changes. Leaving and resuming
+// at once ends that; it costs one repaint of the still empty screen. Nor may
+// curses look for typed keys in the middle of a refresh (it flushes each time
+// it looks); the input manager reads them at the top of each frame anyway.
+void sendEachRefreshInOnePiece() {
+    endwin();
+    doupdate();
+    typeahead(-1);
+}
+
 // Characters beyond 7-bit ASCII would show as several cells in the C locale.
 chtype cellCharacter(char ch) {
     const unsigned char byte = static_cast<unsigned char>(ch);
@@ -202,6 +214,7 @@ int GraphicsManager::startUp() {
         return failStartUp("cannot initialise the terminal");
     }
     installCrashRescue(output);
+    sendEachRefreshInOnePiece();
     window = newwin(0, 0, 0, 0);
     if (werase(window) == ERR) {
         log.writeLog("GraphicsManager::startUp(): Error clearing screen");

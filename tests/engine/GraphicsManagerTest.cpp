@@ -1,4 +1,6 @@
 #include <curses.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -468,6 +470,95 @@ TEST_F(TerminalOutput, AStillScreenCostsNothingAndAMovingSpriteOnlyWhatItChanges
     // The measure does see a repaint of the whole screen.
     clearok(curscr, TRUE);
     EXPECT_GT(frameCost(), 80 * 24);
+}
+
+// Terminal output counted in write() calls: curses writes to a socket that
+// keeps the bytes of each write() together as one message.
+class TerminalWrites : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
+        output = fdopen(ends[0], "w");
+        input = std::fopen("/dev/null", "r");
+        ASSERT_NE(output, nullptr);
+        ASSERT_NE(input, nullptr);
+        startCurses(output, input, "xterm-256color");
+        writesSoFar();
+    }
+    void TearDown() override {
+        stopCurses();
+        std::fclose(output);
+        std::fclose(input);
+        close(ends[1]);
+        WorldFixture::TearDown();
+    }
+
+    // The sizes of the writes that arrived since the last call.
+    std::vector<long> writesSoFar() {
+        std::vector<long> sizes;
+        static char buffer[1 << 16];
+        for (ssize_t n; (n = recv(ends[1], buffer, sizeof(buffer), MSG_DONTWAIT)) > 0;) {
+            sizes.push_back(static_cast<long>(n));
+        }
+        return sizes;
+    }
+
+    // The writes of one frame: draw and swap.
+    std::vector<long> frameWrites() {
+        WorldManager::getInstance().draw();
+        GraphicsManager::getInstance().swapBuffers();
+        return writesSoFar();
+    }
+
+    int ends[2] = {-1, -1};
+    std::FILE* output = nullptr;
+    std::FILE* input = nullptr;
+};
+
+TEST_F(TerminalWrites, AFrameOfScatteredChangesGoesOutInOneWrite) {
+    // Sparks all over the screen: each frame moves every one of them, so the
+    // frame changes cells far apart from each other.
+    ASSERT_EQ(loadTestSprite("spark", 1, 1, 1, "yellow", '*'), 0);
+    std::vector<Probe*> sparks;
+    for (int i = 0; i < 16; i++) {
+        Probe* spark = new Probe("spark", nullptr);
+        spark->setSprite(ResourceManager::getInstance().getSprite("spark"), true);
+        spark->setPosition(Position(3 + (i * 37) % 74, (i * 5) % 24));
+        sparks.push_back(spark);
+    }
+    EXPECT_EQ(frameWrites().size(), 1u);
+    for (int step = 1; step <= 4; step++) {
+        for (Probe* spark : sparks) {
+            const Position at = spark->getPosition();
+            spark->setPosition(Position(at.getX() + 1, at.getY()));
+        }
+        EXPECT_EQ(frameWrites().size(), 1u) << "step " << step;
+    }
+    EXPECT_EQ(frameWrites().size(), 0u);  // nothing changed, nothing sent
+}
+
+TEST_F(TerminalWrites, ARepaintLargerThanCursesBufferGoesInLargePieces) {
+    // Every cell in another colour than its neighbour: about 9 KB to paint.
+    for (int row = 0; row < 24; row++) {
+        for (int column = 0; column < 80; column++) {
+            GraphicsManager::getInstance().drawCh(Position(column, row),
+                                                  static_cast<char>('a' + (row + column) % 26),
+                                                  1 + (column % 7));
+        }
+    }
+    GraphicsManager::getInstance().swapBuffers();
+    const std::vector<long> sizes = writesSoFar();
+    long total = 0;
+    for (long size : sizes) {
+        total += size;
+    }
+    EXPECT_GT(total, 80 * 24 * 3);
+    ASSERT_FALSE(sizes.empty());
+    // Only the last piece is short of curses' whole output buffer (about 2 KB).
+    for (std::size_t i = 0; i + 1 < sizes.size(); i++) {
+        EXPECT_GE(sizes[i], 2000) << "write " << i << " of " << sizes.size();
+    }
 }
 
 }  // namespace
