@@ -2,13 +2,7 @@
 
 namespace {
 
-std::timespec readRealTime() {
-    std::timespec time{};
-    clock_gettime(CLOCK_REALTIME, &time);
-    return time;
-}
-
-Clock::TimeSource timeSource = readRealTime;
+Clock::ClockReader clockReader = clock_gettime;
 
 long microsecondsBetween(const std::timespec& from, const std::timespec& to) {
     // The nanosecond difference alone is divided, truncating toward zero.
@@ -18,9 +12,13 @@ long microsecondsBetween(const std::timespec& from, const std::timespec& to) {
 
 }  // namespace
 
-void Clock::setTimeSource(TimeSource source) { timeSource = source ? source : readRealTime; }
+void Clock::setClockReader(ClockReader reader) { clockReader = reader ? reader : clock_gettime; }
 
-std::timespec Clock::now() { return timeSource(); }
+std::timespec Clock::now() {
+    std::timespec time{};
+    clockReader(CLOCK_MONOTONIC, &time);
+    return time;
+}
 
 Clock::Clock() : previous(now()) {}
 

@@ -2,13 +2,15 @@
 
 #include <ctime>
 
-// A stopwatch in microseconds on the real-time clock.
+// A stopwatch in microseconds on the monotonic clock, which no setting of the
+// wall clock moves.
 class Clock {
   public:
-    // Where the clock reads the time; tests install their own.
-    using TimeSource = std::timespec (*)();
-    // Replaces the time source of every clock; null restores the real-time clock.
-    static void setTimeSource(TimeSource source);
+    // How the clock reads a system clock (the signature of clock_gettime);
+    // tests install their own to move or jump the clocks at will.
+    using ClockReader = int (*)(clockid_t clock, std::timespec* time);
+    // Replaces the reader of every clock; null restores clock_gettime.
+    static void setClockReader(ClockReader reader);
 
     Clock();
     virtual ~Clock();

@@ -251,9 +251,7 @@ void GameManager::sleepRestOfFrame(long budget, long elapsed) {
         LogManager::getInstance().writeLog("Trouble keeping up with framerate!");
         return;
     }
-    // A wall-clock jump backwards gives a negative duration: never sleep more
-    // than one frame.
-    sleeper(elapsed < 0 ? budget : budget - elapsed);
+    sleeper(budget - elapsed);
 }
 
 void GameManager::setGameOver(bool over) { gameOver = over; }

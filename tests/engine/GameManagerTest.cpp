@@ -35,16 +35,21 @@ namespace {
 
 const std::string OVERRUN = "Trouble keeping up with framerate!";
 
-// A wall clock the test moves by hand, and a sleep that only advances it.
+// Clocks the test moves by hand, and a sleep that only advances them. The
+// wall clock runs with the monotonic one, but can be set apart from it.
 long long fakeNanoseconds = 0;
+long long wallClockOffset = 0;  // nanoseconds
 std::vector<long> sleeps;
 
-std::timespec fakeNow() {
-    std::timespec time{};
-    time.tv_sec = static_cast<std::time_t>(fakeNanoseconds / 1000000000LL);
-    time.tv_nsec = static_cast<long>(fakeNanoseconds % 1000000000LL);
-    return time;
+int fakeClock(clockid_t clock, std::timespec* time) {
+    const long long nanoseconds = fakeNanoseconds + (clock == CLOCK_REALTIME ? wallClockOffset : 0);
+    time->tv_sec = static_cast<std::time_t>(nanoseconds / 1000000000LL);
+    time->tv_nsec = static_cast<long>(nanoseconds % 1000000000LL);
+    return 0;
 }
+
+// What a time-sync step does to the wall clock.
+void setWallClock(long long secondsAhead) { wallClockOffset = secondsAhead * 1000000000LL; }
 
 void advance(long long microseconds) { fakeNanoseconds += microseconds * 1000; }
 
@@ -62,12 +67,13 @@ class FakeTime {
   public:
     FakeTime() {
         setFakeTime(1000, 0);
+        setWallClock(0);
         sleeps.clear();
-        Clock::setTimeSource(fakeNow);
+        Clock::setClockReader(fakeClock);
         GameManager::getInstance().setSleeper(fakeSleep);
     }
     ~FakeTime() {
-        Clock::setTimeSource(nullptr);
+        Clock::setClockReader(nullptr);
         GameManager::getInstance().setSleeper(nullptr);
         GameManager::getInstance().setGameOver(false);
         GameManager::getInstance().setFrameTime(33);
@@ -100,8 +106,23 @@ TEST(ClockTest, MicrosecondsBetweenReadings) {
     }
 }
 
+TEST(ClockTest, AWallClockStepChangesNoElapsedTime) {
+    FakeTime fake;
+    for (long long step : {3600LL, -3600LL, -1LL, 86400LL * 365}) {
+        Clock clock;
+        advance(1500);
+        setWallClock(step);
+        EXPECT_EQ(clock.split(), 1500) << "wall clock set " << step << " s ahead";
+        advance(500);
+        EXPECT_EQ(clock.delta(), 2000) << "wall clock set " << step << " s ahead";
+        setWallClock(0);
+        advance(250);
+        EXPECT_EQ(clock.delta(), 250) << "wall clock set back after " << step << " s";
+    }
+}
+
 TEST(ClockTest, RealClockMeasuresForward) {
-    Clock::setTimeSource(nullptr);
+    Clock::setClockReader(nullptr);
     Clock clock;
     const long first = clock.split();
     usleep(2000);
@@ -157,7 +178,7 @@ TEST_F(FrameLoop, SleepsTheRestOfTheBudgetOrReportsTheOverrun) {
         {"exactly the budget", 33000, {0}, false},
         {"over budget", 33001, {}, true},
         {"no work", 0, {33000}, false},
-        {"clock jumped forward", 3600000000LL, {}, true},
+        {"an hour-long frame", 3600000000LL, {}, true},
     };
     for (const BudgetCase& c : cases) {
         sleeps.clear();
@@ -173,15 +194,21 @@ TEST_F(FrameLoop, SleepsTheRestOfTheBudgetOrReportsTheOverrun) {
     }
 }
 
-TEST_F(FrameLoop, AClockJumpBackwardsNeverSleepsMoreThanOneFrame) {
-    for (long long jump : {-1LL, -33001LL, -5000000LL}) {
-        sleeps.clear();
-        const std::vector<long> slept = runFrames({jump});
-        ASSERT_EQ(slept.size(), 1u) << jump;
-        EXPECT_GE(slept[0], 0) << jump;
-        EXPECT_LE(slept[0], 33000) << jump;
-        GameManager::getInstance().setGameOver(false);
-    }
+TEST_F(FrameLoop, AWallClockStepDuringAFrameChangesNoSleep) {
+    // Each frame works for a millisecond, during which the wall clock is set
+    // an hour ahead or an hour back.
+    Probe* worker = new Probe("worker", &journal);
+    worker->registerInterest(STEP_EVENT);
+    int frames = 0;
+    worker->reaction = [&](Probe&, Event*) {
+        advance(1000);
+        setWallClock(frames % 2 == 0 ? 3600 : -3600);
+        if (++frames == 4) {
+            GameManager::getInstance().setGameOver(true);
+        }
+    };
+    GameManager::getInstance().run(33);
+    EXPECT_EQ(sleeps, (std::vector<long>{32000, 32000, 32000, 32000}));
     EXPECT_TRUE(logMessages().empty());
 }
 
