@@ -20,6 +20,11 @@ namespace {
 
 void realSleep(long microseconds) { usleep(static_cast<useconds_t>(microseconds)); }
 
+// How long a still world waits for a key before it runs a frame anyway, in
+// microseconds: a bound for anything a wait could miss, such as a stop signal
+// that came just before it began.
+const long LONGEST_IDLE_WAIT = 1000000;
+
 // The stop signal that arrived during the loop, or 0.
 volatile std::sig_atomic_t stopSignal = 0;
 
@@ -191,7 +196,7 @@ void GameManager::run(int newFrameTime) {
     while (!gameOver && !stopSignal && !input.hasInputEnded()) {
         clock.delta();
         runFrame();
-        sleepRestOfFrame(budget, clock.split());
+        waitForNextFrame(budget, clock);
     }
     StopSignals::ignoreThem();
     if (stopSignal) {
@@ -246,12 +251,21 @@ void GameManager::passKeyToLayout() {
     }
 }
 
-void GameManager::sleepRestOfFrame(long budget, long elapsed) {
-    if (elapsed > budget) {
+void GameManager::waitForNextFrame(long budget, const Clock& clock) {
+    if (clock.split() > budget) {
         LogManager::getInstance().writeLog("Trouble keeping up with framerate!");
         return;
     }
-    sleeper(budget - elapsed);
+    // A still world changes only when a key comes: rather than wake for
+    // frames that show nothing new, wait for one.
+    if (WorldManager::getInstance().isStill()) {
+        InputManager::getInstance().waitForInput(LONGEST_IDLE_WAIT);
+    }
+    // Frames never come faster than one per budget, even after an early key.
+    const long elapsed = clock.split();
+    if (elapsed <= budget) {
+        sleeper(budget - elapsed);
+    }
 }
 
 void GameManager::setGameOver(bool over) { gameOver = over; }

@@ -4,6 +4,7 @@
 
 #include "Manager.h"
 
+class Clock;
 class ScreenLayout;
 
 // Brings the engine up in a fixed order, runs the fixed-rate frame loop and
@@ -55,7 +56,7 @@ class GameManager : public Manager {
     // terminal is too small for it.
     bool layOutScreen();
     void passKeyToLayout();
-    void sleepRestOfFrame(long budget, long elapsed);
+    void waitForNextFrame(long budget, const Clock& clock);
 
     bool gameOver;  // ends the loop after the current frame
     int frameTime;  // milliseconds per frame

@@ -27,7 +27,7 @@ const int MAX_INPUTS_PER_FRAME = 256;
 
 }  // namespace
 
-InputManager::InputManager() : mouseReporting(false), inputEnded(false) {}
+InputManager::InputManager() : mouseReporting(false), inputEnded(false), inputMayBePending(false) {}
 
 InputManager::~InputManager() = default;
 
@@ -71,6 +71,7 @@ int InputManager::readInput() {
         return NO_KEY;
     }
     const int key = wgetch(stdscr);
+    inputMayBePending = key != ERR;
     if (key == ERR) {
         checkForEndOfInput();
     }
@@ -166,4 +167,13 @@ void InputManager::checkForEndOfInput() {
         LogManager::getInstance().writeLog(
             "InputManager::getInput(): The input has ended; no key can come any more");
     }
+}
+
+void InputManager::waitForInput(long microseconds) {
+    const int descriptor = GraphicsManager::getInstance().getInputDescriptor();
+    if (descriptor < 0 || inputMayBePending) {
+        return;
+    }
+    pollfd keys{descriptor, POLLIN, 0};
+    poll(&keys, 1, static_cast<int>(microseconds / 1000));
 }

@@ -30,6 +30,10 @@ class InputManager : public Manager {
     // Whether the input has ended (end of file, or the terminal gone): then
     // no key can ever come again.
     bool hasInputEnded() const;
+    // Waits until a key may be there to read, a signal arrives or the time
+    // has passed; at once when the last read found input (curses may hold
+    // more), and not at all while curses mode is not running.
+    void waitForInput(long microseconds);
 
   protected:
     // While the world is paused only the objects active while paused hear input.
@@ -50,4 +54,5 @@ class InputManager : public Manager {
     void checkForEndOfInput();
 
     bool inputEnded;
+    bool inputMayBePending;  // the last read found input, and curses may hold more
 };

@@ -208,6 +208,10 @@ bool Object::isActiveWhilePaused() const { return activeWhilePaused; }
 
 void Object::setActiveWhilePaused(bool active) { activeWhilePaused = active; }
 
+bool Object::isAnimating() const {
+    return visible && sprite && spriteSlowdown != 0 && sprite->getFrameCount() > 1;
+}
+
 int Object::performXVelocityStep() {
     return performGenericVelocityStep(xVelocity, xVelocityCountdown);
 }

@@ -82,6 +82,8 @@ class Object {
     // while the world is paused; it gets no step events either way.
     bool isActiveWhilePaused() const;
     void setActiveWhilePaused(bool active);
+    // Whether drawing it shows another frame from time to time.
+    bool isAnimating() const;
     // Whole cells to move along each axis this frame.
     int performXVelocityStep();
     int performYVelocityStep();

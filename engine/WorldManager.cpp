@@ -87,6 +87,27 @@ void WorldManager::update() {
     moveObjects();
 }
 
+bool WorldManager::isStill() const {
+    if (pendingChange) {
+        return false;
+    }
+    // Paused, nothing steps, moves or animates; deletions marked before the
+    // pause wait for the world to run again.
+    if (paused) {
+        return deletionList.getCount() <= firstDeletionWhilePaused;
+    }
+    if (findEvent(STEP_EVENT) >= 0 || !deletionList.isEmpty()) {
+        return false;
+    }
+    for (int index = 0; index < worldList.getCount(); index++) {
+        const Object* object = worldList.getObject(index);
+        if (object->getXVelocity() != 0 || object->getYVelocity() != 0 || object->isAnimating()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void WorldManager::clearDeletions() {
     // Last marked first; objects marked by a destructor wait for the next pass.
     const int first = paused ? firstDeletionWhilePaused : 0;

@@ -44,6 +44,11 @@ class WorldManager : public Manager {
     // The pending change, deletions, then the step event, then movement; a
     // paused world only deletes what was marked while it stood.
     void update();
+    // Whether the next frame can change nothing unless a key arrives: no
+    // change of the world waits, no object steps, moves or animates (none
+    // does while paused), and none waits to be deleted. (An object whose
+    // drawing changes by itself must step, or animate a sprite.)
+    bool isStill() const;
     void draw();
     void moveObjects();
     // 0 when the object moved to the destination, -1 when the move was blocked.

@@ -13,6 +13,7 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
+#include "shell/SplashScreen.h"
 #include "utility.h"
 #include "vocabulary/ObjectTypes.h"
 
@@ -373,6 +374,23 @@ TEST_F(GameData, LevelsUseEveryKindAndTheFirstTeaches) {
                              "Shotgun Enemy", "Pinwheel Enemy", "Follower Enemy", "Tutorial"}) {
         EXPECT_EQ(kinds.count(kind), 1u) << kind;
     }
+}
+
+// Where the frame loop may wait for keys instead of waking every frame: the
+// menu can change only when a key comes; the splash and a level cannot wait.
+TEST_F(GameData, TheMenuIsStillTheSplashAndALevelAreNot) {
+    registerGameLevels();
+    startScores("");
+    WorldManager& world = WorldManager::getInstance();
+    new SplashScreen();
+    frame();
+    EXPECT_FALSE(world.isStill());
+    ASSERT_EQ(LevelManager::getInstance().loadMenu(), 0);
+    frame(3);
+    EXPECT_TRUE(world.isStill());
+    ASSERT_EQ(LevelManager::getInstance().loadLevel(0), 0);
+    frame();
+    EXPECT_FALSE(world.isStill());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, GameLevels,

@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Clock.h"
@@ -548,6 +551,80 @@ TEST_F(LaidOutFrames, TheLayoutsKeyCanEndTheLoopWhileTheTerminalIsTooSmall) {
     EXPECT_EQ(sleeps.size(), 2u);  // the resize's frame, then the one frame of q
     EXPECT_EQ(player->count(STEP_EVENT), 0);
     EXPECT_EQ(player->count(KEYBOARD_EVENT), 0);
+}
+
+// With curses on a pseudo-terminal and the real clock and sleep: a still
+// world waits for keys instead of waking for frames that show nothing new.
+class IdleLoop : public CursesFixture {
+  protected:
+    using Moment = std::chrono::steady_clock::time_point;
+    static Moment now() { return std::chrono::steady_clock::now(); }
+    static long millisecondsBetween(Moment from, Moment to) {
+        return static_cast<long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count());
+    }
+
+    Journal journal;
+};
+
+// A menu: it waits for a key, has nothing to step, move or animate, and
+// counts the frames that draw it.
+class StillScreen : public Probe {
+  public:
+    explicit StillScreen(Journal* journal) : Probe("menu", journal) {
+        registerInterest(KEYBOARD_EVENT);
+    }
+    void draw() override { frames++; }
+    std::atomic<int> frames{0};
+};
+
+TEST_F(IdleLoop, AStillScreenWaitsForAKeyAndAnswersItInTheNextFrame) {
+    StillScreen* menu = new StillScreen(&journal);
+    int framesAtKey = -1;
+    Moment answeredAt;
+    menu->reaction = [&](Probe&, Event* event) {
+        if (event->getType() == KEYBOARD_EVENT) {
+            framesAtKey = menu->frames;
+            answeredAt = now();
+            GameManager::getInstance().setGameOver(true);
+        }
+    };
+    int framesBeforeKey = -1;
+    Moment typedAt;
+    std::thread player([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        framesBeforeKey = menu->frames;
+        typedAt = now();
+        terminal->type("k");
+    });
+    GameManager::getInstance().run(33);
+    player.join();
+
+    // Half a second took a frame or two, not fifteen.
+    EXPECT_GE(framesBeforeKey, 1);
+    EXPECT_LE(framesBeforeKey, 2);
+    // The key was read by the first frame after it came (or by one that its
+    // longest wait began just before), and promptly: not when a wait ran out.
+    EXPECT_GE(framesAtKey - framesBeforeKey, 0);
+    EXPECT_LE(framesAtKey - framesBeforeKey, 1);
+    EXPECT_LT(millisecondsBetween(typedAt, answeredAt), 250);
+}
+
+TEST_F(IdleLoop, ATimerStillStepsEvery33Milliseconds) {
+    // The timer steps; nothing else in the world would.
+    Probe* listener = new Probe("listener", &journal);
+    listener->registerInterest(TIMER_EVENT);
+    Moment firedAt;
+    listener->reaction = [&](Probe&, Event*) {
+        firedAt = now();
+        GameManager::getInstance().setGameOver(true);
+    };
+    new Timer("fifteen steps", 0, 15);
+    const Moment start = now();
+    GameManager::getInstance().run(33);
+    // It fires in the 15th frame: 14 whole frames after the start.
+    EXPECT_GE(millisecondsBetween(start, firedAt), 14 * 33 - 5);
+    EXPECT_LT(millisecondsBetween(start, firedAt), 14 * 33 + 500);
 }
 
 class GameStart : public WorldFixture {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "EventStep.h"
 #include "InputManager.h"
 #include "Probe.h"
+#include "ResourceManager.h"
+#include "Sprite.h"
 #include "Timer.h"
 #include "ViewObject.h"
 #include "WorldFixture.h"
@@ -485,6 +488,73 @@ TEST_F(World, EveryAltitudeInTurnAndWorldOrderWithinEach) {
     EXPECT_EQ(journal, fivePasses);
     EXPECT_GT(fivePasses.size(), 40u);
     EXPECT_LT(fivePasses.size(), 75u);
+}
+
+struct StillCase {
+    const char* what;
+    std::function<void(Probe&)> make;
+    bool still;
+};
+
+TEST_F(World, StillOnlyWhenNothingStepsMovesAnimatesOrWaitsToBeDeleted) {
+    ASSERT_EQ(loadTestSprite("two_frames", 2, 1, 1), 0);
+    ASSERT_EQ(loadTestSprite("one_frame", 1, 1, 1), 0);
+    Sprite* animated = ResourceManager::getInstance().getSprite("two_frames");
+    Sprite* single = ResourceManager::getInstance().getSprite("one_frame");
+    const StillCase cases[] = {
+        {"an object that only listens for keys",
+         [](Probe& p) { p.registerInterest(KEYBOARD_EVENT); }, true},
+        {"an object that steps", [](Probe& p) { p.registerInterest(STEP_EVENT); }, false},
+        {"moving sideways", [](Probe& p) { p.setXVelocity(0.25f); }, false},
+        {"moving up", [](Probe& p) { p.setYVelocity(-1); }, false},
+        {"marked for deletion", [this](Probe& p) { world.markForDelete(&p); }, false},
+        {"an animated sprite", [&](Probe& p) { p.setSprite(animated, true); }, false},
+        {"an animation frozen",
+         [&](Probe& p) {
+             p.setSprite(animated, true);
+             p.setSpriteSlowdown(0);
+         },
+         true},
+        {"a sprite of one frame", [&](Probe& p) { p.setSprite(single, true); }, true},
+        {"an animated sprite not shown",
+         [&](Probe& p) {
+             p.setSprite(animated, true);
+             p.setVisible(false);
+         },
+         true},
+        {"a paused world, whatever steps, moves or animates in it",
+         [&](Probe& p) {
+             p.registerInterest(STEP_EVENT);
+             p.setXVelocity(1);
+             p.setSprite(animated, true);
+             world.setPaused(true);
+         },
+         true},
+        {"a deletion marked while paused",
+         [this](Probe& p) {
+             world.setPaused(true);
+             world.markForDelete(&p);
+         },
+         false},
+        {"a change of the whole world waiting for the next frame",
+         [this](Probe& p) {
+             p.registerInterest("__ask__");
+             p.reaction = [this](Probe&, Event*) { world.changeWorld([] {}); };
+             Event ask;
+             ask.setType("__ask__");
+             world.onEvent(&ask);
+         },
+         false},
+    };
+    EXPECT_TRUE(world.isStill()) << "an empty world";
+    for (const StillCase& c : cases) {
+        new ViewObject();  // counters change only through view events
+        Probe* p = new Probe("p", &journal);
+        c.make(*p);
+        EXPECT_EQ(world.isStill(), c.still) << c.what;
+        world.runPendingChange();
+        world.clear();
+    }
 }
 
 TEST_F(World, ListsHoldFiveThousandObjects) {
