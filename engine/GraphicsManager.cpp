@@ -156,6 +156,8 @@ void sendEachRefreshInOnePiece() {
     typeahead(-1);
 }
 
+bool isPrintable(chtype ch) { return ch >= ' ' && ch < 127; }
+
 // Characters beyond 7-bit ASCII would show as several cells in the C locale.
 chtype cellCharacter(char ch) {
     const unsigned char byte = static_cast<unsigned char>(ch);
@@ -216,6 +218,10 @@ int GraphicsManager::startUp() {
     installCrashRescue(output);
     sendEachRefreshInOnePiece();
     window = newwin(0, 0, 0, 0);
+    // Erased cells are bold as well, so that curses need not switch bold off
+    // and on again around each blank a frame changes; a bold blank looks the
+    // same as any other.
+    wbkgdset(window, ' ' | A_BOLD);
     if (werase(window) == ERR) {
         log.writeLog("GraphicsManager::startUp(): Error clearing screen");
         startUpError = "cannot clear the terminal's screen";
@@ -280,6 +286,43 @@ int GraphicsManager::drawCell(int row, int column, char ch, int color) const {
     return mvwaddch(window, row, column, cellCharacter(ch) | pair) == ERR ? -1 : 0;
 }
 
+// Draws the characters of one row from the view cell on, as drawCh would
+// one by one, but copies runs of printable characters into the window at
+// once. Only what the view shows is tried.
+void GraphicsManager::drawRow(Position viewCell, const char* text, int length, int color) const {
+    const Box view = WorldManager::getInstance().getView();
+    if (viewCell.getY() < 0 || viewCell.getY() >= view.getVertical()) {
+        return;
+    }
+    const int first = std::max(0, -viewCell.getX());
+    const int end = std::min(length, view.getHorizontal() - viewCell.getX());
+    const int row = viewOrigin.getY() + viewCell.getY();
+    const int column = viewOrigin.getX() + viewCell.getX();
+    // What waddch makes of a printable character: the window's attributes
+    // (bold) and the colour pair.
+    const chtype attributes = getattrs(window) | (colored ? COLOR_PAIR(color) : 0);
+    static std::vector<chtype> run;
+    int i = first;
+    while (i < end) {
+        if (text[i] == '$') {
+            i++;
+            continue;
+        }
+        run.clear();
+        const int runStart = i;
+        for (; i < end && text[i] != '$' && isPrintable(cellCharacter(text[i])); i++) {
+            run.push_back(cellCharacter(text[i]) | attributes);
+        }
+        if (!run.empty()) {
+            mvwaddchnstr(window, row, column + runStart, run.data(), static_cast<int>(run.size()));
+            continue;
+        }
+        // A control character, which waddch interprets.
+        drawCell(row, column + i, text[i], color);
+        i++;
+    }
+}
+
 int GraphicsManager::drawString(Position worldPos, const std::string& str, Justification just,
                                 int color) const {
     if (!window) {
@@ -292,9 +335,7 @@ int GraphicsManager::drawString(Position worldPos, const std::string& str, Justi
     } else if (just == RIGHT_JUSTIFIED) {
         start -= length;
     }
-    for (int i = 0; i < length; i++) {
-        drawCh(Position(start + i, worldPos.getY()), str[i], color);
-    }
+    drawRow(worldToView(Position(start, worldPos.getY())), str.data(), length, color);
     return 0;
 }
 
@@ -317,15 +358,15 @@ int GraphicsManager::drawFrame(Position worldPos, const Frame& frame, bool cente
         y0 -= height / 2;
     }
     // A text shorter than the rectangle (short rows) is never read past its end.
+    const Position corner = worldToView(Position(x0, y0));
     const std::size_t length = text.size();
     for (int row = 0; row < height; row++) {
-        for (int column = 0; column < width; column++) {
-            const std::size_t index = static_cast<std::size_t>(row) * width + column;
-            if (index >= length) {
-                return 0;
-            }
-            drawCh(Position(x0 + column, y0 + row), text[index], color);
+        const std::size_t start = static_cast<std::size_t>(row) * width;
+        if (start >= length) {
+            break;
         }
+        const int cells = static_cast<int>(std::min<std::size_t>(width, length - start));
+        drawRow(Position(corner.getX(), corner.getY() + row), text.data() + start, cells, color);
     }
     return 0;
 }

@@ -73,6 +73,7 @@ class GraphicsManager : public Manager {
     int failStartUp(std::string reason);
     // Draws one character at a screen cell; -1 when the cell is off the window.
     int drawCell(int row, int column, char ch, int color) const;
+    void drawRow(Position viewCell, const char* text, int length, int color) const;
 
     _win_st* window;   // the drawing window, while curses mode runs
     screen* terminal;  // the curses screen of the terminal we drive
