@@ -2,7 +2,8 @@
 // event, movement with collisions) and its drawing into real curses, shown
 // with swapBuffers on a terminal whose output goes to /dev/null. Worlds of
 // moving solid objects with a 3 x 1 sprite, all stacked in a small area or
-// spread over the 80 x 24 screen.
+// spread over the 80 x 24 screen; and a frame of real play on the game's
+// first level.
 
 #include <benchmark/benchmark.h>
 #include <curses.h>
@@ -17,13 +18,19 @@
 #include "Box.h"
 #include "Event.h"
 #include "EventCollision.h"
+#include "EventKeyboard.h"
 #include "EventStep.h"
 #include "GraphicsManager.h"
+#include "InputManager.h"
 #include "Object.h"
 #include "Position.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
+#include "shell/GameScreens.h"
+#include "shell/game.h"
 
 namespace {
 
@@ -97,6 +104,57 @@ void BM_Frame(benchmark::State& state) {
     WorldManager::getInstance().clear();
 }
 
+// Level 1 played from its start: the tank fires ahead and up in turn, and
+// the level starts again every 600 frames (20 s), long before its end. The
+// draws are seeded, so every run plays the same.
+void BM_Level(benchmark::State& state) {
+    srandom(1);
+    long frame = 0;
+    for (auto _ : state) {
+        if (frame % 600 == 0) {
+            state.PauseTiming();
+            LevelManager::getInstance().loadLevel(0);
+            state.ResumeTiming();
+        }
+        if (frame % 8 == 0) {
+            EventKeyboard key(frame % 16 == 0 ? EventKeyboard::ARROW_RIGHT
+                                              : EventKeyboard::ARROW_UP);
+            InputManager::getInstance().onEvent(&key);
+        }
+        runFrame();
+        frame++;
+    }
+    WorldManager::getInstance().clear();
+}
+
+// The game's data, its levels and its high scores (from a copy of the
+// initial score file, which a bench never improves).
+bool startGame() {
+    if (chdir(TARNWICK_SOURCE_DIR) != 0) {
+        return false;
+    }
+    char scores[] = "/tmp/frame-bench-scores-XXXXXX";
+    const int descriptor = mkstemp(scores);
+    if (descriptor < 0) {
+        return false;
+    }
+    close(descriptor);
+    {
+        std::ifstream initial("levels/initial.sco", std::ios::binary);
+        std::ofstream copy(scores, std::ios::binary);
+        copy << initial.rdbuf();
+    }
+    static GameScreens screens;
+    LevelManager& levels = LevelManager::getInstance();
+    levels.startUp();
+    levels.setScreenBuilder(&screens);
+    registerLevels();
+    const int started = HighScoreManager::getInstance().startUp(scores);
+    std::remove(scores);
+    loadResources("");
+    return started == 0;
+}
+
 // Takes "--frames=N" out of the arguments: a fixed number of frames per world
 // instead of as many as fit the benchmark's time, so that instruction counts
 // repeat exactly. 0 when the option is not given.
@@ -122,8 +180,11 @@ void registerWorlds(long frames) {
             ->ArgNames({"objects", "spread"})
             ->ArgsProduct({{100, 500, 1000, 5000}, {STACKED, SPREAD}})
             ->Unit(benchmark::kMicrosecond);
+    benchmark::internal::Benchmark* level =
+        benchmark::RegisterBenchmark("BM_Level", BM_Level)->Unit(benchmark::kMicrosecond);
     if (frames > 0) {
         worlds->Iterations(frames);
+        level->Iterations(frames);
     }
 }
 
@@ -160,7 +221,7 @@ int main(int argc, char** argv) {
     WorldManager& world = WorldManager::getInstance();
     if (!output || !input || world.startUp() != 0 ||
         ResourceManager::getInstance().startUp() != 0 || graphics.startUp() != 0 ||
-        !loadBenchSprite()) {
+        !loadBenchSprite() || !startGame()) {
         std::fprintf(stderr, "frame_bench: cannot set up the engine\n");
         return 1;
     }
