@@ -200,6 +200,53 @@ TEST_F(Graphics, ASpriteWithShortRowsIsDrawnAsItsTextFalls) {
     EXPECT_EQ(screenCell(3, 2).pair, 1);
 }
 
+// Frames and strings are drawn a row at a time; what reaches the screen must
+// be what drawing their characters one by one gives, at every edge of the
+// window, around transparent runs and with characters curses interprets.
+TEST_F(Graphics, RowsDrawAsTheirCharactersOneByOne) {
+    // Rows of ten: a byte above 7 bits, a tab, a control character.
+    const std::string text = std::string("ab$$c\x80") + "d$" + "\t$$$xyz" + "q\x01" + "r$$$$s";
+    const Frame frame(10, 3, text);
+    const Position places[] = {{30, 10}, {-4, -1}, {75, 22}, {-9, 5}, {79, 23}, {120, 40}};
+    std::vector<std::string> failures;
+    for (const Position& at : places) {
+        for (int color : {0, 3}) {
+            graphics.drawFrame(at, frame, false, color);
+            graphics.drawString(Position(at.getX() + 3, at.getY() + 5), text, LEFT_JUSTIFIED,
+                                color);
+            graphics.swapBuffers();
+            std::vector<Cell> byRows;
+            for (int y = 0; y < 24; y++) {
+                for (int x = 0; x < 80; x++) {
+                    byRows.push_back(screenCell(x, y));
+                }
+            }
+            // The text is three characters into its last row: a short row.
+            for (std::size_t i = 0; i < text.size(); i++) {
+                const int row = static_cast<int>(i) / 10;
+                const int column = static_cast<int>(i) % 10;
+                graphics.drawCh(Position(at.getX() + column, at.getY() + row), text[i], color);
+            }
+            for (std::size_t i = 0; i < text.size(); i++) {
+                graphics.drawCh(Position(at.getX() + 3 + static_cast<int>(i), at.getY() + 5),
+                                text[i], color);
+            }
+            graphics.swapBuffers();
+            for (int y = 0; y < 24; y++) {
+                for (int x = 0; x < 80; x++) {
+                    const Cell one = screenCell(x, y);
+                    const Cell row = byRows[y * 80 + x];
+                    if (one.character != row.character || one.pair != row.pair ||
+                        one.bold != row.bold) {
+                        failures.push_back("at " + std::to_string(x) + "," + std::to_string(y));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, std::vector<std::string>());
+}
+
 TEST_F(Graphics, BytesAboveSevenBitsShowAsQuestionMarks) {
     graphics.drawString(Position(0, 0), "caf\xe9!", LEFT_JUSTIFIED, 7);
     graphics.drawCh(Position(0, 1), '\x80', 3);
