@@ -6,7 +6,9 @@
 # write() calls per wake-up, and the resident memory. When moon-buggy is
 # installed it is measured the same way in the same run, for comparison.
 #
-# usage: bench/measure.sh [path/to/tarnwick]
+# usage: bench/measure.sh [[NAME=]path/to/tarnwick ...]
+#   (default: build/release/game/tarnwick; several builds are measured one
+#   after the other in the same run, each under its NAME, "tarnwick" if none)
 #   MEASURE_SECONDS  length of each stretch (default 20)
 #   MOON_BUGGY       moon-buggy binary (default: found on PATH or in /usr/games)
 #
@@ -17,15 +19,26 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-game=${1:-$root/build/release/game/tarnwick}
 seconds=${MEASURE_SECONDS:-20}
 moon_buggy=${MOON_BUGGY:-$(command -v moon-buggy || echo /usr/games/moon-buggy)}
 
-if [ ! -x "$game" ]; then
-    echo "usage: $0 [path/to/tarnwick] (build it first: $game is missing)" >&2
-    exit 2
-fi
-game=$(cd "$(dirname "$game")" && pwd)/$(basename "$game")
+[ $# -gt 0 ] || set -- "$root/build/release/game/tarnwick"
+names=()
+games=()
+for argument in "$@"; do
+    name=tarnwick
+    game=$argument
+    if [[ $argument == *=* ]]; then
+        name=${argument%%=*}
+        game=${argument#*=}
+    fi
+    if [ ! -x "$game" ]; then
+        echo "usage: $0 [[NAME=]path/to/tarnwick ...] (build it first: $game is missing)" >&2
+        exit 2
+    fi
+    names+=("$name")
+    games+=("$(cd "$(dirname "$game")" && pwd)/$(basename "$game")")
+done
 command -v tmux >/dev/null || {
     echo "$0: tmux is needed" >&2
     exit 2
@@ -99,28 +112,26 @@ keys() {
     t send-keys -t m "$@"
 }
 
-# The scripted players press a key every 0.2 s for the length of a stretch.
-# Tarnwick's tank steps, turns and fires; "r" replays after a game over and
-# does nothing in play.
-play_tarnwick() {
-    local cycle=(Right Up d Right Up Right a Space Right Up Left r)
+# press_in_turn KEY...: the keys one after another, one every 0.2 s, over
+# and over for the length of a stretch.
+press_in_turn() {
     local end=$((SECONDS + seconds)) i=0
     while [ "$SECONDS" -lt "$end" ]; do
-        keys "${cycle[i % ${#cycle[@]}]}"
+        keys "${@:i % $# + 1:1}"
         i=$((i + 1))
         sleep 0.2
     done
 }
 
+# Tarnwick's tank steps, turns and fires; "r" replays after a game over and
+# does nothing in play.
+play_tarnwick() {
+    press_in_turn Right Up d Right Up Right a Space Right Up Left r
+}
+
 # moon-buggy's buggy jumps and fires; "y" starts a new game after the last life.
 play_moon_buggy() {
-    local cycle=(Space a Space l y)
-    local end=$((SECONDS + seconds)) i=0
-    while [ "$SECONDS" -lt "$end" ]; do
-        keys "${cycle[i % ${#cycle[@]}]}"
-        i=$((i + 1))
-        sleep 0.2
-    done
+    press_in_turn Space a Space l y
 }
 
 idle() {
@@ -204,8 +215,10 @@ echo "Each stretch: $seconds s in an 80 x 24 tmux pane ($(nproc) cores, load $(c
 echo
 echo "| program | scene | CPU ms | CPU ms/s | bytes to terminal | write() calls | wake-ups | writes per wake-up | resident kB |"
 echo "|---|---|---|---|---|---|---|---|---|"
-measure tarnwick play "$game" "[1] level1" 1 play_tarnwick
-measure tarnwick menu "$game" "[1] level1" "" idle
+for i in "${!games[@]}"; do
+    measure "${names[i]}" play "${games[i]}" "[1] level1" 1 play_tarnwick
+    measure "${names[i]}" menu "${games[i]}" "[1] level1" "" idle
+done
 if [ -x "$moon_buggy" ]; then
     measure moon-buggy play "$moon_buggy" "start game" Space play_moon_buggy
     measure moon-buggy menu "$moon_buggy" "start game" "" idle
