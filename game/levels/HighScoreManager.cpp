@@ -1,17 +1,10 @@
 #include "levels/HighScoreManager.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "AtomicFile.h"
 #include "LogManager.h"
 #include "levels/LevelManager.h"
 #include "utility.h"
@@ -23,128 +16,6 @@ const char* const NO_FILE = "__no_file__";
 bool isMissing(const std::string& file) {
     std::error_code error;
     return std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found;
-}
-
-// A save writes "<score file>.tmp-" and six random characters beside the
-// score file (mkstemp's pattern), then renames it over the score file.
-const char* const TEMPORARY_MARK = ".tmp-";
-const std::size_t TEMPORARY_RANDOM_LENGTH = 6;
-
-std::filesystem::path directoryOf(const std::filesystem::path& file) {
-    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-}
-
-std::string temporaryPrefix(const std::filesystem::path& file) {
-    return file.filename().string() + TEMPORARY_MARK;
-}
-
-// Whether the name is one of a save's temporary files for the file.
-bool isTemporaryName(const std::string& name, const std::string& prefix) {
-    if (name.size() != prefix.size() + TEMPORARY_RANDOM_LENGTH || name.rfind(prefix, 0) != 0) {
-        return false;
-    }
-    return std::all_of(name.begin() + prefix.size(), name.end(),
-                       [](unsigned char c) { return std::isalnum(c) != 0; });
-}
-
-// Writes all of the text to the descriptor; false on any error.
-bool writeAll(int descriptor, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t result = write(descriptor, text.data() + written, text.size() - written);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    return true;
-}
-
-// Whether the file exists as one the player may not write or made read-only
-// (errno then says why); such a file is left alone.
-bool isReadOnly(const std::string& file, mode_t* mode) {
-    struct stat info {};
-    if (stat(file.c_str(), &info) != 0) {
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return false;
-    }
-    // The new file keeps the old one's permissions.
-    *mode = info.st_mode & 07777;
-    if ((info.st_mode & 0222) == 0) {
-        errno = EACCES;
-        return true;
-    }
-    return access(file.c_str(), W_OK) != 0;
-}
-
-// Replaces the file with the text so that a reader only ever sees the old
-// file or the new one: a temporary in the same directory, renamed over it.
-// Returns 0, or the errno of the step that failed, which *step names.
-int replaceFile(const std::string& file, const std::string& text, const char** step) {
-    mode_t mode = 0644;
-    if (isReadOnly(file, &mode)) {
-        *step = "the file is read-only";
-        return errno;
-    }
-    const std::filesystem::path target(file);
-    const std::filesystem::path directory = directoryOf(target);
-    std::string temporary = (directory / (temporaryPrefix(target) + "XXXXXX")).string();
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        *step = "creating a temporary file beside it";
-        return errno;
-    }
-    int error = 0;
-    if (!writeAll(descriptor, text)) {
-        *step = "writing the temporary file";
-    } else if (fchmod(descriptor, mode) != 0) {
-        *step = "setting the temporary file's permissions";
-    } else if (fsync(descriptor) != 0) {
-        *step = "syncing the temporary file";
-    }
-    error = *step ? errno : 0;
-    if (close(descriptor) != 0 && error == 0) {
-        *step = "closing the temporary file";
-        error = errno;
-    }
-    if (error == 0 && std::rename(temporary.c_str(), file.c_str()) != 0) {
-        *step = "renaming the temporary file over it";
-        error = errno;
-    }
-    if (error != 0) {
-        unlink(temporary.c_str());
-        return error;
-    }
-    const int directoryDescriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-    if (directoryDescriptor >= 0) {
-        fsync(directoryDescriptor);
-        close(directoryDescriptor);
-    }
-    return 0;
-}
-
-// A save that was cut short (the process killed) leaves its temporary file
-// behind; only files of exactly that pattern are removed.
-void removeStaleTemporaries(const std::string& file) {
-    const std::filesystem::path target(file);
-    const std::string prefix = temporaryPrefix(target);
-    std::error_code error;
-    std::filesystem::directory_iterator entry(directoryOf(target), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        if (isTemporaryName(name, prefix) &&
-            entry->symlink_status(error).type() == std::filesystem::file_type::regular) {
-            std::filesystem::remove(entry->path(), error);
-            LogManager::getInstance().writeLog(
-                "HighScoreManager::startUp(): Removed '%s', left by an interrupted save",
-                entry->path().c_str());
-        }
-    }
 }
 
 // Says how often a skipped line came again right after itself, if it did.
@@ -172,7 +43,11 @@ int HighScoreManager::startUp(std::string file, std::string startingFile) {
     }
     LogManager& log = LogManager::getInstance();
     requestedFile = file;
-    removeStaleTemporaries(file);
+    // A save that was cut short (the process killed) leaves its temporary behind.
+    for (const std::string& removed : AtomicFile(file).removeStaleTemporaries()) {
+        log.writeLog("HighScoreManager::startUp(): Removed '%s', left by an interrupted save",
+                     removed.c_str());
+    }
     // A first run: every level at 0, or at the starting scores.
     std::string source = file;
     if (isMissing(file)) {
@@ -343,13 +218,13 @@ int HighScoreManager::writeScores(std::string file) {
     for (int index = 0; index < scoreCount; index++) {
         text += names[index] + ":" + std::to_string(scores[index]) + "\r\n";
     }
-    const char* step = nullptr;
-    const int error = replaceFile(file, text, &step);
+    AtomicFile target(file);
+    const int error = target.replace(text);
     if (error != 0) {
         saveError = std::strerror(error);
         LogManager::getInstance().writeLog(
             "HighScoreManager::writeScores(): Unable to write file '%s', %s: %s", file.c_str(),
-            step, saveError.c_str());
+            target.getFailedStep(), saveError.c_str());
         return -1;
     }
     saveError.clear();
