@@ -86,6 +86,7 @@ void openClosedStandardDescriptors() {
 GameManager::GameManager()
     : gameOver(false),
       frameTime(33),
+      speedFactor(1),
       sleeper(realSleep),
       screenLayout(nullptr),
       terminalFitted(true) {}
@@ -196,7 +197,7 @@ void GameManager::run(int newFrameTime) {
     while (!gameOver && !stopSignal && !input.hasInputEnded()) {
         clock.delta();
         runFrame();
-        waitForNextFrame(budget, clock);
+        waitForNextFrame(budget / speedFactor, clock);
     }
     StopSignals::ignoreThem();
     if (stopSignal) {
@@ -275,6 +276,10 @@ bool GameManager::getGameOver() const { return gameOver; }
 int GameManager::getFrameTime() const { return frameTime; }
 
 void GameManager::setFrameTime(int newFrameTime) { frameTime = newFrameTime; }
+
+void GameManager::setSpeedFactor(int factor) { speedFactor = factor < 1 ? 1 : factor; }
+
+int GameManager::getSpeedFactor() const { return speedFactor; }
 
 void GameManager::setSleeper(Sleeper newSleeper) { sleeper = newSleeper ? newSleeper : realSleep; }
 

@@ -39,6 +39,11 @@ class GameManager : public Manager {
     bool getGameOver() const;
     int getFrameTime() const;
     void setFrameTime(int frameTime);
+    // Runs the frames factor times as often as the frame time says (1, the
+    // default, for the normal pace); the frame time itself, and so every
+    // count of steps, stays as it is.
+    void setSpeedFactor(int factor);
+    int getSpeedFactor() const;
     // Null restores the real sleep.
     void setSleeper(Sleeper sleeper);
     // Why the last start failed, in words for the player; empty after a good start.
@@ -58,8 +63,9 @@ class GameManager : public Manager {
     void passKeyToLayout();
     void waitForNextFrame(long budget, const Clock& clock);
 
-    bool gameOver;  // ends the loop after the current frame
-    int frameTime;  // milliseconds per frame
+    bool gameOver;    // ends the loop after the current frame
+    int frameTime;    // milliseconds per frame
+    int speedFactor;  // frames run this many times as often as frameTime says
     Sleeper sleeper;
     std::string startUpError;
     ScreenLayout* screenLayout;  // not owned

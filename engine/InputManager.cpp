@@ -8,6 +8,7 @@
 #include "EventMouse.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
+#include "InputWatcher.h"
 #include "LogManager.h"
 #include "Object.h"
 #include "WorldManager.h"
@@ -27,7 +28,8 @@ const int MAX_INPUTS_PER_FRAME = 256;
 
 }  // namespace
 
-InputManager::InputManager() : mouseReporting(false), inputEnded(false), inputMayBePending(false) {}
+InputManager::InputManager()
+    : mouseReporting(false), inputEnded(false), inputMayBePending(false), watcher(nullptr) {}
 
 InputManager::~InputManager() = default;
 
@@ -89,6 +91,17 @@ int InputManager::getKey() {
 }
 
 void InputManager::getInput() {
+    const GameManager& game = GameManager::getInstance();
+    if (watcher) {
+        watcher->inputStarting();
+    }
+    readTerminalInput();
+    if (watcher && !game.getGameOver()) {
+        watcher->inputRead();
+    }
+}
+
+void InputManager::readTerminalInput() {
     if (!stdscr) {
         return;
     }
@@ -104,7 +117,7 @@ void InputManager::getInput() {
         }
         if (key == KEY_MOUSE) {
             deliverMouseReport();
-        } else if (key != previousKey) {
+        } else if (key != previousKey && !isTakenByWatcher(key)) {
             // Auto-repeat faster than the frame rate never queues up.
             deliverKey(key);
         }
@@ -120,7 +133,14 @@ void InputManager::matchMouseReporting() {
     }
 }
 
+bool InputManager::isTakenByWatcher(int key) const {
+    return watcher && watcher->takeTerminalKey(key);
+}
+
 void InputManager::deliverKey(int key) {
+    if (watcher) {
+        watcher->keyDelivering(key);
+    }
     EventKeyboard keyboard(key);
     onEvent(&keyboard);
 }
@@ -145,6 +165,8 @@ void InputManager::deliverMouseReport() {
 }
 
 bool InputManager::hasInputEnded() const { return inputEnded; }
+
+void InputManager::setInputWatcher(InputWatcher* newWatcher) { watcher = newWatcher; }
 
 // curses gives ERR both when no key is pending and when the input has ended;
 // only the descriptor tells them apart: hung up, or ready to read with

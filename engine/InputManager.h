@@ -2,6 +2,8 @@
 
 #include "Manager.h"
 
+class InputWatcher;
+
 // What getKey answers when no key is pending.
 inline constexpr int NO_KEY = -1;
 
@@ -22,8 +24,13 @@ class InputManager : public Manager {
 
     // Reads and delivers, in order, the keys and clicks that are waiting (a
     // run of one key counts once); never waits beyond the short escape delay.
-    // Stops early when the game is over.
+    // Stops early when the game is over. The watcher, if there is one, is
+    // told of the frame's input (also without a terminal).
     void getInput();
+    // Hands the key to the objects as if the terminal had given it.
+    void deliverKey(int key);
+    // Null for none; not owned.
+    void setInputWatcher(InputWatcher* watcher);
     // Reads at most one pending input for a screen that only takes keys and
     // delivers nothing: the key, or NO_KEY (a click is dropped).
     int getKey();
@@ -45,14 +52,17 @@ class InputManager : public Manager {
     // The next pending input from curses, or NO_KEY. A resize is no input:
     // the graphics manager follows the terminal's new size.
     int readInput();
+    // Reads and delivers what the terminal has for this frame.
+    void readTerminalInput();
     // Mouse reporting on while an object listens to the mouse, off otherwise.
     void matchMouseReporting();
-    void deliverKey(int key);
+    // Whether the watcher keeps the terminal's key from the objects.
+    bool isTakenByWatcher(int key) const;
     void deliverMouseReport();
-
-    bool mouseReporting;  // whether the terminal has been asked for mouse reports
     void checkForEndOfInput();
 
+    bool mouseReporting;  // whether the terminal has been asked for mouse reports
     bool inputEnded;
     bool inputMayBePending;  // the last read found input, and curses may hold more
+    InputWatcher* watcher;   // not owned; null for none
 };

@@ -13,7 +13,8 @@ WorldManager::WorldManager()
       movePermission(true),
       followed(nullptr),
       paused(false),
-      firstDeletionWhilePaused(0) {}
+      firstDeletionWhilePaused(0),
+      stepCount(0) {}
 
 WorldManager::~WorldManager() = default;
 
@@ -31,6 +32,7 @@ int WorldManager::startUp() {
     followed = nullptr;
     pendingChange = nullptr;
     paused = false;
+    stepCount = 0;
     return Manager::startUp();
 }
 
@@ -82,6 +84,7 @@ void WorldManager::update() {
     if (paused) {
         return;
     }
+    stepCount++;
     EventStep step;
     onEvent(&step);
     moveObjects();
@@ -202,6 +205,7 @@ void WorldManager::draw() {
 
 void WorldManager::clear() {
     paused = false;
+    stepCount = 0;
     for (int index = 0; index < worldList.getCount(); index++) {
         markForDelete(worldList.getObject(index));
     }
@@ -235,6 +239,8 @@ void WorldManager::runPendingChange() {
     pendingChange = nullptr;
     change();
 }
+
+void WorldManager::dropPendingChange() { pendingChange = nullptr; }
 
 void WorldManager::setViewPosition(Position position) {
     const Position boundaryCorner = boundary.getCorner();
@@ -287,3 +293,5 @@ void WorldManager::setPaused(bool pause) {
 }
 
 bool WorldManager::isPaused() const { return paused; }
+
+int WorldManager::getStepCount() const { return stepCount; }

@@ -71,6 +71,8 @@ class WorldManager : public Manager {
     void changeWorld(WorldChange change);
     // The frame boundary: makes the change that waits, if there is one.
     void runPendingChange();
+    // Forgets the change that waits, if there is one.
+    void dropPendingChange();
 
     void setViewPosition(Position position);
     int setViewFollowing(Object* object);
@@ -87,6 +89,9 @@ class WorldManager : public Manager {
     // paused. Deletions marked before the pause wait until it runs again.
     void setPaused(bool paused);
     bool isPaused() const;
+    // The steps (updates that sent the step event) since the world was last
+    // cleared, the one under way included: a paused update is no step.
+    int getStepCount() const;
 
   private:
     WorldManager();
@@ -105,4 +110,5 @@ class WorldManager : public Manager {
     WorldChange pendingChange;  // asked for during the last frame; empty when none
     bool paused;
     int firstDeletionWhilePaused;  // deletion-list entries before it wait for the world to run
+    int stepCount;                 // since the last clear
 };

@@ -115,3 +115,22 @@ bool stringToInt(const std::string& text, int* value) {
     *value = static_cast<int>(number);
     return true;
 }
+
+namespace {
+
+const std::uint64_t FNV_OFFSET_BASIS = 14695981039346656037ULL;
+const std::uint64_t FNV_PRIME = 1099511628211ULL;
+
+}  // namespace
+
+std::uint64_t fingerprint(const std::string& bytes) {
+    return addToFingerprint(FNV_OFFSET_BASIS, bytes);
+}
+
+std::uint64_t addToFingerprint(std::uint64_t sum, const std::string& bytes) {
+    for (const char byte : bytes) {
+        sum ^= static_cast<unsigned char>(byte);
+        sum *= FNV_PRIME;
+    }
+    return sum;
+}

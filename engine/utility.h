@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,3 +44,9 @@ std::vector<std::string> wrapText(const std::string& text, int width);
 // digits up to the first non-digit; no digits give 0), but gives false,
 // leaving the value alone, when the number lies outside the range of an int.
 bool stringToInt(const std::string& text, int* value);
+
+// A 64-bit fingerprint of the bytes (FNV-1a): equal bytes give equal
+// fingerprints, and a change of any byte almost surely another.
+std::uint64_t fingerprint(const std::string& bytes);
+// Adds the bytes to a fingerprint begun with fingerprint("") or an earlier call.
+std::uint64_t addToFingerprint(std::uint64_t sum, const std::string& bytes);

@@ -223,6 +223,15 @@ TEST_F(FrameLoop, FramesFollowEachOtherUntilGameOver) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "worker:__step__"), 5);
 }
 
+TEST_F(FrameLoop, ASpeedFactorShortensTheSleepsButNotTheFrameTime) {
+    GameManager& game = GameManager::getInstance();
+    game.setSpeedFactor(4);
+    EXPECT_EQ(runFrames({1000}), (std::vector<long>{33000 / 4 - 1000}));
+    EXPECT_EQ(game.getFrameTime(), 33);
+    game.setSpeedFactor(0);
+    EXPECT_EQ(game.getSpeedFactor(), 1) << "never slower than the frame time";
+}
+
 TEST_F(FrameLoop, TheFrameTimeGivenToRunIsKept) {
     EXPECT_EQ(runFrames({10000}, 50), (std::vector<long>{40000}));
     EXPECT_EQ(GameManager::getInstance().getFrameTime(), 50);

@@ -8,6 +8,7 @@
 #include "EventKeyboard.h"
 #include "EventMouse.h"
 #include "InputManager.h"
+#include "InputWatcher.h"
 #include "Probe.h"
 #include "WorldManager.h"
 
@@ -260,6 +261,43 @@ TEST_F(MouseReporting, OnlyWhileAnObjectListensToTheMouse) {
     EXPECT_TRUE(switchesMouse(written().substr(onAgain.size()), 'l'));
 }
 
+// Writes what the input manager tells it into the journal; keeps the key
+// "x" for itself, and hands the objects a "z" of its own after the reading.
+class JournalWatcher : public InputWatcher {
+  public:
+    explicit JournalWatcher(Journal* journal) : journal(journal) {}
+
+    void inputStarting() override { journal->push_back("starting"); }
+    bool takeTerminalKey(int key) override {
+        journal->push_back(std::string("terminal ") + static_cast<char>(key));
+        return key == 'x';
+    }
+    void keyDelivering(int key) override {
+        journal->push_back(std::string("delivering ") + static_cast<char>(key));
+    }
+    void inputRead() override {
+        journal->push_back("read");
+        InputManager::getInstance().deliverKey('z');
+    }
+
+  private:
+    Journal* journal;
+};
+
+TEST_F(Input, AWatcherSeesTheFrameAndMayKeepKeysFromTheObjects) {
+    ASSERT_EQ(listener->registerInterest(KEYBOARD_EVENT), 0);
+    JournalWatcher watcher(&journal);
+    input.setInputWatcher(&watcher);
+    typeKeys("aaxb");
+    input.getInput();
+    input.setInputWatcher(nullptr);
+    EXPECT_EQ(journal, (Journal{"starting", "terminal a", "delivering a", "listener:__keyboard__",
+                                "terminal x", "terminal b", "delivering b", "listener:__keyboard__",
+                                "read", "delivering z", "listener:__keyboard__"}))
+        << "a run of one key is offered once, and a kept key reaches no object";
+    EXPECT_EQ(keys, (std::vector<int>{'a', 'b', 'z'}));
+}
+
 class InputAfterShutDown : public WorldFixture {
   protected:
     Journal journal;
@@ -281,6 +319,17 @@ TEST_F(InputAfterShutDown, ReadsNothing) {
     }
     InputManager::getInstance().getInput();
     EXPECT_EQ(journal.size(), 1u);
+}
+
+// A replay plays on in tests and wherever no terminal is read.
+TEST_F(InputAfterShutDown, AWatcherIsStillToldOfEachFrame) {
+    Probe* listener = new Probe("listener", &journal);
+    ASSERT_EQ(listener->registerInterest(KEYBOARD_EVENT), 0);
+    JournalWatcher watcher(&journal);
+    InputManager::getInstance().setInputWatcher(&watcher);
+    InputManager::getInstance().getInput();
+    InputManager::getInstance().setInputWatcher(nullptr);
+    EXPECT_EQ(journal, (Journal{"starting", "read", "delivering z", "listener:__keyboard__"}));
 }
 
 }  // namespace

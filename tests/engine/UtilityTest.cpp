@@ -150,4 +150,13 @@ TEST_F(Utility, TextIsWrappedAtSpacesToTheWidth) {
     }
 }
 
+// FNV-1a's published values, and a fingerprint taken in pieces.
+TEST_F(Utility, FingerprintsOfBytes) {
+    EXPECT_EQ(fingerprint(""), 0xcbf29ce484222325ULL);
+    EXPECT_EQ(fingerprint("a"), 0xaf63dc4c8601ec8cULL);
+    EXPECT_EQ(fingerprint("foobar"), 0x85944171f73967e8ULL);
+    EXPECT_EQ(addToFingerprint(fingerprint("foo"), "bar"), fingerprint("foobar"));
+    EXPECT_NE(fingerprint("level\n"), fingerprint("level\r\n"));
+}
+
 }  // namespace

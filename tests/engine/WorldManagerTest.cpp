@@ -342,6 +342,15 @@ TEST_F(WorldChange, TheFirstChangeOfAFrameIsMade) {
     EXPECT_EQ(made, 0);
 }
 
+TEST_F(WorldChange, ADroppedChangeIsNeverMade) {
+    oldScreen();
+    pressKey('x');
+    world.dropPendingChange();
+    update();
+    EXPECT_TRUE(listeners.empty());
+    EXPECT_EQ(countOfType("asker"), 1);
+}
+
 TEST_F(WorldChange, AChangeMadeAtOnceDropsTheOneThatWaits) {
     oldScreen();
     pressKey('x');
@@ -350,6 +359,27 @@ TEST_F(WorldChange, AChangeMadeAtOnceDropsTheOneThatWaits) {
     EXPECT_EQ(made, 1);
     update();
     EXPECT_TRUE(listeners.empty());
+}
+
+// A step is an update that sent the step event; handlers see the one under way.
+TEST_F(World, StepsAreCountedFromTheLastClear) {
+    Probe* stepper = new Probe("stepper", &journal);
+    stepper->registerInterest(STEP_EVENT);
+    std::vector<int> seen;
+    stepper->reaction = [&seen, this](Probe&, Event*) { seen.push_back(world.getStepCount()); };
+    EXPECT_EQ(world.getStepCount(), 0);
+    update(3);
+    EXPECT_EQ(world.getStepCount(), 3);
+    world.setPaused(true);
+    update(5);
+    EXPECT_EQ(world.getStepCount(), 3) << "a paused update is no step";
+    world.setPaused(false);
+    update();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+    world.clear();
+    EXPECT_EQ(world.getStepCount(), 0);
+    update();
+    EXPECT_EQ(world.getStepCount(), 1);
 }
 
 struct ViewCase {

@@ -44,6 +44,8 @@ void WorldFixture::TearDown() {
     LogManager::getInstance().shutDown();
     GameManager::getInstance().setGameOver(false);
     GameManager::getInstance().setFrameTime(33);
+    GameManager::getInstance().setSpeedFactor(1);
+    InputManager::getInstance().setInputWatcher(nullptr);
     std::filesystem::current_path(previousDirectory);
     std::filesystem::remove_all(workDirectory);
 }
