@@ -1,6 +1,8 @@
 #include "levels/LevelManager.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "LogManager.h"
@@ -8,6 +10,7 @@
 #include "common/HelperFunctions.h"
 #include "common/Notices.h"
 #include "levels/LevelReader.h"
+#include "levels/LevelRunObserver.h"
 #include "levels/ScreenBuilder.h"
 #include "vocabulary/ObjectTypes.h"
 
@@ -18,9 +21,22 @@ std::string unreadableNotice(const std::string& name) {
     return "Level '" + name + "' could not be loaded: " + seeTheLog();
 }
 
+// Two levels started within a second still get seeds of their own.
+unsigned seedFromClock() {
+    std::timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<unsigned>(now.tv_sec) ^ static_cast<unsigned>(now.tv_nsec);
+}
+
 }  // namespace
 
-LevelManager::LevelManager() : currentLevel(0), levelCount(0), builder(nullptr) {}
+LevelManager::LevelManager()
+    : currentLevel(0),
+      levelCount(0),
+      builder(nullptr),
+      seedSource(seedFromClock),
+      runObserver(nullptr),
+      replaying(false) {}
 
 LevelManager& LevelManager::getInstance() {
     static LevelManager levelMan;
@@ -105,6 +121,22 @@ std::string LevelManager::getLevelFile(int index) const {
     return (std::filesystem::path(dataDirectory) / "levels" / (levels[index] + ".lvl")).string();
 }
 
+void LevelManager::setSeedSource(SeedSource source) {
+    seedSource = source ? std::move(source) : seedFromClock;
+}
+
+void LevelManager::setRunObserver(LevelRunObserver* observer) { runObserver = observer; }
+
+bool LevelManager::isReplaying() const { return replaying; }
+
+void LevelManager::clearWorld() {
+    if (runObserver) {
+        runObserver->worldLeaving();
+    }
+    WorldManager::getInstance().clear();
+    replaying = false;
+}
+
 ScreenBuilder* LevelManager::builderFor(const char* operation) const {
     if (!builder) {
         LogManager::getInstance().writeLog("LevelManager::%s(): No screen builder", operation);
@@ -118,7 +150,7 @@ int LevelManager::loadMenu() {
         return -1;
     }
     WorldManager::getInstance().changeWorld([this, screens] {
-        WorldManager::getInstance().clear();
+        clearWorld();
         setCurrentLevel(-1);
         screens->buildMenu();
     });
@@ -135,14 +167,18 @@ int LevelManager::loadLevel(std::string name) {
     return loadLevel(index);
 }
 
-int LevelManager::loadLevel(int index) {
+ScreenBuilder* LevelManager::builderForLevel(const char* operation, int index) const {
     if (index < 0 || index >= levelCount) {
         LogManager::getInstance().writeLog(
-            "LevelManager::loadLevel(): Level index [%d] is out of range [0, %d]", index,
+            "LevelManager::%s(): Level index [%d] is out of range [0, %d]", operation, index,
             levelCount);
-        return -1;
+        return nullptr;
     }
-    ScreenBuilder* screens = builderFor("loadLevel");
+    return builderFor(operation);
+}
+
+int LevelManager::loadLevel(int index) {
+    ScreenBuilder* screens = builderForLevel("loadLevel", index);
     if (!screens) {
         return -1;
     }
@@ -153,10 +189,42 @@ int LevelManager::loadLevel(int index) {
         return -1;
     }
     WorldManager::getInstance().changeWorld([this, screens, level, index] {
-        WorldManager::getInstance().clear();
+        clearWorld();
+        const unsigned seed = seedSource();
+        srandom(seed);
         setCurrentLevel(index);
+        if (runObserver) {
+            runObserver->levelStarting({index, level.name, seed, level.fileFingerprint});
+        }
         screens->buildLevel(level, index);
         Notices::getInstance().withdraw(unreadableNotice(level.name));
+    });
+    return 0;
+}
+
+int LevelManager::replayLevel(int index, unsigned seed, std::uint64_t fileFingerprint) {
+    ScreenBuilder* screens = builderForLevel("replayLevel", index);
+    if (!screens) {
+        return -1;
+    }
+    // The reader logs what is wrong with the file.
+    LevelDescription level;
+    LevelReader reader;
+    if (reader.read(getLevelFile(index), levels[index], *screens, level) != LevelFault::NONE) {
+        return -1;
+    }
+    if (level.fileFingerprint != fileFingerprint) {
+        LogManager::getInstance().writeLog(
+            "LevelManager::replayLevel(): Level '%s' has changed since the replay was recorded",
+            levels[index].c_str());
+        return -1;
+    }
+    WorldManager::getInstance().changeWorld([this, screens, level, index, seed] {
+        clearWorld();
+        srandom(seed);
+        setCurrentLevel(index);
+        replaying = true;
+        screens->buildLevel(level, index);
     });
     return 0;
 }
@@ -172,8 +240,8 @@ void LevelManager::reportUnreadable(const std::string& name) {
 
 void LevelManager::loadEmptyLevel() {
     if (ScreenBuilder* screens = builderFor("loadEmptyLevel")) {
-        WorldManager::getInstance().changeWorld([screens] {
-            WorldManager::getInstance().clear();
+        WorldManager::getInstance().changeWorld([this, screens] {
+            clearWorld();
             screens->buildEmptyLevel();
         });
     }

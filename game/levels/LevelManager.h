@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Manager.h"
 
+class LevelRunObserver;
 class ScreenBuilder;
 
 inline constexpr int MAX_LEVELS = 20;
@@ -13,8 +16,13 @@ inline constexpr int MAX_LEVELS = 20;
 // file (by default "levels/" + name + ".lvl" in the data directory), or to
 // the game-over picture. Each load empties the world first. Asked for by an event handler, a load
 // happens at the start of the next frame, so the handler and its object are done by then.
+// Every level starts on a random generator seeded afresh, so that its seed,
+// the world's size and the keys delivered decide all that happens in it.
 class LevelManager : public Manager {
   public:
+    // Where the seed of each level the player starts comes from.
+    using SeedSource = std::function<unsigned()>;
+
     static LevelManager& getInstance();
 
     int startUp() override;
@@ -43,6 +51,10 @@ class LevelManager : public Manager {
     // with, or "levels/" + name + ".lvl" in the data directory;
     // "__out_of_range__" for an index not in the list.
     std::string getLevelFile(int index) const;
+    // An empty source restores the clock, the default.
+    void setSeedSource(SeedSource source);
+    // Told of the levels started and left (not owned); null for none.
+    void setRunObserver(LevelRunObserver* observer);
 
     int loadMenu();
     int loadLevel(std::string name);
@@ -52,6 +64,13 @@ class LevelManager : public Manager {
     // hold: nothing is built, the menu shows why in a notice, and from any
     // other screen the menu is put up.
     int loadLevel(int index);
+    // Plays the level again as it was recorded: on the seed, from a file
+    // with the fingerprint. -1, changing nothing, when the level is not in
+    // the list, cannot be read or its file has changed since.
+    int replayLevel(int index, unsigned seed, std::uint64_t fileFingerprint);
+    // Whether the level shown is a replay: it stores no score, and the
+    // player's own controls are left out of it.
+    bool isReplaying() const;
     // The tank and the walls on their own.
     void loadEmptyLevel();
     // Puts the game-over picture over the play; the world stays as it is.
@@ -62,7 +81,12 @@ class LevelManager : public Manager {
 
     // The builder, or null after logging that the operation has none.
     ScreenBuilder* builderFor(const char* operation) const;
+    // The builder for a level at the index, or null after logging that the
+    // index is out of range or there is no builder.
+    ScreenBuilder* builderForLevel(const char* operation, int index) const;
     void reportUnreadable(const std::string& name);
+    // Clears the world of what it shows, telling the observer first.
+    void clearWorld();
 
     int currentLevel;
     int levelCount;
@@ -70,4 +94,7 @@ class LevelManager : public Manager {
     std::string levelFiles[MAX_LEVELS];  // empty: the file in the data directory
     std::string dataDirectory;           // holds levels/; empty for the working directory
     ScreenBuilder* builder;              // not owned
+    SeedSource seedSource;
+    LevelRunObserver* runObserver;  // not owned; null for none
+    bool replaying;                 // the level shown is a replay
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "LogManager.h"
 #include "ObjectList.h"
 #include "WorldManager.h"
 #include "levels/ScreenBuilder.h"
+#include "utility.h"
 
 namespace {
 
@@ -84,14 +86,18 @@ LevelFault LevelReader::read(const std::string& path, const std::string& name,
 
 LevelFault LevelReader::readFile(const std::string& path, LevelDescription& level) {
     lineNumber = 0;
-    file = std::ifstream(path);
+    std::ifstream input(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << input.rdbuf();
+    level.fileFingerprint = fingerprint(bytes.str());
+    file = std::istringstream(bytes.str());
     LevelFault fault = LevelFault::NONE;
     // On a terminal wider than the usual placement the level starts at its
     // right edge, so that everything still comes in from off the screen.
     int largestEndColumn =
         std::max(FIRST_COLUMN, WorldManager::getInstance().getBoundary().getHorizontal());
     std::string line;
-    if (!file.is_open()) {
+    if (!input.is_open()) {
         fault = LevelFault::CANNOT_OPEN;
     } else if (readUntil(FILE_START, line) < 0) {
         fault = LevelFault::NO_FILE_START;
@@ -105,7 +111,6 @@ LevelFault LevelReader::readFile(const std::string& path, LevelDescription& leve
                    level.name.c_str(), MAX_OBJECTS);
     }
     level.levelEndColumn = largestEndColumn + LEVEL_END_DISTANCE;
-    file.close();
     return fault;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +23,8 @@ enum class LevelFault {
 // the format, and the room its objects need in the world. Whatever the rows
 // and tags hold that is amiss is logged as it is met and kept with its line,
 // and so is the fault that stops the reading, if any (the description is
-// then incomplete).
+// then incomplete). The file is read once: the description's fingerprint is
+// of the very bytes it was read from.
 class LevelReader {
   public:
     LevelReader();
@@ -59,7 +60,7 @@ class LevelReader {
     // end out, and cannot be played.
     LevelFault checkRoom(const LevelDescription& level, const ScreenBuilder& screens);
 
-    std::ifstream file;
-    int lineNumber;  // of the line read last
+    std::istringstream file;  // the file's bytes, as they were read
+    int lineNumber;           // of the line read last
     FaultList faults;
 };

@@ -12,6 +12,7 @@
 #include "enemies/SpreadEnemy.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelDescription.h"
+#include "levels/LevelManager.h"
 #include "player/Tank.h"
 #include "player/TankTreads.h"
 #include "player/Wall.h"
@@ -95,7 +96,10 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
     new LevelEnd(level.levelEndColumn);
     new ViewObject(HIGH_SCORE_COUNTER, HighScoreManager::getInstance().getScore(index), LOWER_RIGHT,
                    false, WHITE);
-    new PauseControl();
+    // A replay's own keys stand in for the player's pause.
+    if (!LevelManager::getInstance().isReplaying()) {
+        new PauseControl();
+    }
 }
 
 int GameScreens::countLevelObjects(const LevelDescription& level) const {

@@ -14,8 +14,8 @@ class GameScreens : public ScreenBuilder {
 
     void buildMenu() override;
     // The file's pieces first (so they exist before the tank), then the tank,
-    // its treads, the walls, the scenery, the level end, the high score and
-    // the pause control.
+    // its treads, the walls, the scenery, the level end, the high score and,
+    // unless the level is a replay, the pause control.
     void buildLevel(const LevelDescription& level, int index) override;
     int countLevelObjects(const LevelDescription& level) const override;
     void buildEmptyLevel() override;

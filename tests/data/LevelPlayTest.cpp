@@ -59,7 +59,7 @@ class LevelPlay : public GameData {
     Outcome play(
         const std::string& level, unsigned seed, ScriptedPlayer* player,
         const std::function<void()>& afterFrame = [] {}) {
-        srandom(seed);
+        LevelManager::getInstance().setSeedSource([seed] { return seed; });
         BombEnemy::globalBombRate = 240;
         EXPECT_EQ(LevelManager::getInstance().loadLevel(level), 0) << level;
         const std::vector<Object*> ends = objectsOfType(LEVEL_END_TYPE);

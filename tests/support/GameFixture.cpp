@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include <cstdlib>
+
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "ViewObject.h"
@@ -73,6 +75,9 @@ void GameFixture::SetUp() {
     levels.setCurrentLevel(0);
     levels.setDataDirectory("");
     levels.setScreenBuilder(&screens);
+    // A level's seed comes from the test's own draws: a test that seeds
+    // random() before a load plays the same level every time.
+    levels.setSeedSource([] { return static_cast<unsigned>(random()); });
     BombEnemy::globalBombRate = 240;
 }
 
@@ -81,6 +86,7 @@ void GameFixture::TearDown() {
     HighScoreManager::getInstance().shutDown();
     LevelManager::getInstance().startUp();
     LevelManager::getInstance().setScreenBuilder(nullptr);
+    LevelManager::getInstance().setSeedSource(nullptr);
     Notices::getInstance().clear();
     BombEnemy::globalBombRate = 240;
 }

@@ -10,10 +10,10 @@ class ViewObject;
 
 // The world fixture with the game's own managers reset: no levels registered
 // (or the game's six with registerGameLevels()), the game's screens to load,
-// the high scores unstarted, no notices, and the shared bomb rate at its
-// start value. Sprites for every label of the
-// game can be loaded with loadGameSprites(): small pictures of known sizes,
-// made by the test, never the game's art.
+// each level seeded from random() as the test left it, the high scores
+// unstarted, no notices, and the shared bomb rate at its start value. Sprites for every label of
+// the game can be loaded with loadGameSprites(): small pictures of known sizes, made by the test,
+// never the game's art.
 class GameFixture : public WorldFixture {
   protected:
     void SetUp() override;

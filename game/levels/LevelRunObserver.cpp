@@ -1,0 +1,3 @@
+#include "levels/LevelRunObserver.h"
+
+LevelRunObserver::~LevelRunObserver() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// How a level the player started began: besides the keys, all that its course
+// depends on which the level manager decides.
+struct LevelStart {
+    int index;
+    std::string name;
+    unsigned seed;                  // random() was seeded with it just now
+    std::uint64_t fileFingerprint;  // of the level file the level was built from
+};
+
+// Told by the level manager of the runs of levels: a recorder of the keys.
+class LevelRunObserver {
+  public:
+    virtual ~LevelRunObserver();
+
+    // A level the player started is about to be built on the world just
+    // cleared (a replayed level is not reported).
+    virtual void levelStarting(const LevelStart& start) = 0;
+    // The world is about to be cleared of what it shows, a level or another screen.
+    virtual void worldLeaving() = 0;
+};
