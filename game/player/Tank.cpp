@@ -82,6 +82,8 @@ void Tank::addPoints(int gained) {
 
 int Tank::getPoints() const { return points; }
 
+int Tank::getLives() const { return lives; }
+
 void Tank::decrementLives(int lost) {
     lives -= lost;
     if (lives < 0) {

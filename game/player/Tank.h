@@ -18,6 +18,7 @@ class Tank : public Object {
     // Adds to the score and shows the new total.
     void addPoints(int points);
     int getPoints() const;
+    int getLives() const;
     // Takes lives away (never below 0) and shows the count.
     void decrementLives(int lives);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "replay/LevelOutcome.h"
+
+// Bounds of what a replay holds, for the reader and the recorder alike.
+inline constexpr int MAX_REPLAY_STEPS = 10000000;  // about 92 hours of one level
+inline constexpr int MAX_KEYS_PER_STEP = 1024;
+inline constexpr int MAX_KEY_CODE = 65535;
+inline constexpr int MAX_REPLAY_LEVELS = 10000;
+inline constexpr int MAX_REPLAY_LIVES = 1000;
+inline constexpr int MAX_WORLD_EXTENT = 4096;
+
+// The keys delivered to a level before one of its steps, in the order they
+// were delivered.
+struct StepKeys {
+    int step;
+    std::vector<int> keys;
+};
+
+// One run of one level: all that its course depends on, and how it ended.
+// After outcome.steps steps the keys given for the step after them, if any,
+// are delivered too (the level was left in the middle of that frame); then
+// the level stands as the outcome says.
+struct LevelRecord {
+    std::string levelName;
+    std::uint64_t levelFile = 0;  // fingerprint of the level file's bytes
+    unsigned seed = 0;            // of random(), at the level's start
+    int worldWidth = 0;
+    int worldHeight = 0;
+    int bombRate = 0;            // the bomb enemies' shared rate at the start
+    std::vector<StepKeys> keys;  // in increasing order of steps
+    LevelOutcome outcome;
+};
+
+// The levels of one replay, in the order they were played.
+struct Replay {
+    std::vector<LevelRecord> levels;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "replay/Replay.h"
+
+// The replay file: plain text, one line for each thing it says.
+//
+//   tarnwick-replay 1
+//   level level1                   then, for each level played, in order:
+//   level-file 5f2c9a0e71d3b844    the fingerprint of the level file's bytes
+//   seed 1718031337                of random(), at the level's start
+//   world 80 24                    the world's width and height
+//   bomb-rate 240                  the bomb enemies' shared rate at the start
+//   keys 118 100 32                a step and the key codes delivered before it
+//   end 2734 27500 5 0c1d...       steps, score, lives, and the world's fingerprint
+//
+// Steps of the "keys" lines increase, up to one after the level's last step.
+// Reading checks everything and bounds every number: a bad file is refused
+// with the number of its first bad line, and nothing of it is used.
+
+// The file's text.
+std::string formatReplay(const Replay& replay);
+// 0 with the replay filled in; -1 with the problem ("line 7: ...").
+int parseReplay(const std::string& text, Replay* replay, std::string* problem);
+// Reads and parses the file; -1 with the problem, also when it cannot be read.
+int readReplay(const std::string& path, Replay* replay, std::string* problem);
+// Replaces the file whole (a reader sees the old file or the new one); -1
+// with the problem in the system's words.
+int writeReplay(const std::string& path, const Replay& replay, std::string* problem);

@@ -1,0 +1,183 @@
+// The replay file: what is written reads back the same, and a bad file is
+// refused with the number of its first bad line.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "replay/ReplayFile.h"
+
+namespace {
+
+class ReplayFiles : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        registerGameLevels();
+    }
+};
+
+Replay twoLevels() {
+    Replay replay;
+    LevelRecord first;
+    first.levelName = "level1";
+    first.levelFile = 0x0123456789abcdefULL;
+    first.seed = 4294967295U;
+    first.worldWidth = 80;
+    first.worldHeight = 24;
+    first.bombRate = 240;
+    first.keys = {{2, {259}}, {7, {100, 32, 27}}, {3001, {65535, 0}}};
+    first.outcome = {3000, -19000, 0, 0xfedcba9876543210ULL};
+    LevelRecord second;
+    second.levelName = "level3-hyper";
+    second.worldWidth = 200;
+    second.worldHeight = 24;
+    second.bombRate = 2147483647;
+    second.outcome = {0, 0, 5, 0};
+    replay.levels = {first, second};
+    return replay;
+}
+
+const char* const TWO_LEVELS =
+    "tarnwick-replay 1\n"
+    "level level1\n"
+    "level-file 0123456789abcdef\n"
+    "seed 4294967295\n"
+    "world 80 24\n"
+    "bomb-rate 240\n"
+    "keys 2 259\n"
+    "keys 7 100 32 27\n"
+    "keys 3001 65535 0\n"
+    "end 3000 -19000 0 fedcba9876543210\n"
+    "level level3-hyper\n"
+    "level-file 0000000000000000\n"
+    "seed 0\n"
+    "world 200 24\n"
+    "bomb-rate 2147483647\n"
+    "end 0 0 5 0000000000000000\n";
+
+TEST_F(ReplayFiles, WhatIsWrittenReadsBackTheSame) {
+    EXPECT_EQ(formatReplay(twoLevels()), TWO_LEVELS);
+    std::string problem;
+    ASSERT_EQ(writeReplay("run.replay", twoLevels(), &problem), 0) << problem;
+    Replay read;
+    ASSERT_EQ(readReplay("run.replay", &read, &problem), 0) << problem;
+    EXPECT_EQ(formatReplay(read), TWO_LEVELS);
+    ASSERT_EQ(read.levels.size(), 2u);
+    EXPECT_EQ(read.levels[0].keys[1].keys, (std::vector<int>{100, 32, 27}));
+    EXPECT_EQ(read.levels[0].outcome, (LevelOutcome{3000, -19000, 0, 0xfedcba9876543210ULL}));
+}
+
+// The level block of the file above with one line replaced.
+std::string withLine(int number, const std::string& line) {
+    std::string text = TWO_LEVELS;
+    std::size_t start = 0;
+    for (int at = 1; at < number; at++) {
+        start = text.find('\n', start) + 1;
+    }
+    return text.replace(start, text.find('\n', start) - start, line);
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    std::string problem;
+};
+
+TEST_F(ReplayFiles, ABadFileIsRefusedWithItsLine) {
+    const std::string full = TWO_LEVELS;
+    const BadFile cases[] = {
+        {"empty", "", "line 1: the file is empty"},
+        {"another file", "sof\nstart\n",
+         "line 1: not a replay file: it should begin with 'tarnwick-replay 1'"},
+        {"wrong version", "tarnwick-replay 2\n",
+         "line 1: the replay format's version '2' is not one this game reads (it reads 1)"},
+        {"header only", "tarnwick-replay 1\n", "line 2: the file holds no level"},
+        {"truncated in a level", full.substr(0, full.find("keys 7")),
+         "line 8: the file ends before the level's 'end' line"},
+        {"truncated in a line", full.substr(0, full.find("te 240")),
+         "line 6: expected 'bomb-rate NUMBER', found 'bomb-ra'"},
+        {"unknown level", withLine(2, "level level9"), "line 2: unknown level 'level9'"},
+        {"a path for a level", withLine(2, "level ../../etc/passwd"),
+         "line 2: unknown level '../../etc/passwd'"},
+        {"fields out of order", withLine(4, "world 80 24"),
+         "line 4: expected 'seed NUMBER', found 'world 80 24'"},
+        {"steps out of order", withLine(8, "keys 2 100"),
+         "line 8: step 2 does not come after step 2"},
+        {"steps backwards", withLine(9, "keys 6 1"), "line 9: step 6 does not come after step 7"},
+        {"keys long after the end", withLine(9, "keys 3002 1"),
+         "line 10: the level ends after step 3000, but line 9 gives keys for step 3002"},
+        {"huge step", withLine(7, "keys 99999999999999999999999 259"),
+         "line 7: step '99999999999999999999999' is out of range [1, 10000001]"},
+        {"huge seed", withLine(4, "seed 4294967296"),
+         "line 4: seed '4294967296' is out of range [0, 4294967295]"},
+        {"negative steps", withLine(10, "end -1 0 5 fedcba9876543210"),
+         "line 10: steps '-1' is out of range [0, 10000000]"},
+        {"huge key code", withLine(7, "keys 2 65536"),
+         "line 7: key code '65536' is out of range [0, 65535]"},
+        {"huge score", withLine(10, "end 3000 2147483648 0 fedcba9876543210"),
+         "line 10: score '2147483648' is out of range [-2147483648, 2147483647]"},
+        {"too many lives", withLine(10, "end 3000 0 1001 fedcba9876543210"),
+         "line 10: lives '1001' is out of range [0, 1000]"},
+        {"a world too wide", withLine(5, "world 4097 24"),
+         "line 5: width '4097' is out of range [1, 4096]"},
+        {"no number", withLine(6, "bomb-rate lots"), "line 6: bomb rate 'lots' is not a number"},
+        {"a sign alone", withLine(4, "seed -"), "line 4: seed '-' is not a number"},
+        {"two spaces", withLine(7, "keys  2 259"), "line 7: step '' is not a number"},
+        {"short fingerprint", withLine(3, "level-file 12ab"),
+         "line 3: fingerprint '12ab' is not 16 hexadecimal digits"},
+        {"keys without codes", withLine(7, "keys 2"),
+         "line 7: expected 'keys STEP CODE...' or 'end STEPS SCORE LIVES FINGERPRINT', found "
+         "'keys 2'"},
+        {"too many keys",
+         withLine(
+             7, "keys 2" +
+                    [] {
+                        std::string codes;
+                        for (int key = 0; key < 1025; key++) {
+                            codes += " 32";
+                        }
+                        return codes;
+                    }()),
+         "line 7: more than 1024 keys"},
+        {"a line too long", withLine(7, "keys 2 " + std::string(9000, '1')),
+         "line 7: is longer than 8192 characters"},
+        {"binary", withLine(5, std::string("world \0\xff\x01", 9)),
+         "line 5: holds a byte that is not text"},
+        {"carriage returns", withLine(1, "tarnwick-replay 1\r"),
+         "line 1: holds a byte that is not text"},
+        {"more after the end", full + "end 1 1 1 0000000000000000\n",
+         "line 17: expected 'level NAME', found 'end 1 1 1 0000000000000000'"},
+    };
+    for (const BadFile& c : cases) {
+        Replay replay;
+        replay.levels.emplace_back();
+        std::string problem;
+        EXPECT_EQ(parseReplay(c.text, &replay, &problem), -1) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
+        EXPECT_EQ(replay.levels.size(), 1u) << c.name << ": the replay is left alone";
+    }
+}
+
+TEST_F(ReplayFiles, AFileThatCannotBeReadSaysWhy) {
+    std::filesystem::create_directory("a directory");
+    const BadFile cases[] = {
+        {"missing", "", "cannot be read: No such file or directory"},
+        {"a directory", "", "is not a regular file"},
+    };
+    for (const BadFile& c : cases) {
+        Replay replay;
+        std::string problem;
+        EXPECT_EQ(readReplay(c.name, &replay, &problem), -1) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
+    }
+    writeFile("big.replay", "");
+    std::filesystem::resize_file("big.replay", 64 * 1024 * 1024 + 1);
+    Replay replay;
+    std::string problem;
+    EXPECT_EQ(readReplay("big.replay", &replay, &problem), -1);
+    EXPECT_EQ(problem, "is larger than 64 MB");
+}
+
+}  // namespace
