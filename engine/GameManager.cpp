@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -257,10 +258,13 @@ void GameManager::waitForNextFrame(long budget, const Clock& clock) {
         LogManager::getInstance().writeLog("Trouble keeping up with framerate!");
         return;
     }
-    // A still world changes only when a key comes: rather than wake for
-    // frames that show nothing new, wait for one.
-    if (WorldManager::getInstance().isStill()) {
-        InputManager::getInstance().waitForInput(LONGEST_IDLE_WAIT);
+    // A still world changes only when a key comes or an alarm goes off:
+    // rather than wake for frames that show nothing new, wait for either.
+    const WorldManager& world = WorldManager::getInstance();
+    if (world.isStill()) {
+        const long untilAlarm = world.getTimeToNextAlarm();
+        InputManager::getInstance().waitForInput(
+            untilAlarm >= 0 ? std::min(untilAlarm, LONGEST_IDLE_WAIT) : LONGEST_IDLE_WAIT);
     }
     // Frames never come faster than one per budget, even after an early key.
     const long elapsed = clock.split();

@@ -1,10 +1,14 @@
 #include "WorldManager.h"
 
+#include <algorithm>
+
+#include "EventAlarm.h"
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventOut.h"
 #include "EventStep.h"
 #include "InputManager.h"
+#include "LogManager.h"
 #include "Object.h"
 #include "utility.h"
 
@@ -14,7 +18,9 @@ WorldManager::WorldManager()
       followed(nullptr),
       paused(false),
       firstDeletionWhilePaused(0),
-      stepCount(0) {}
+      stepCount(0),
+      alarms(),
+      alarmCount(0) {}
 
 WorldManager::~WorldManager() = default;
 
@@ -33,6 +39,7 @@ int WorldManager::startUp() {
     pendingChange = nullptr;
     paused = false;
     stepCount = 0;
+    alarmCount = 0;
     return Manager::startUp();
 }
 
@@ -44,6 +51,7 @@ void WorldManager::shutDown() {
     deletionList.clear();
     followed = nullptr;
     pendingChange = nullptr;
+    alarmCount = 0;
     Manager::shutDown();
 }
 
@@ -60,6 +68,7 @@ int WorldManager::removeObject(Object* object) {
         followed = nullptr;
     }
     index.remove(object);
+    cancelAlarm(object);
     return worldList.remove(object);
 }
 
@@ -84,6 +93,7 @@ void WorldManager::update() {
     if (paused) {
         return;
     }
+    ringAlarms();
     stepCount++;
     EventStep step;
     onEvent(&step);
@@ -91,7 +101,7 @@ void WorldManager::update() {
 }
 
 bool WorldManager::isStill() const {
-    if (pendingChange) {
+    if (pendingChange || (!paused && getTimeToNextAlarm() == 0)) {
         return false;
     }
     // Paused, nothing steps, moves or animates; deletions marked before the
@@ -206,6 +216,7 @@ void WorldManager::draw() {
 void WorldManager::clear() {
     paused = false;
     stepCount = 0;
+    alarmCount = 0;
     for (int index = 0; index < worldList.getCount(); index++) {
         markForDelete(worldList.getObject(index));
     }
@@ -241,6 +252,52 @@ void WorldManager::runPendingChange() {
 }
 
 void WorldManager::dropPendingChange() { pendingChange = nullptr; }
+
+int WorldManager::setAlarm(Object* object, long microseconds) {
+    cancelAlarm(object);
+    if (alarmCount == MAX_ALARMS) {
+        LogManager::getInstance().writeLog(
+            "WorldManager::setAlarm(): Unable to set an alarm: [%d] are set already", MAX_ALARMS);
+        return -1;
+    }
+    alarms[alarmCount++] = Alarm{object, Clock(), microseconds};
+    return 0;
+}
+
+long WorldManager::getTimeToNextAlarm() const {
+    long next = -1;
+    for (int at = 0; at < alarmCount; at++) {
+        const long left = std::max(0L, alarms[at].microseconds - alarms[at].set.split());
+        if (next < 0 || left < next) {
+            next = left;
+        }
+    }
+    return next;
+}
+
+void WorldManager::ringAlarms() {
+    // Taken out before they ring: a handler may set its alarm again.
+    ObjectList due;
+    for (int at = 0; at < alarmCount;) {
+        if (alarms[at].set.split() >= alarms[at].microseconds) {
+            due.insert(alarms[at].object);
+            std::copy(alarms + at + 1, alarms + alarmCount, alarms + at);
+            alarmCount--;
+        } else {
+            at++;
+        }
+    }
+    for (int at = 0; at < due.getCount(); at++) {
+        EventAlarm alarm;
+        due.getObject(at)->eventHandler(&alarm);
+    }
+}
+
+void WorldManager::cancelAlarm(const Object* object) {
+    Alarm* end = std::remove_if(alarms, alarms + alarmCount,
+                                [object](const Alarm& alarm) { return alarm.object == object; });
+    alarmCount = static_cast<int>(end - alarms);
+}
 
 void WorldManager::setViewPosition(Position position) {
     const Position boundaryCorner = boundary.getCorner();

@@ -3,11 +3,14 @@
 #include <functional>
 
 #include "Box.h"
+#include "Clock.h"
 #include "Manager.h"
 #include "Object.h"
 #include "ObjectList.h"
 #include "Position.h"
 #include "SpatialIndex.h"
+
+inline constexpr int MAX_ALARMS = 100;
 
 // Owns every game object: deletes the marked ones, steps, moves and collides
 // them, tells them when they leave or re-enter the world, and draws them by
@@ -41,14 +44,25 @@ class WorldManager : public Manager {
     // The object is deleted at the start of the next update.
     int markForDelete(Object* object);
 
-    // The pending change, deletions, then the step event, then movement; a
-    // paused world only deletes what was marked while it stood.
+    // The pending change, deletions, the alarms due, then the step event,
+    // then movement; a paused world only deletes what was marked while it stood.
     void update();
     // Whether the next frame can change nothing unless a key arrives: no
     // change of the world waits, no object steps, moves or animates (none
-    // does while paused), and none waits to be deleted. (An object whose
-    // drawing changes by itself must step, or animate a sprite.)
+    // does while paused), none waits to be deleted and no alarm is due. (An
+    // object whose drawing changes by itself must step, or animate a sprite.)
     bool isStill() const;
+
+    // Sends the object an alarm event in the first update after this many
+    // microseconds: for a screen that waits for a moment in time rather than
+    // for steps (a still world stays still until then, and the frame loop
+    // wakes for it). Measured on the clock, so nothing a replay must repeat
+    // may use it. One alarm per object: a new one replaces the old; deleting
+    // the object or clearing the world cancels it. -1 when MAX_ALARMS are set.
+    int setAlarm(Object* object, long microseconds);
+    // Microseconds until the next alarm goes off (0 once one is due), or -1
+    // when none is set.
+    long getTimeToNextAlarm() const;
     void draw();
     void moveObjects();
     // 0 when the object moved to the destination, -1 when the move was blocked.
@@ -97,6 +111,17 @@ class WorldManager : public Manager {
     WorldManager();
 
     void sendBoundaryEvents(Object* object, Position destination);
+    // Sends the alarms that are due, each once.
+    void ringAlarms();
+    void cancelAlarm(const Object* object);
+
+    // An object's alarm: it goes off once the clock, started when it was
+    // set, has run the microseconds.
+    struct Alarm {
+        Object* object;  // not owned
+        Clock set;
+        long microseconds;
+    };
 
     ObjectList worldList;                 // every object, in creation order
     ObjectList deletionList;              // marked since the last update, each once
@@ -111,4 +136,6 @@ class WorldManager : public Manager {
     bool paused;
     int firstDeletionWhilePaused;  // deletion-list entries before it wait for the world to run
     int stepCount;                 // since the last clear
+    Alarm alarms[MAX_ALARMS];
+    int alarmCount;
 };

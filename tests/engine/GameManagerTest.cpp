@@ -19,6 +19,7 @@
 
 #include "Clock.h"
 #include "CursesFixture.h"
+#include "EventAlarm.h"
 #include "EventKeyboard.h"
 #include "EventStep.h"
 #include "EventTimer.h"
@@ -634,6 +635,25 @@ TEST_F(IdleLoop, ATimerStillStepsEvery33Milliseconds) {
     // It fires in the 15th frame: 14 whole frames after the start.
     EXPECT_GE(millisecondsBetween(start, firedAt), 14 * 33 - 5);
     EXPECT_LT(millisecondsBetween(start, firedAt), 14 * 33 + 500);
+}
+
+// A screen that waits for a moment in time: the loop wakes for it then, not
+// at the end of its longest wait.
+TEST_F(IdleLoop, AStillScreenIsWokenForItsAlarm) {
+    StillScreen* menu = new StillScreen(&journal);
+    Moment rangAt;
+    menu->reaction = [&](Probe&, Event* event) {
+        if (event->getType() == ALARM_EVENT) {
+            rangAt = now();
+            GameManager::getInstance().setGameOver(true);
+        }
+    };
+    const Moment start = now();
+    ASSERT_EQ(WorldManager::getInstance().setAlarm(menu, 300000), 0);
+    GameManager::getInstance().run(33);
+    EXPECT_GE(millisecondsBetween(start, rangAt), 300);
+    EXPECT_LT(millisecondsBetween(start, rangAt), 300 + 150);
+    EXPECT_LE(menu->frames, 4) << "a still screen between its frames";
 }
 
 class GameStart : public WorldFixture {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Clock.h"
+#include "EventAlarm.h"
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
@@ -359,6 +361,85 @@ TEST_F(WorldChange, AChangeMadeAtOnceDropsTheOneThatWaits) {
     EXPECT_EQ(made, 1);
     update();
     EXPECT_TRUE(listeners.empty());
+}
+
+// Every clock reads the time the test has let pass.
+long long alarmTestNanoseconds = 0;
+
+int alarmTestClock(clockid_t, std::timespec* time) {
+    time->tv_sec = static_cast<std::time_t>(alarmTestNanoseconds / 1000000000LL);
+    time->tv_nsec = static_cast<long>(alarmTestNanoseconds % 1000000000LL);
+    return 0;
+}
+
+void passMicroseconds(long long microseconds) { alarmTestNanoseconds += microseconds * 1000; }
+
+class Alarms : public World {
+  protected:
+    void SetUp() override {
+        World::SetUp();
+        alarmTestNanoseconds = 0;
+        Clock::setClockReader(alarmTestClock);
+    }
+    void TearDown() override {
+        Clock::setClockReader(nullptr);
+        World::TearDown();
+    }
+};
+
+// An alarm keeps a still world still until it is due, then rings once in
+// the next update; a handler may set it again, and the world waits again.
+TEST_F(Alarms, AnAlarmRingsOnceAtItsTime) {
+    Probe* menu = new Probe("menu", &journal);
+    menu->reaction = [this](Probe& self, Event* event) {
+        if (event->getType() == ALARM_EVENT) {
+            world.setAlarm(&self, 500);
+        }
+    };
+    EXPECT_EQ(world.getTimeToNextAlarm(), -1);
+    ASSERT_EQ(world.setAlarm(menu, 1000), 0);
+    passMicroseconds(400);
+    EXPECT_EQ(world.getTimeToNextAlarm(), 600);
+    EXPECT_TRUE(world.isStill());
+    update();
+    EXPECT_EQ(menu->count(ALARM_EVENT), 0);
+    passMicroseconds(600);
+    EXPECT_EQ(world.getTimeToNextAlarm(), 0);
+    EXPECT_FALSE(world.isStill()) << "the frame of the alarm is not to be waited through";
+    update();
+    EXPECT_EQ(menu->count(ALARM_EVENT), 1);
+    EXPECT_EQ(world.getTimeToNextAlarm(), 500) << "set again by its handler";
+    EXPECT_TRUE(world.isStill());
+    update();
+    EXPECT_EQ(menu->count(ALARM_EVENT), 1);
+    EXPECT_EQ(menu->count(STEP_EVENT), 0) << "an alarm needs no steps";
+}
+
+TEST_F(Alarms, ANewAlarmReplacesTheOldAndEndsWithItsObjectOrTheWorld) {
+    Probe* menu = new Probe("menu", &journal);
+    world.setAlarm(menu, 1000);
+    world.setAlarm(menu, 3000);
+    EXPECT_EQ(world.getTimeToNextAlarm(), 3000);
+    world.markForDelete(menu);
+    update();
+    EXPECT_EQ(world.getTimeToNextAlarm(), -1);
+
+    Probe* other = new Probe("other", &journal);
+    world.setAlarm(other, 1000);
+    world.clear();
+    EXPECT_EQ(world.getTimeToNextAlarm(), -1);
+
+    // A paused world rings nothing, and is still, until it runs again.
+    Probe* waiting = new Probe("waiting", &journal);
+    world.setAlarm(waiting, 10);
+    passMicroseconds(20);
+    world.setPaused(true);
+    EXPECT_TRUE(world.isStill());
+    update();
+    EXPECT_EQ(waiting->count(ALARM_EVENT), 0);
+    world.setPaused(false);
+    update();
+    EXPECT_EQ(waiting->count(ALARM_EVENT), 1);
 }
 
 // A step is an update that sent the step event; handlers see the one under way.

@@ -1,0 +1,3 @@
+#include "EventAlarm.h"
+
+EventAlarm::EventAlarm() : Event(ALARM_EVENT) {}
