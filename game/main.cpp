@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelReader.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayManager.h"
+#include "replay/ReplayPlayer.h"
 #include "shell/BandLayout.h"
 #include "shell/CommandLine.h"
 #include "shell/FileChecker.h"
@@ -21,6 +25,39 @@
 #include "shell/game.h"
 
 namespace {
+
+const char* const DEMO_FILE = "levels/demo.replay";
+
+// How a run goes beyond the game's levels and scores: a level file played
+// alone, a replay watched, a record kept. At most one is given.
+struct PlayOptions {
+    const std::string* levelFile = nullptr;
+    const std::string* recordFile = nullptr;
+    const std::string* replayFile = nullptr;
+};
+
+int refuse(const std::string& problem) {
+    std::fprintf(stderr, "tarnwick: %s\n", problem.c_str());
+    return 1;
+}
+
+// The replay named on the command line, read and checked against the
+// game's levels as they are now; -1 with the reason.
+int readCommandLineReplay(const std::string& file, const GameFiles& files, Replay* replay,
+                          std::string* problem) {
+    LevelManager& levels = LevelManager::getInstance();
+    levels.startUp();
+    levels.setDataDirectory(files.dataDirectory);
+    registerLevels();
+    // The band is made as wide as the replay's world, whatever that is.
+    const Box anyBand(Position(0, 0), MAX_WORLD_EXTENT, BandLayout::ROWS);
+    if (readReplay(file, replay, problem) < 0 ||
+        ReplayPlayer::check(*replay, anyBand, problem) < 0) {
+        *problem = file + ": " + *problem;
+        return -1;
+    }
+    return 0;
+}
 
 // The game's levels with the player's scores; or the level file alone, with
 // scores that last for the run.
@@ -46,9 +83,20 @@ int sayNotices() {
     return notices.empty() ? 0 : 1;
 }
 
+// The game's replays: the best runs kept beside the scores, the demo, and
+// the record asked for; -1 with the problem when the record cannot be kept.
+int startReplays(const GameFiles& files, const PlayOptions& options) {
+    return ReplayManager::getInstance().startUp(
+        std::filesystem::path(files.scoreFile).parent_path().string(),
+        (std::filesystem::path(files.dataDirectory) / DEMO_FILE).string(),
+        options.recordFile ? *options.recordFile : "");
+}
+
 // The game's levels with their scores, from the splash on; or, given a
-// level file, that level alone, with nothing kept of its scores.
-int play(const std::string* levelFile) {
+// level file, that level alone, with nothing kept of its scores; or the
+// levels of a replay, played back once it has been read and checked.
+int play(const PlayOptions& options) {
+    const std::string* levelFile = options.levelFile;
     // Found before curses starts, so that a failure is a plain line in the
     // terminal and never a blank screen.
     if (levelFile && !FileChecker(stderr).canPlayLevel(*levelFile)) {
@@ -56,9 +104,11 @@ int play(const std::string* levelFile) {
     }
     GameFiles files;
     std::string problem;
-    if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0) {
-        std::fprintf(stderr, "tarnwick: %s\n", problem.c_str());
-        return 1;
+    Replay replay;
+    if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0 ||
+        (options.replayFile &&
+         readCommandLineReplay(*options.replayFile, files, &replay, &problem) < 0)) {
+        return refuse(problem);
     }
     LogManager& log = LogManager::getInstance();
     log.setLogFile(files.logFile);
@@ -70,7 +120,9 @@ int play(const std::string* levelFile) {
         std::fprintf(stderr, "tarnwick: %s\n", game.getStartUpError().c_str());
         return 1;
     }
-    BandLayout layout(GraphicsManager::getInstance().getHorizontal());
+    // A replay is shown in the world it was played in.
+    BandLayout layout(options.replayFile ? replay.levels.front().worldWidth
+                                         : GraphicsManager::getInstance().getHorizontal());
     layout.sizeWorld();
     game.setScreenLayout(&layout);
     const std::unique_ptr<GameScreens> screens =
@@ -92,14 +144,27 @@ int play(const std::string* levelFile) {
         }
         return 1;
     }
+    // A level file's run is no replay of the game's levels, nor kept as one.
+    ReplayManager& replays = ReplayManager::getInstance();
+    if (!levelFile && startReplays(files, options) < 0) {
+        game.shutDown();
+        levels.setScreenBuilder(nullptr);
+        return refuse(replays.getProblem());
+    }
     if (levelFile) {
         levels.loadLevel(0);
+    } else if (options.replayFile) {
+        replays.playFromCommandLine(replay);
     } else {
         new SplashScreen();
     }
     game.run(33);
+    replays.shutDown();
     game.shutDown();
     levels.setScreenBuilder(nullptr);
+    if (!replays.getProblem().empty()) {
+        return refuse(replays.getProblem());
+    }
     return levelFile ? sayNotices() : 0;
 }
 
@@ -107,11 +172,19 @@ int play(const std::string* levelFile) {
 
 int main(int argc, char** argv) {
     const CommandLine commandLine(argc, argv);
+    PlayOptions options;
     switch (commandLine.getAction()) {
         case CommandLine::PLAY:
-            return play(nullptr);
+            if (!commandLine.getRecordFile().empty()) {
+                options.recordFile = &commandLine.getRecordFile();
+            }
+            return play(options);
+        case CommandLine::REPLAY:
+            options.replayFile = &commandLine.getReplayFile();
+            return play(options);
         case CommandLine::PLAY_LEVEL:
-            return play(&commandLine.getFiles().front());
+            options.levelFile = &commandLine.getFiles().front();
+            return play(options);
         case CommandLine::CHECK:
             return FileChecker(stdout).check(commandLine.getFiles());
         case CommandLine::HELP:

@@ -86,18 +86,17 @@ LevelFault LevelReader::read(const std::string& path, const std::string& name,
 
 LevelFault LevelReader::readFile(const std::string& path, LevelDescription& level) {
     lineNumber = 0;
-    std::ifstream input(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << input.rdbuf();
-    level.fileFingerprint = fingerprint(bytes.str());
-    file = std::istringstream(bytes.str());
+    std::string bytes;
+    const bool opened = readBytes(path, &bytes);
+    level.fileFingerprint = fingerprint(bytes);
+    file = std::istringstream(bytes);
     LevelFault fault = LevelFault::NONE;
     // On a terminal wider than the usual placement the level starts at its
     // right edge, so that everything still comes in from off the screen.
     int largestEndColumn =
         std::max(FIRST_COLUMN, WorldManager::getInstance().getBoundary().getHorizontal());
     std::string line;
-    if (!input.is_open()) {
+    if (!opened) {
         fault = LevelFault::CANNOT_OPEN;
     } else if (readUntil(FILE_START, line) < 0) {
         fault = LevelFault::NO_FILE_START;
@@ -118,6 +117,26 @@ const FaultList& LevelReader::getFaults() const { return faults; }
 
 std::string LevelReader::nameOf(const std::string& path) {
     return std::filesystem::path(path).stem().string();
+}
+
+bool LevelReader::fingerprintOf(const std::string& path, std::uint64_t* sum) {
+    std::string bytes;
+    if (!readBytes(path, &bytes)) {
+        return false;
+    }
+    *sum = fingerprint(bytes);
+    return true;
+}
+
+bool LevelReader::readBytes(const std::string& path, std::string* bytes) {
+    std::ifstream input(path, std::ios::binary);
+    if (!input.is_open()) {
+        return false;
+    }
+    std::ostringstream read;
+    read << input.rdbuf();
+    *bytes = read.str();
+    return true;
 }
 
 bool LevelReader::nextLine(std::string& line) {

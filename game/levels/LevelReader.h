@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,8 +39,13 @@ class LevelReader {
     // The name of a level played from a file of its own: the file's name
     // without its extension.
     static std::string nameOf(const std::string& path);
+    // The fingerprint of the file's bytes, as a read takes it; false when the
+    // file cannot be opened.
+    static bool fingerprintOf(const std::string& path, std::uint64_t* fingerprint);
 
   private:
+    // The file's bytes; false when it cannot be opened.
+    static bool readBytes(const std::string& path, std::string* bytes);
     // Reads the file's format into the description, which holds the name.
     LevelFault readFile(const std::string& path, LevelDescription& level);
     // The next line into line; false once nothing more could be read. Every

@@ -11,28 +11,25 @@
 namespace {
 
 const int MIN_COLUMNS = 80;
-const int BAND_ROWS = 24;
 
 }  // namespace
 
 BandLayout::BandLayout(int startColumns) : width(std::max(MIN_COLUMNS, startColumns)) {}
 
 void BandLayout::sizeWorld() const {
-    const Box band(Position(0, 0), width, BAND_ROWS);
+    const Box band(Position(0, 0), width, ROWS);
     WorldManager& world = WorldManager::getInstance();
     world.setBoundary(band);
     world.setView(band);
 }
 
-bool BandLayout::fits(int columns, int rows) const { return columns >= width && rows >= BAND_ROWS; }
+bool BandLayout::fits(int columns, int rows) const { return columns >= width && rows >= ROWS; }
 
-Position BandLayout::getViewOrigin(int, int rows) const {
-    return Position(0, (rows - BAND_ROWS) / 2);
-}
+Position BandLayout::getViewOrigin(int, int rows) const { return Position(0, (rows - ROWS) / 2); }
 
 std::string BandLayout::getMessage(int columns, int rows) const {
     return "Tarnwick needs a terminal of at least " + std::to_string(width) + " x " +
-           std::to_string(BAND_ROWS) + " (this one is " + std::to_string(columns) + " x " +
+           std::to_string(ROWS) + " (this one is " + std::to_string(columns) + " x " +
            std::to_string(rows) + "). Enlarge it, or press q to quit.";
 }
 

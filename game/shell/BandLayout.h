@@ -13,6 +13,8 @@
 // terminal holds the band again.
 class BandLayout : public ScreenLayout {
   public:
+    static constexpr int ROWS = 24;
+
     explicit BandLayout(int startColumns);
 
     // Makes the band the world boundary and the view.

@@ -12,9 +12,16 @@ CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
             help = true;
         } else if (option == "--version") {
             version = true;
+        } else if (option == "--record" || option == "--replay") {
+            if (!takeReplayFile(option, argc, argv, &next)) {
+                return;
+            }
         } else if (!takeFiles(option, argc, argv, &next)) {
             return;
         }
+    }
+    if (!checkReplayFiles()) {
+        return;
     }
     // Being told something comes before playing or checking.
     if (help || version) {
@@ -48,15 +55,56 @@ bool CommandLine::takeFiles(const std::string& option, int argc, const char* con
     return true;
 }
 
+bool CommandLine::takeReplayFile(const std::string& option, int argc, const char* const* argv,
+                                 int* next) {
+    std::string& file = option == "--record" ? recordFile : replayFile;
+    if (!file.empty()) {
+        misuse("'" + option + "' cannot be given twice");
+        return false;
+    }
+    if (*next >= argc || argv[*next][0] == '\0') {
+        misuse("'" + option + "' needs a FILE");
+        return false;
+    }
+    file = argv[(*next)++];
+    return true;
+}
+
+bool CommandLine::checkReplayFiles() {
+    if (recordFile.empty() && replayFile.empty()) {
+        return true;
+    }
+    // A replay plays none of the player's levels, and a level file's run
+    // could not be replayed among the game's levels.
+    if (!recordFile.empty() && !replayFile.empty()) {
+        misuse("'--record' and '--replay' cannot be given together");
+        return false;
+    }
+    if (action != PLAY) {
+        misuse("'--record' and '--replay' go with neither '--level' nor '--check'");
+        return false;
+    }
+    if (!replayFile.empty()) {
+        action = REPLAY;
+    }
+    return true;
+}
+
 void CommandLine::misuse(const std::string& text) {
     action = MISUSE;
     problem = text;
     files.clear();
+    recordFile.clear();
+    replayFile.clear();
 }
 
 CommandLine::Action CommandLine::getAction() const { return action; }
 
 const std::vector<std::string>& CommandLine::getFiles() const { return files; }
+
+const std::string& CommandLine::getRecordFile() const { return recordFile; }
+
+const std::string& CommandLine::getReplayFile() const { return replayFile; }
 
 int CommandLine::respond(std::FILE* out, std::FILE* err) const {
     switch (action) {
@@ -70,6 +118,7 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
             std::fprintf(err, "tarnwick: %s\n%s", problem.c_str(), usage().c_str());
             return 2;
         case PLAY:
+        case REPLAY:
         case PLAY_LEVEL:
         case CHECK:
             break;
@@ -79,6 +128,8 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
 
 std::string CommandLine::usage() {
     return "Usage: tarnwick [--help | --version]\n"
+           "       tarnwick [--record FILE]\n"
+           "       tarnwick --replay FILE\n"
            "       tarnwick --level FILE\n"
            "       tarnwick --check FILE...\n"
            "\n"
@@ -88,22 +139,28 @@ std::string CommandLine::usage() {
            "Options:\n"
            "  --help           print this text and exit\n"
            "  --version        print the version and exit\n"
+           "  --record FILE    play, and keep a replay of every level played in FILE\n"
+           "  --replay FILE    play the levels of a replay back as they were played: p\n"
+           "                   pauses, f runs four times faster (again: as fast as\n"
+           "                   played), q quits; the end stands until q\n"
            "  --level FILE     play the level file on its own, for making levels: no score\n"
            "                   is kept, and where the game would go to the menu it ends\n"
            "  --check FILE...  check level (.lvl) and sprite (.spr) files with the game's\n"
            "                   own readers, print each fault as FILE:LINE: text, and exit\n"
            "                   with 0 when all are good, 1 otherwise\n"
            "\n"
-           "Keys: on the menu 1 to 6 start a level, ? shows the help and q quits. In a\n"
-           "level a and d step, space, w or s flip between floor and ceiling, the arrow\n"
-           "keys turn the turret and fire, p or Esc pauses (and resumes), q pauses and a\n"
-           "second q quits, m goes back to the menu.\n"
+           "Keys: on the menu 1 to 6 start a level, w and a level's number show the best\n"
+           "run of that level, ? shows the help and q quits; 30 seconds without a key and\n"
+           "the menu plays a demo until a key is pressed. In a level a and d step, space,\n"
+           "w or s flip between floor and ceiling, the arrow keys turn the turret and\n"
+           "fire, p or Esc pauses (and resumes), q pauses and a second q quits, m goes\n"
+           "back to the menu.\n"
            "\n"
            "Files: started in a directory that holds sprites/ and levels/, the game reads\n"
-           "its data there and keeps scores.sco and tarnwick.log there too. Otherwise the\n"
-           "data comes from $TARNWICK_DATA_DIR or the installed data directory, and the\n"
-           "scores and the log are kept in $XDG_STATE_HOME/tarnwick (by default\n"
-           "~/.local/state/tarnwick).\n"
+           "its data there and keeps scores.sco, the best runs (level1.replay and so on)\n"
+           "and tarnwick.log there too. Otherwise the data comes from $TARNWICK_DATA_DIR\n"
+           "or the installed data directory, and the scores, best runs and the log are\n"
+           "kept in $XDG_STATE_HOME/tarnwick (by default ~/.local/state/tarnwick).\n"
            "\n"
            "The terminal needs at least 80 x 24 cells; NO_COLOR set to anything but the\n"
            "empty string turns the colours off. See tarnwick(6).\n";

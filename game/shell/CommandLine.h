@@ -4,18 +4,23 @@
 #include <string>
 #include <vector>
 
-// The program's arguments: none to play, --level FILE to play one level
-// file, --check FILE... to check data files, --help or --version to be told
+// The program's arguments: none to play (--record FILE to keep a replay of
+// the run), --replay FILE to watch one, --level FILE to play one level file,
+// --check FILE... to check data files, --help or --version to be told
 // something and leave.
 class CommandLine {
   public:
-    enum Action { PLAY, PLAY_LEVEL, CHECK, HELP, VERSION, MISUSE };
+    enum Action { PLAY, REPLAY, PLAY_LEVEL, CHECK, HELP, VERSION, MISUSE };
 
     CommandLine(int argc, const char* const* argv);
 
     Action getAction() const;
     // The files named for --level (one) or --check (one or more).
     const std::vector<std::string>& getFiles() const;
+    // The file named for --record when playing, the one for --replay when
+    // replaying; empty otherwise.
+    const std::string& getRecordFile() const;
+    const std::string& getReplayFile() const;
     // Prints what a non-playing, non-checking action asks for and returns the
     // exit status: the usage or the version on out with 0, the usage on err
     // with 2.
@@ -28,9 +33,16 @@ class CommandLine {
     // Takes the files of --level or --check from argv[*next] on; false, with
     // the problem noted, for any other option or one without its file.
     bool takeFiles(const std::string& option, int argc, const char* const* argv, int* next);
+    // Takes the file of --record or --replay from argv[*next]; false, with
+    // the problem noted, when there is none or the option came before.
+    bool takeReplayFile(const std::string& option, int argc, const char* const* argv, int* next);
+    // Whether --record and --replay go with the rest; false with the problem noted.
+    bool checkReplayFiles();
     void misuse(const std::string& problem);
 
     Action action;
     std::vector<std::string> files;
     std::string problem;  // what was wrong with the arguments, for MISUSE
+    std::string recordFile;
+    std::string replayFile;
 };

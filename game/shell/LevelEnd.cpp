@@ -17,6 +17,7 @@
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
 #include "player/Tank.h"
+#include "replay/ReplayManager.h"
 #include "vocabulary/CounterLabels.h"
 #include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
@@ -71,8 +72,13 @@ void LevelEnd::completeLevel() {
     tank->addPoints(LEVEL_BONUS);
     destroyAllEnemies();
     transform();
+    const LevelManager& levels = LevelManager::getInstance();
+    // A replay changes no score.
+    if (levels.isReplaying()) {
+        return;
+    }
     HighScoreManager& scores = HighScoreManager::getInstance();
-    const int level = LevelManager::getInstance().getCurrentLevel();
+    const int level = levels.getCurrentLevel();
     const int points = tank->getPoints();
     if (points > scores.getScore(level)) {
         saveRecord(points, level);
@@ -88,6 +94,8 @@ void LevelEnd::saveRecord(int points, int level) {
     Notices& notices = Notices::getInstance();
     if (scores.saveScore(points, level, true) == 0) {
         notices.withdrawStartingWith(UNSAVED_RECORD);
+        // The best run goes with the best score: kept only when the score is.
+        ReplayManager::getInstance().keepBestRun();
         return;
     }
     const std::string reason = scores.getSaveError();

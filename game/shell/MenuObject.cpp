@@ -1,6 +1,7 @@
 #include "shell/MenuObject.h"
 
 #include "Color.h"
+#include "EventAlarm.h"
 #include "EventKeyboard.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
@@ -9,6 +10,7 @@
 #include "common/Notices.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
+#include "replay/ReplayManager.h"
 #include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
@@ -18,11 +20,16 @@ namespace {
 const int TITLE_HALF_WIDTH = 20;
 const int FIRST_LINE_OFFSET = 15;  // rows from the title's top to the first level line
 // Right above the level lines, below the title picture.
-const char* const KEYS_LINE = "press a level's number  -  ? help  -  q quits";
+const char* const KEYS_LINE =
+    "press a level's number  -  w and a number: its best run  -  ? help  -  q quits";
+const char* const WATCH_LINE = "watch the best run of which level? press its number";
+// Measured in time, not in frames: a menu left alone is a still world, whose
+// loop wakes only for keys and alarms.
+const long DEMO_AFTER_MICROSECONDS = 30L * 1000 * 1000;
 
 }  // namespace
 
-MenuObject::MenuObject() : levelCount(0) {
+MenuObject::MenuObject() : levelCount(0), watchAsked(false) {
     setSprite(ResourceManager::getInstance().getSprite(MENU_SPRITE), false);
     setCentered(false);
     setSpriteIndex(0);
@@ -36,6 +43,7 @@ MenuObject::MenuObject() : levelCount(0) {
     const Box view = WorldManager::getInstance().getView();
     setPosition(Position(view.getCorner().getX() + view.getHorizontal() / 2 - TITLE_HALF_WIDTH, 1));
     updateLevelInfo();
+    setDemoAlarm();
 }
 
 void MenuObject::updateLevelInfo() {
@@ -51,25 +59,56 @@ void MenuObject::updateLevelInfo() {
 }
 
 int MenuObject::eventHandler(Event* event) {
+    if (event->getType() == ALARM_EVENT) {
+        // Tried again as long after when there is nothing to play.
+        setDemoAlarm();
+        ReplayManager::getInstance().playDemo();
+        return 1;
+    }
     if (event->getType() != KEYBOARD_EVENT) {
         return 0;
     }
+    setDemoAlarm();
     keyPress(static_cast<const EventKeyboard*>(event));
     return 1;
 }
 
 void MenuObject::keyPress(const EventKeyboard* keyboard) {
+    if (watchAsked) {
+        // Any other key than a level's number takes the question back.
+        watchAsked = false;
+        const int level = levelOfKey(keyboard);
+        if (level >= 0) {
+            ReplayManager::getInstance().watchBestRun(level);
+        }
+        return;
+    }
     if (help.handleKey(keyboard)) {
         return;
     }
-    if (keyboard->getLowerCaseKey() == QUIT_KEY) {
-        GameManager::getInstance().setGameOver(true);
-        return;
+    switch (keyboard->getLowerCaseKey()) {
+        case QUIT_KEY:
+            GameManager::getInstance().setGameOver(true);
+            return;
+        case WATCH_KEY:
+            watchAsked = true;
+            return;
+        default:
+            break;
     }
+    const int level = levelOfKey(keyboard);
+    if (level >= 0) {
+        LevelManager::getInstance().loadLevel(level);
+    }
+}
+
+int MenuObject::levelOfKey(const EventKeyboard* keyboard) const {
     const int number = keyboard->getKey() - LEVEL_KEY_BASE;
-    if (number >= 1 && number <= levelCount) {
-        LevelManager::getInstance().loadLevel(number - 1);
-    }
+    return number >= 1 && number <= levelCount ? number - 1 : -1;
+}
+
+void MenuObject::setDemoAlarm() {
+    WorldManager::getInstance().setAlarm(this, DEMO_AFTER_MICROSECONDS);
 }
 
 void MenuObject::draw() {
@@ -82,7 +121,8 @@ void MenuObject::draw() {
         graphics.drawString(Position(centre, firstRow + static_cast<int>(line)), entries[line],
                             CENTER_JUSTIFIED, WHITE);
     }
-    graphics.drawString(Position(centre, firstRow - 1), KEYS_LINE, CENTER_JUSTIFIED, WHITE);
+    graphics.drawString(Position(centre, firstRow - 1), watchAsked ? WATCH_LINE : KEYS_LINE,
+                        CENTER_JUSTIFIED, WHITE);
     drawNotices(firstRow + static_cast<int>(entries.size()));
 }
 

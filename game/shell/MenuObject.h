@@ -10,7 +10,9 @@ class EventKeyboard;
 
 // The main menu: a title picture, one numbered line per level with its high
 // score, a line of keys, and the notices for the player at the bottom. A
-// digit starts that level, "?" or "h" shows the help, "q" ends the program.
+// digit starts that level, "w" and a digit watch that level's best run, "?"
+// or "h" shows the help, "q" ends the program. Left 30 seconds without a
+// key, it plays a demo.
 class MenuObject : public Object {
   public:
     MenuObject();
@@ -22,9 +24,14 @@ class MenuObject : public Object {
 
   private:
     void keyPress(const EventKeyboard* keyboard);
+    // The index of the level whose number the key is, or -1.
+    int levelOfKey(const EventKeyboard* keyboard) const;
+    // The demo comes this long after the menu came up or last heard a key.
+    void setDemoAlarm();
     void drawNotices(int firstFreeRow) const;
 
     std::vector<std::string> entries;  // the menu lines, in level order
     int levelCount;
     HelpScreen help;
+    bool watchAsked;  // "w" was pressed: the next key says whose best run to watch
 };

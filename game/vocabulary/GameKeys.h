@@ -12,6 +12,10 @@ inline constexpr int REPLAY_KEY = 'r';
 inline constexpr int NEXT_LEVEL_KEY = 'n';
 inline constexpr int QUIT_KEY = 'q';
 inline constexpr int PAUSE_KEY = 'p';
+// On the menu, followed by a level's number: watch that level's best run.
+inline constexpr int WATCH_KEY = 'w';
+// During a replay: four times faster, and back.
+inline constexpr int FASTER_KEY = 'f';
 // The help opens with either of these; it closes with any key.
 inline constexpr int HELP_KEY = '?';
 inline constexpr int HELP_LETTER_KEY = 'h';

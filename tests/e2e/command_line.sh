@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # --help and --version answer and exit 0 without starting the game; any other
-# argument prints the usage on standard error and exits 2. None of them
+# argument, and --record or --replay misused, prints what is wrong and the
+# usage on standard error and exits 2; a replay that cannot be read or played
+# is refused in one line with status 1 before the game starts. None of them
 # touches the working directory or the player's files.
 . "$(dirname "$0")/lib.sh"
 version=$2
@@ -20,7 +22,8 @@ run --help
 [ ! -s "$WORK/err" ] || fail "--help wrote to standard error: $(cat "$WORK/err")"
 [ "$(head -1 "$WORK/out")" = "Usage: tarnwick [--help | --version]" ] ||
     fail "--help does not start with the usage line: $(head -1 "$WORK/out")"
-for expected in --version --level --check "q quits" "scores.sco" "tarnwick.log" "XDG_STATE_HOME" "80 x 24"; do
+for expected in --version --level --check --record --replay "q quits" "scores.sco" "tarnwick.log" \
+    "XDG_STATE_HOME" "80 x 24" "demo" "best run"; do
     grep -qF -- "$expected" "$WORK/out" || fail "--help does not mention '$expected'"
 done
 usage=$(cat "$WORK/out")
@@ -38,6 +41,36 @@ for argument in --bogus -h level1; do
         fail "$argument: first line on standard error: $(head -1 "$WORK/err")"
     [ "$(tail -n +2 "$WORK/err")" = "$usage" ] || fail "$argument: the usage does not follow"
 done
+
+misused() {
+    run "$@"
+    [ "$status" = 2 ] || fail "$*: exit status $status, expected 2"
+    [ "$(head -1 "$WORK/err")" = "tarnwick: $expected" ] ||
+        fail "$*: first line on standard error: $(head -1 "$WORK/err")"
+    [ "$(tail -n +2 "$WORK/err")" = "$usage" ] || fail "$*: the usage does not follow"
+}
+expected="'--record' needs a FILE" misused --record
+expected="'--replay' needs a FILE" misused --replay ""
+expected="'--record' and '--replay' cannot be given together" misused --record a --replay b
+
+# A replay is read and checked before the terminal is touched. The game's
+# data: the real levels, so that the shipped demo can be played.
+data=$(cd "$(dirname "$0")/../.." && pwd)
+refused() {
+    status=0
+    (cd "$WORK/empty" && HOME="$WORK/replay-home" XDG_STATE_HOME="" TERM=xterm TARNWICK_DATA_DIR="$data" \
+        "$GAME" --replay "$1" >"$WORK/out" 2>"$WORK/err" </dev/null) || status=$?
+    [ "$status" = 1 ] || fail "--replay $1: exit status $status, expected 1"
+    [ "$(cat "$WORK/err")" = "tarnwick: $2" ] || fail "--replay $1 said: $(cat "$WORK/err")"
+    [ ! -s "$WORK/out" ] || fail "--replay $1 wrote to standard output"
+}
+refused "$WORK/none.replay" "$WORK/none.replay: cannot be read: No such file or directory"
+printf 'tarnwick-replay 9\n' >"$WORK/future.replay"
+refused "$WORK/future.replay" \
+    "$WORK/future.replay: line 1: the replay format's version '9' is not one this game reads (it reads 1)"
+sed 's/^level-file .*/level-file 0000000000000000/' "$data/levels/demo.replay" >"$WORK/changed.replay"
+refused "$WORK/changed.replay" \
+    "$WORK/changed.replay: level 'level2' has changed since the replay was recorded"
 
 written=$(find "$WORK/empty" "$WORK/home" -mindepth 1)
 [ -z "$written" ] || fail "files were written: $written"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A level whose end marker reaches the tank shows the level-complete banner and
-# rewrites the score file with the new record, which the menu then shows.
+# rewrites the score file with the new record, which the menu then shows; the
+# run that made the record is kept beside it as the level's best run.
 . "$(dirname "$0")/lib.sh"
 
 make_data
@@ -24,7 +25,13 @@ score_file_is_new() {
     [ "$(od -c "$WORK/scores.sco")" = "$expected" ]
 }
 wait_until 5 "the score file to hold the record" score_file_is_new
-leftovers=$(cd "$WORK" && ls -A | grep -v -x -e sprites -e levels -e scores.sco -e tarnwick.log -e stty.before -e status || true)
+best_run_kept() {
+    [ "$(head -1 "$WORK/level1.replay" 2>/dev/null)" = "tarnwick-replay 1" ]
+}
+wait_until 5 "the best run to be kept" best_run_kept
+grep -qx "end [0-9]* 1000 5 [0-9a-f]*" "$WORK/level1.replay" ||
+    fail "the best run does not end with the record: $(tail -1 "$WORK/level1.replay")"
+leftovers=$(cd "$WORK" && ls -A | grep -v -x -e sprites -e levels -e scores.sco -e level1.replay -e tarnwick.log -e stty.before -e status || true)
 [ -z "$leftovers" ] || fail "unexpected files next to the score file: $leftovers"
 
 keys m

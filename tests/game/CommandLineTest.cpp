@@ -12,6 +12,8 @@ struct ArgumentsCase {
     std::vector<const char*> arguments;  // after the program's name
     CommandLine::Action action;
     std::vector<std::string> files = {};
+    std::string recordFile = "";
+    std::string replayFile = "";
 };
 
 const ArgumentsCase CASES[] = {
@@ -40,6 +42,17 @@ const ArgumentsCase CASES[] = {
     {{"--level", "a.lvl", "--level", "b.lvl"}, CommandLine::MISUSE},
     // A file name is taken as it is: an empty one is the file system's to refuse.
     {{"--level", ""}, CommandLine::PLAY_LEVEL, {""}},
+    {{"--record", "run.replay"}, CommandLine::PLAY, {}, "run.replay"},
+    {{"--replay", "run.replay"}, CommandLine::REPLAY, {}, "", "run.replay"},
+    // A file whose name looks like an option is still the option's file.
+    {{"--record", "--help"}, CommandLine::PLAY, {}, "--help"},
+    {{"--replay", "run.replay", "--help"}, CommandLine::HELP, {}, "", "run.replay"},
+    {{"--record"}, CommandLine::MISUSE},
+    {{"--replay", ""}, CommandLine::MISUSE},
+    {{"--record", "a", "--record", "b"}, CommandLine::MISUSE},
+    {{"--record", "a", "--replay", "b"}, CommandLine::MISUSE},
+    {{"--replay", "a", "--level", "b.lvl"}, CommandLine::MISUSE},
+    {{"--check", "a.lvl", "--record", "b"}, CommandLine::CHECK, {"a.lvl", "--record", "b"}},
 };
 
 TEST(CommandLine, ArgumentsChooseTheAction) {
@@ -53,6 +66,8 @@ TEST(CommandLine, ArgumentsChooseTheAction) {
         const CommandLine commandLine(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(commandLine.getAction(), c.action) << shown;
         EXPECT_EQ(commandLine.getFiles(), c.files) << shown;
+        EXPECT_EQ(commandLine.getRecordFile(), c.recordFile) << shown;
+        EXPECT_EQ(commandLine.getReplayFile(), c.replayFile) << shown;
     }
 }
 
@@ -68,6 +83,12 @@ TEST(CommandLine, MisuseSaysWhatIsWrongBeforeTheUsage) {
         {{"--check"}, "tarnwick: '--check' needs a FILE"},
         {{"--level", "a.lvl", "--check", "b.lvl"},
          "tarnwick: '--level' and '--check' cannot be given together or twice"},
+        {{"--replay"}, "tarnwick: '--replay' needs a FILE"},
+        {{"--replay", "a", "--replay", "b"}, "tarnwick: '--replay' cannot be given twice"},
+        {{"--replay", "a", "--record", "b"},
+         "tarnwick: '--record' and '--replay' cannot be given together"},
+        {{"--level", "a.lvl", "--record", "b"},
+         "tarnwick: '--record' and '--replay' go with neither '--level' nor '--check'"},
     };
     for (const MisuseCase& c : cases) {
         std::vector<const char*> argv = {"tarnwick"};

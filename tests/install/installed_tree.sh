@@ -5,7 +5,8 @@
 
 cmake --install "$BUILD" --prefix "$WORK/prefix" >/dev/null
 for file in bin/tarnwick share/tarnwick/sprites/tank_up.spr share/tarnwick/levels/level1.lvl \
-    share/tarnwick/levels/initial.sco share/man/man6/tarnwick.6 share/doc/tarnwick/README.md; do
+    share/tarnwick/levels/initial.sco share/tarnwick/levels/demo.replay share/man/man6/tarnwick.6 \
+    share/doc/tarnwick/README.md; do
     [ -f "$WORK/prefix/$file" ] || fail "not installed: $file"
 done
 check_installed "$WORK/prefix/bin/tarnwick" installed xdg

@@ -9,6 +9,7 @@ deb=$(ls "$WORK"/package/tarnwick_*.deb)
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/tarnwick ./usr/share/tarnwick/sprites/tank_up.spr \
     ./usr/share/tarnwick/levels/level1.lvl ./usr/share/tarnwick/levels/initial.sco \
+    ./usr/share/tarnwick/levels/demo.replay \
     ./usr/share/man/man6/tarnwick.6; do
     grep -qE " $file\$" <<<"$contents" || fail "the package lacks $file"
 done

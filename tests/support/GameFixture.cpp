@@ -13,6 +13,7 @@
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
 #include "player/TankTreads.h"
+#include "replay/ReplayManager.h"
 #include "shell/game.h"
 
 namespace {
@@ -82,6 +83,8 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
+    // Before the world goes: a level in play ends with it.
+    ReplayManager::getInstance().shutDown();
     WorldFixture::TearDown();
     HighScoreManager::getInstance().shutDown();
     LevelManager::getInstance().startUp();

@@ -74,6 +74,15 @@ void WorldFixture::frameWithKey(int key) {
     frame();
 }
 
+void WorldFixture::loopFrame(int typedKey) {
+    InputManager& input = InputManager::getInstance();
+    input.getInput();
+    if (typedKey != NO_KEY) {
+        input.deliverKey(typedKey);
+    }
+    frame();
+}
+
 void WorldFixture::writeFile(const std::string& name, const std::string& content) {
     std::filesystem::path path(name);
     if (path.has_parent_path()) {

@@ -31,6 +31,10 @@ class WorldFixture : public ::testing::Test {
     // delivered, then the world updated (beginning with a change of screen
     // the key asked for) and drawn.
     void frameWithKey(int key);
+    // A frame as the loop runs it without a terminal: the input (which its
+    // watcher sees), the key typed if one is given (as if read from the
+    // terminal), the update and the draw.
+    void loopFrame(int typedKey = -1);
 
     // Writes a file in the working directory.
     void writeFile(const std::string& name, const std::string& content);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "replay/Replay.h"
+
+// The best run of each level, kept as "<level>.replay" in a directory (the
+// score file's) and replaced whole, like the score file, when the level
+// ends with a new best score.
+class BestRuns {
+  public:
+    // Empty for the working directory.
+    explicit BestRuns(std::string directory);
+
+    std::string pathOf(const std::string& levelName) const;
+    bool exists(const std::string& levelName) const;
+    // Saves the run as its level's best; 0, or -1 after logging why not.
+    int save(const LevelRecord& run) const;
+    // Removes what saves cut short (the process killed) left behind.
+    void removeStaleTemporaries(const std::string& levelName) const;
+
+    // What the menu says of a level without a best run, and of one whose
+    // best run cannot be played; a save of the level's best run takes both back.
+    static std::string missingNotice(const std::string& levelName);
+    static std::string unplayableNotice(const std::string& levelName);
+
+  private:
+    std::string directory;
+};

@@ -1,0 +1,21 @@
+#include "replay/ReplayLabel.h"
+
+#include "Color.h"
+#include "GraphicsManager.h"
+#include "WorldManager.h"
+#include "vocabulary/ObjectTypes.h"
+
+ReplayLabel::ReplayLabel(std::string labelText) : text(std::move(labelText)) {
+    setType(REPLAY_LABEL_TYPE);
+    setSolidness(INTANGIBLE);
+    setAltitude(MAX_ALTITUDE);
+}
+
+void ReplayLabel::setText(std::string newText) { text = std::move(newText); }
+
+// Between the lives at the left of the top row and the score at its right.
+void ReplayLabel::draw() {
+    const Box view = WorldManager::getInstance().getView();
+    const Position top(view.getCorner().getX() + view.getHorizontal() / 2, view.getCorner().getY());
+    GraphicsManager::getInstance().drawString(top, text, CENTER_JUSTIFIED, YELLOW);
+}

@@ -1,0 +1,251 @@
+#include "replay/ReplayPlayer.h"
+
+#include "EventKeyboard.h"
+#include "GameManager.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "WorldManager.h"
+#include "common/Notices.h"
+#include "enemies/BombEnemy.h"
+#include "levels/LevelManager.h"
+#include "levels/LevelReader.h"
+#include "replay/ReplayLabel.h"
+#include "vocabulary/GameKeys.h"
+
+namespace {
+
+const int FAST_FACTOR = 4;
+
+void sizeWorld(const Box& size) {
+    WorldManager& world = WorldManager::getInstance();
+    world.setBoundary(size);
+    world.setView(size);
+}
+
+// Why the level cannot be played as recorded, or empty.
+std::string whyUnplayable(const LevelRecord& level, const Box& band) {
+    LevelManager& levels = LevelManager::getInstance();
+    const int index = levels.findLevel(level.levelName);
+    if (index < 0) {
+        return "level '" + level.levelName + "' is not one of the game's";
+    }
+    std::uint64_t file = 0;
+    if (!LevelReader::fingerprintOf(levels.getLevelFile(index), &file)) {
+        return "level '" + level.levelName + "' cannot be read";
+    }
+    if (file != level.levelFile) {
+        return "level '" + level.levelName + "' has changed since the replay was recorded";
+    }
+    if (level.worldWidth > band.getHorizontal() || level.worldHeight != band.getVertical()) {
+        return "level '" + level.levelName + "' was recorded in a world of " +
+               std::to_string(level.worldWidth) + " x " + std::to_string(level.worldHeight) +
+               ", which a band of " + std::to_string(band.getHorizontal()) + " x " +
+               std::to_string(band.getVertical()) + " cannot show";
+    }
+    return "";
+}
+
+}  // namespace
+
+ReplayPlayer::ReplayPlayer(Replay played, Mode playMode, std::function<void()> whenEnded)
+    : replay(std::move(played)),
+      mode(playMode),
+      ended(std::move(whenEnded)),
+      levelIndex(0),
+      keyIndex(0),
+      started(false),
+      holding(false),
+      paused(false),
+      fast(false),
+      over(false),
+      asRecorded(true),
+      label(nullptr) {}
+
+int ReplayPlayer::check(const Replay& replay, const Box& band, std::string* problem) {
+    for (const LevelRecord& level : replay.levels) {
+        const std::string reason = whyUnplayable(level, band);
+        if (!reason.empty()) {
+            *problem = reason;
+            return -1;
+        }
+    }
+    return 0;
+}
+
+void ReplayPlayer::start() {
+    homeWorld = WorldManager::getInstance().getBoundary();
+    WorldManager::getInstance().changeWorld([this] { startLevel(); });
+}
+
+const LevelRecord& ReplayPlayer::currentLevel() const { return replay.levels[levelIndex]; }
+
+// Runs where no event is being delivered, so the level manager's change of
+// the world is made at once, and with it the carried state and the label.
+void ReplayPlayer::startLevel() {
+    const LevelRecord& level = currentLevel();
+    // Before the level is read: a wider world places the level further right.
+    sizeWorld(Box(Position(0, 0), level.worldWidth, level.worldHeight));
+    BombEnemy::globalBombRate = level.bombRate;
+    LevelManager& levels = LevelManager::getInstance();
+    if (levels.replayLevel(levels.findLevel(level.levelName), level.seed, level.levelFile) < 0) {
+        stop("level '" + level.levelName + "' cannot be replayed as it was recorded");
+        return;
+    }
+    keyIndex = 0;
+    started = true;
+    label = new ReplayLabel(labelText());
+}
+
+bool ReplayPlayer::takeTerminalKey(int key) {
+    if (over) {
+        return false;
+    }
+    if (mode == DEMO) {
+        backOut();
+        return true;
+    }
+    switch (EventKeyboard(key).getLowerCaseKey()) {
+        case QUIT_KEY:
+            backOut();
+            break;
+        case PAUSE_KEY:
+            togglePause();
+            break;
+        case FASTER_KEY:
+            toggleSpeed();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void ReplayPlayer::inputRead() { playStep(); }
+
+// Before each step its keys; after the level's last step the keys of the
+// frame that left it, and then the level has ended.
+void ReplayPlayer::playStep() {
+    const WorldManager& world = WorldManager::getInstance();
+    while (started && !over && !holding && !world.isPaused()) {
+        const int steps = world.getStepCount();
+        deliverKeysOf(steps + 1);
+        if (steps < currentLevel().outcome.steps) {
+            return;
+        }
+        endLevel();
+    }
+}
+
+void ReplayPlayer::deliverKeysOf(int step) {
+    const std::vector<StepKeys>& keys = currentLevel().keys;
+    while (keyIndex < keys.size() && keys[keyIndex].step < step) {
+        keyIndex++;
+    }
+    if (keyIndex < keys.size() && keys[keyIndex].step == step) {
+        for (const int key : keys[keyIndex].keys) {
+            InputManager::getInstance().deliverKey(key);
+        }
+        keyIndex++;
+    }
+}
+
+void ReplayPlayer::endLevel() {
+    const LevelRecord& level = currentLevel();
+    const LevelOutcome outcome = currentOutcome();
+    outcomes.push_back(outcome);
+    if (outcome != level.outcome) {
+        asRecorded = false;
+        LogManager::getInstance().writeLog(
+            "ReplayPlayer::endLevel(): Level '%s' ended after [%d] steps with [%d] points and [%d] "
+            "lives, recorded after [%d] steps with [%d] points and [%d] lives%s",
+            level.levelName.c_str(), outcome.steps, outcome.score, outcome.lives,
+            level.outcome.steps, level.outcome.score, level.outcome.lives,
+            outcome.world == level.outcome.world ? "" : ", the world elsewhere");
+    }
+    if (levelIndex + 1 < replay.levels.size()) {
+        levelIndex++;
+        startLevel();
+    } else if (mode == DEMO) {
+        backOut();
+    } else {
+        hold();
+    }
+}
+
+// The last picture stands; a screen the level's last keys asked for never comes.
+void ReplayPlayer::hold() {
+    holding = true;
+    WorldManager& world = WorldManager::getInstance();
+    world.dropPendingChange();
+    world.setPaused(true);
+    GameManager::getInstance().setSpeedFactor(1);
+    label->setText(labelText());
+}
+
+void ReplayPlayer::backOut() {
+    over = true;
+    GameManager& game = GameManager::getInstance();
+    game.setSpeedFactor(1);
+    if (mode == FROM_COMMAND_LINE) {
+        game.setGameOver(true);
+    } else {
+        sizeWorld(homeWorld);
+        LevelManager::getInstance().loadMenu();
+    }
+    ended();
+}
+
+void ReplayPlayer::stop(const std::string& reason) {
+    problem = reason;
+    LogManager::getInstance().writeLog("ReplayPlayer::stop(): The replay stops: %s",
+                                       reason.c_str());
+    if (mode != FROM_COMMAND_LINE) {
+        Notices::getInstance().post("The replay stopped: " + reason);
+    }
+    backOut();
+}
+
+void ReplayPlayer::togglePause() {
+    if (!started || holding) {
+        return;
+    }
+    paused = !paused;
+    WorldManager::getInstance().setPaused(paused);
+    label->setText(labelText());
+}
+
+void ReplayPlayer::toggleSpeed() {
+    if (!started || holding) {
+        return;
+    }
+    fast = !fast;
+    GameManager::getInstance().setSpeedFactor(fast ? FAST_FACTOR : 1);
+    label->setText(labelText());
+}
+
+std::string ReplayPlayer::labelText() const {
+    if (mode == DEMO) {
+        return "DEMO - press any key";
+    }
+    const std::string quit = mode == FROM_COMMAND_LINE ? "  q quit" : "  q menu";
+    if (holding) {
+        return (asRecorded ? "REPLAY ended" : "REPLAY ended, NOT as recorded") + quit;
+    }
+    if (paused) {
+        return "REPLAY paused  p go on" + quit;
+    }
+    if (fast) {
+        return "REPLAY x4  p pause  f normal" + quit;
+    }
+    return "REPLAY  p pause  f faster" + quit;
+}
+
+bool ReplayPlayer::isOver() const { return over; }
+
+bool ReplayPlayer::isHolding() const { return holding; }
+
+const std::vector<LevelOutcome>& ReplayPlayer::getOutcomes() const { return outcomes; }
+
+bool ReplayPlayer::hasEndedAsRecorded() const { return asRecorded; }
+
+std::string ReplayPlayer::getProblem() const { return problem; }

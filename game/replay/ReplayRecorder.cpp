@@ -1,0 +1,126 @@
+#include "replay/ReplayRecorder.h"
+
+#include "Box.h"
+#include "LogManager.h"
+#include "WorldManager.h"
+#include "enemies/BombEnemy.h"
+#include "replay/BestRuns.h"
+#include "replay/ReplayFile.h"
+
+ReplayRecorder::ReplayRecorder(const BestRuns* runs, std::string file)
+    : bestRuns(runs),
+      recordFile(std::move(file)),
+      recording(false),
+      bestRunDue(false),
+      keysDropped(false) {}
+
+void ReplayRecorder::levelStarting(const LevelStart& start) {
+    const Box world = WorldManager::getInstance().getBoundary();
+    level = LevelRecord();
+    level.levelName = start.name;
+    level.levelFile = start.fileFingerprint;
+    level.seed = start.seed;
+    level.worldWidth = world.getHorizontal();
+    level.worldHeight = world.getVertical();
+    // Kept from level to level for the whole run of the program.
+    level.bombRate = BombEnemy::globalBombRate;
+    recording = true;
+    bestRunDue = false;
+    keysDropped = false;
+}
+
+void ReplayRecorder::worldLeaving() {
+    if (!recording) {
+        return;
+    }
+    if (bestRunDue) {
+        saveBestRun();
+    }
+    endLevel();
+}
+
+void ReplayRecorder::inputStarting() {
+    if (!recording) {
+        return;
+    }
+    if (bestRunDue) {
+        saveBestRun();
+    }
+    // A level played longer than a record holds is recorded up to there.
+    if (WorldManager::getInstance().getStepCount() >= MAX_REPLAY_STEPS) {
+        endLevel();
+    }
+}
+
+void ReplayRecorder::keyDelivering(int key) {
+    const WorldManager& world = WorldManager::getInstance();
+    // While the world stands paused keys reach only the pause's screens.
+    if (!recording || world.isPaused()) {
+        return;
+    }
+    const int step = world.getStepCount() + 1;
+    if (level.keys.empty() || level.keys.back().step != step) {
+        level.keys.push_back({step, {}});
+    }
+    std::vector<int>& keys = level.keys.back().keys;
+    if (keys.size() < static_cast<std::size_t>(MAX_KEYS_PER_STEP) && key >= 0 &&
+        key <= MAX_KEY_CODE) {
+        keys.push_back(key);
+    } else if (!keysDropped) {
+        keysDropped = true;
+        LogManager::getInstance().writeLog(
+            "ReplayRecorder::keyDelivering(): Key [%d] before step [%d] of level '%s' is left out "
+            "of its record",
+            key, step, level.levelName.c_str());
+    }
+}
+
+void ReplayRecorder::keepBestRun() {
+    if (recording) {
+        bestRunDue = true;
+    }
+}
+
+// The program's end leaves the level in play as a change of screen does.
+void ReplayRecorder::finish() { worldLeaving(); }
+
+void ReplayRecorder::endLevel() {
+    recording = false;
+    if (recordFile.empty()) {
+        return;
+    }
+    if (run.levels.size() == static_cast<std::size_t>(MAX_REPLAY_LEVELS)) {
+        LogManager::getInstance().writeLog(
+            "ReplayRecorder::endLevel(): The record '%s' is full; level '%s' is left out",
+            recordFile.c_str(), level.levelName.c_str());
+        return;
+    }
+    level.outcome = currentOutcome();
+    run.levels.push_back(level);
+    writeRecord();
+}
+
+void ReplayRecorder::saveBestRun() {
+    bestRunDue = false;
+    LevelRecord best = level;
+    best.outcome = currentOutcome();
+    bestRuns->save(best);
+}
+
+int ReplayRecorder::writeRecord() {
+    if (recordFile.empty()) {
+        return 0;
+    }
+    std::string problem;
+    if (writeReplay(recordFile, run, &problem) < 0) {
+        recordProblem = "cannot write the record '" + recordFile + "', " + problem;
+        LogManager::getInstance().writeLog(
+            "ReplayRecorder::writeRecord(): Unable to write file '%s', %s", recordFile.c_str(),
+            problem.c_str());
+        return -1;
+    }
+    recordProblem.clear();
+    return 0;
+}
+
+std::string ReplayRecorder::getRecordProblem() const { return recordProblem; }

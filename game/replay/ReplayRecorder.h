@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "InputWatcher.h"
+#include "levels/LevelRunObserver.h"
+#include "replay/Replay.h"
+
+class BestRuns;
+
+// Records the levels the player plays: what each one's course depends on at
+// its start, the keys the input manager delivered to it before each of its
+// steps (none while the world stands paused) and how it stood when it was
+// left. Every level of the run goes into the record file, when there is one,
+// and a level finished with a new best score gives its best run.
+class ReplayRecorder : public InputWatcher, public LevelRunObserver {
+  public:
+    // recordFile empty: no record of the run is kept.
+    ReplayRecorder(const BestRuns* bestRuns, std::string recordFile);
+
+    void levelStarting(const LevelStart& start) override;
+    void worldLeaving() override;
+    void inputStarting() override;
+    void keyDelivering(int key) override;
+
+    // The level in play has just been finished with a new best score: its run
+    // up to the end of the step under way (or up to its leaving, if that
+    // comes first) is saved as the level's best run.
+    void keepBestRun();
+    // The program ends: so does the level in play, and the record is written.
+    void finish();
+    // Writes the record file with the levels left so far (at the start,
+    // none); -1 with getRecordProblem saying why.
+    int writeRecord();
+    std::string getRecordProblem() const;
+
+  private:
+    void endLevel();
+    void saveBestRun();
+
+    const BestRuns* bestRuns;  // not owned
+    std::string recordFile;
+    bool recording;     // a level the player started is in play
+    bool bestRunDue;    // keepBestRun was called for the level in play
+    bool keysDropped;   // a step of the level in play had more keys than a record holds
+    LevelRecord level;  // the level in play, so far
+    Replay run;         // the levels left so far, for the record file
+    std::string recordProblem;
+};

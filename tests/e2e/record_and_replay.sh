@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# A level recorded with --record to its end plays back with --replay, under
+# the "REPLAY" label, to the same score, and the replay writes no file. The
+# run that made the level's record is its best run, watched from the menu
+# with "w" and the level's number; before there was one, that only said so.
+. "$(dirname "$0")/lib.sh"
+
+make_data
+# Enemies to shoot down: a score an idle run never makes.
+printf 'sof\nstart\ne e e|\nend\neof\n' >"$WORK/levels/level1.lvl"
+
+# score: the number after "Score:" on the top row.
+score() {
+    screen_row 0 | sed -n 's/.*Score: \(-\{0,1\}[0-9]*\).*/\1/p'
+}
+
+# new_game: the pane of the game that ended gone, for another start.
+new_game() {
+    t kill-session -t g
+    rm -f "$WORK/exited" "$WORK/release" "$WORK/status" "$WORK/stty.before" "$WORK/stty.after"
+}
+
+GAME_ARGUMENTS="--record run.replay" start_game
+wait_for "[1] level1 - High Score: 250" 15
+keys w
+sleep 0.2
+keys 1
+wait_for "No best run of level1 to watch yet" 5
+expect_menu "$(printf '%s\n' '[1] level1 - High Score: 250' '[2] level2 - High Score: 4200' \
+    '[3] level3 - High Score: 0' '[4] level1-hyper - High Score: 0' \
+    '[5] level2-hyper - High Score: 0' '[6] level3-hyper - High Score: 60')"
+
+keys 1
+wait_row 0 "Lives: 5"
+# Shots straight up while the enemies pass over the tank, then off to meet
+# the level's end.
+for shot in $(seq 1 70); do
+    keys Up
+    sleep 0.1
+done
+step_right 35
+wait_for "LEVEL COMPLETE" 40
+sleep 0.5
+recorded=$(score)
+[ "$recorded" -gt 1000 ] || fail "no enemy was shot: score $recorded"
+keys m
+wait_for "[1] level1 - High Score: $recorded"
+[ -s "$WORK/level1.replay" ] || fail "no best run of level1"
+
+keys w
+sleep 0.2
+keys 1
+wait_for "REPLAY  p pause  f faster  q menu" 5
+keys f
+wait_for "REPLAY x4" 5
+wait_for "REPLAY ended  q menu" 30
+shows "LEVEL COMPLETE" || fail "the best run ended elsewhere than at the level's end"
+[ "$(score)" = "$recorded" ] || fail "the best run ended with $(score) points, recorded $recorded"
+keys q
+wait_for "[1] level1 - High Score: $recorded"
+quit_game
+[ "$(head -1 "$WORK/run.replay")" = "tarnwick-replay 1" ] || fail "no record: $(head -1 "$WORK/run.replay")"
+
+new_game
+cp "$WORK/scores.sco" "$WORK/scores.before"
+# The game's files, not the harness's.
+game_files() {
+    (cd "$WORK" && ls -A | grep -v -x -e scores.before -e tarnwick.log -e exited -e release \
+        -e status -e stty.before -e stty.after)
+}
+before=$(game_files)
+GAME_ARGUMENTS="--replay run.replay" start_game
+wait_for "REPLAY  p pause  f faster  q quit" 5
+keys f
+wait_for "REPLAY x4  p pause  f normal  q quit" 5
+wait_for "REPLAY ended  q quit" 30
+[ "$(score)" = "$recorded" ] || fail "the replay ended with $(score) points, recorded $recorded"
+quit_game
+cmp -s "$WORK/scores.sco" "$WORK/scores.before" || fail "the replay changed the score file"
+after=$(game_files)
+[ "$before" = "$after" ] || fail "the replay changed the files: $(diff <(echo "$before") <(echo "$after"))"
+echo "PASS"

@@ -1,0 +1,486 @@
+// Replays through the real classes: what is recorded plays back step for
+// step, the best run of a level is kept and watched, the menu's demo comes
+// after 30 seconds without a key, and no replay changes a score or a file.
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "EventKeyboard.h"
+#include "GameFixture.h"
+#include "GameManager.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "ObjectList.h"
+#include "Terminal.h"
+#include "ViewObject.h"
+#include "WorldManager.h"
+#include "common/Notices.h"
+#include "enemies/BombEnemy.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
+#include "player/Tank.h"
+#include "replay/BestRuns.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayLabel.h"
+#include "replay/ReplayManager.h"
+#include "shell/LevelEnd.h"
+#include "vocabulary/ObjectTypes.h"
+
+namespace {
+
+// Every kind of enemy and the tutorial, bombs whose shared rate outlives the
+// level, and a second level that is all bombs.
+const char* const LEVEL1 = "sof\nstart\nt e s p b d x f|\n  b   b|\nend\neof\n";
+const char* const LEVEL2 = "sof\nstart\nb  b  b|\nend\neof\n";
+// The level end only: finished by an idle tank, with 1000 points.
+const char* const SHORT_LEVEL = "sof\neof\n";
+const char* const SCORES = "level1:0\r\nlevel2:0\r\n";
+const int NONE = -1;
+
+// Everything of a level a player could see, object by object, but for the
+// helpers that are no part of it.
+std::string levelState() {
+    std::ostringstream state;
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    for (int index = 0; index < all.getCount(); index++) {
+        const Object* object = all.getObject(index);
+        const std::string type = object->getType();
+        if (type == PAUSE_CONTROL_TYPE || type == REPLAY_LABEL_TYPE) {
+            continue;
+        }
+        state << type << " at " << object->getPosition().getX() << ","
+              << object->getPosition().getY() << " frame " << object->getSpriteIndex()
+              << (object->getVisible() ? " shown" : " hidden");
+        if (const auto* counter = dynamic_cast<const ViewObject*>(object)) {
+            state << " " << counter->getViewString() << counter->getValue();
+        }
+        state << "\n";
+    }
+    return state.str();
+}
+
+// The level's state after each of its steps.
+using Trace = std::vector<std::string>;
+
+const int PLAY_KEYS[] = {'a',
+                         'd',
+                         ' ',
+                         'w',
+                         's',
+                         EventKeyboard::ARROW_LEFT,
+                         EventKeyboard::ARROW_RIGHT,
+                         EventKeyboard::ARROW_UP};
+
+class Replays : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        loadGameSprites();
+        registerGameLevels();
+        writeLevel("level1", LEVEL1);
+        writeLevel("level2", LEVEL2);
+        ASSERT_EQ(startScores(SCORES), 0);
+    }
+
+    void TearDown() override {
+        Clock::setClockReader(nullptr);
+        if (terminal) {
+            stopCurses();
+            terminal.reset();
+        }
+        GameFixture::TearDown();
+    }
+
+    // Keys typed on a real terminal from now on: what steers a playback.
+    void useTerminal() {
+        terminal = std::make_unique<PseudoTerminal>();
+        startCurses(terminal->output(), terminal->input(), "xterm-256color");
+    }
+
+    // The frame in which the key typed on the terminal is read.
+    void typedFrame(char key) {
+        terminal->type(std::string(1, key));
+        loopFrame();
+    }
+
+    static ReplayManager& replays() { return ReplayManager::getInstance(); }
+    static WorldManager& world() { return WorldManager::getInstance(); }
+
+    // A frame; when the level stepped, its state goes into the trace.
+    void tracedFrame(Trace* trace, int key = NONE) {
+        const int before = world().getStepCount();
+        loopFrame(key);
+        if (world().getStepCount() != before && trace) {
+            trace->push_back(levelState());
+        }
+    }
+
+    // Plays the level for the frames with keys drawn from the seed: about
+    // one frame in four, a pause now and then with keys pressed under it.
+    void playScripted(unsigned scriptSeed, int frames, Trace* trace) {
+        std::mt19937 draws(scriptSeed);
+        int pausedUntil = -1;
+        for (int frame = 0; frame < frames; frame++) {
+            int key = NONE;
+            if (frame == pausedUntil) {
+                key = 'p';
+            } else if (draws() % 150 == 0 && pausedUntil < frame) {
+                key = 'p';
+                pausedUntil = frame + 5 + static_cast<int>(draws() % 40);
+            } else if (draws() % 4 == 0) {
+                key = PLAY_KEYS[draws() % std::size(PLAY_KEYS)];
+            }
+            tracedFrame(trace, key);
+        }
+    }
+
+    // Plays the replay from its start until its last picture stands; one
+    // trace per level.
+    std::vector<Trace> playBack(const Replay& replay) {
+        replays().playFromCommandLine(replay);
+        const ReplayPlayer* player = replays().getPlayer();
+        std::vector<Trace> traces(replay.levels.size());
+        for (int frame = 0; frame < 20000 && !player->isHolding(); frame++) {
+            const int before = world().getStepCount();
+            loopFrame();
+            // The level ended in this frame's input, and the next one took its first step.
+            const std::size_t level = player->getOutcomes().size();
+            if (world().getStepCount() != before && level < traces.size()) {
+                traces[level].push_back(levelState());
+            }
+        }
+        EXPECT_TRUE(player->isHolding());
+        return traces;
+    }
+
+    Replay readRecord(const std::string& file) {
+        Replay replay;
+        std::string problem;
+        EXPECT_EQ(readReplay(file, &replay, &problem), 0) << problem;
+        return replay;
+    }
+
+    std::string fileText(const std::string& name) const {
+        std::ifstream file(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    // Every file of the working directory but the log, with what it holds.
+    std::map<std::string, std::string> files() const {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
+            if (entry.is_regular_file() && entry.path().filename() != LOG_FILE_NAME) {
+                found[entry.path().string()] = fileText(entry.path().string());
+            }
+        }
+        return found;
+    }
+
+    const ReplayLabel* label() const {
+        const std::vector<Object*> labels = objectsOfType(REPLAY_LABEL_TYPE);
+        return labels.empty() ? nullptr : static_cast<const ReplayLabel*>(labels.front());
+    }
+
+    std::unique_ptr<PseudoTerminal> terminal;
+};
+
+// Two levels one after the other, the first left for the menu, the second
+// still in play when the program ends: each plays back state for state, on
+// the seed the clock gave it and with the bomb rate the first one left.
+TEST_F(Replays, WhatIsRecordedPlaysBackStepForStep) {
+    LevelManager::getInstance().setSeedSource(nullptr);
+    for (unsigned scriptSeed : {1u, 2u, 3u}) {
+        BombEnemy::globalBombRate = 240;
+        ASSERT_EQ(replays().startUp("", "", "run.replay"), 0);
+        LevelManager::getInstance().loadMenu();
+        // A level starts in the frame of its key and takes its first step there.
+        std::vector<Trace> recorded(2);
+        loopFrame('1');
+        recorded[0].push_back(levelState());
+        playScripted(scriptSeed, 900, &recorded[0]);
+        loopFrame('m');
+        const int rateLeft = BombEnemy::globalBombRate;
+        loopFrame('2');
+        recorded[1].push_back(levelState());
+        playScripted(scriptSeed + 100, 400, &recorded[1]);
+        replays().shutDown();
+
+        const Replay replay = readRecord("run.replay");
+        ASSERT_EQ(replay.levels.size(), 2u) << "script " << scriptSeed;
+        EXPECT_NE(rateLeft, 240) << "the bombs of the first level moved the shared rate";
+        EXPECT_EQ(replay.levels[1].bombRate, rateLeft);
+        EXPECT_NE(replay.levels[0].seed, replay.levels[1].seed);
+
+        BombEnemy::globalBombRate = 0;
+        srandom(scriptSeed);
+        ASSERT_EQ(replays().startUp("", "", ""), 0);
+        const std::vector<Trace> played = playBack(replay);
+        for (std::size_t level = 0; level < 2; level++) {
+            const Trace& steps = recorded[level];
+            ASSERT_EQ(played[level].size(), steps.size())
+                << "script " << scriptSeed << ", level " << level + 1;
+            for (std::size_t step = 0; step < steps.size(); step++) {
+                ASSERT_EQ(played[level][step], steps[step])
+                    << "script " << scriptSeed << ", level " << level + 1 << ", step " << step + 1;
+            }
+        }
+        EXPECT_TRUE(replays().getPlayer()->hasEndedAsRecorded());
+        ASSERT_EQ(replays().getPlayer()->getOutcomes().size(), 2u);
+        for (std::size_t level = 0; level < 2; level++) {
+            EXPECT_EQ(replays().getPlayer()->getOutcomes()[level], replay.levels[level].outcome);
+        }
+        replays().shutDown();
+    }
+}
+
+TEST_F(Replays, KeysAreRecordedBeforeTheStepTheyComeBeforeAndNotWhilePaused) {
+    ASSERT_EQ(replays().startUp("", "", "run.replay"), 0);
+    LevelManager::getInstance().loadMenu();
+    loopFrame('1');
+    std::map<int, int> typed = {{10, 'd'}, {20, 'p'}, {25, 'a'}, {30, 'p'}, {31, 'd'}, {40, 'm'}};
+    for (int frame = 1; frame <= 40; frame++) {
+        loopFrame(typed.count(frame) ? typed[frame] : NONE);
+    }
+    const Replay replay = readRecord("run.replay");
+    ASSERT_EQ(replay.levels.size(), 1u);
+    const LevelRecord& level = replay.levels[0];
+    std::vector<std::pair<int, std::vector<int>>> keys;
+    for (const StepKeys& step : level.keys) {
+        keys.push_back({step.step, step.keys});
+    }
+    // The level was built and took its first step in the frame of "1"; the
+    // frames paused (20 to 29) were no steps, and "m" came before a step that
+    // never was.
+    EXPECT_EQ(keys, (std::vector<std::pair<int, std::vector<int>>>{
+                        {11, {'d'}}, {21, {'p'}}, {22, {'d'}}, {31, {'m'}}}));
+    EXPECT_EQ(level.outcome.steps, 30);
+    EXPECT_EQ(level.outcome.lives, 5);
+    EXPECT_EQ(level.worldWidth, WIDTH);
+    EXPECT_EQ(level.worldHeight, HEIGHT);
+    EXPECT_EQ(level.bombRate, 240);
+}
+
+// The idle tank on the short level: finished with 1000 points, the level's
+// first better score; pressed on after the banner, which the best run leaves out.
+class BestRun : public Replays {
+  protected:
+    void SetUp() override {
+        Replays::SetUp();
+        useTerminal();
+        writeLevel("level1", SHORT_LEVEL);
+        ASSERT_EQ(replays().startUp("", "", ""), 0);
+        LevelManager::getInstance().loadMenu();
+        loopFrame('1');
+        int frames = 0;
+        while (countOfType(LEVEL_COMPLETE_BANNER) == 0 && frames++ < 1000) {
+            loopFrame();
+        }
+        completedAfter = world().getStepCount();
+        for (int key : {'d', 'd', ' '}) {
+            loopFrame(key);
+        }
+        loopFrame('m');
+    }
+
+    // A banner is the level end turned round; counted through its class.
+    static constexpr const char* LEVEL_COMPLETE_BANNER = "banner";
+    int countOfType(const std::string& type) const {
+        if (type != LEVEL_COMPLETE_BANNER) {
+            return GameFixture::countOfType(type);
+        }
+        int banners = 0;
+        for (Object* object : objectsOfType(LEVEL_END_TYPE)) {
+            banners += static_cast<LevelEnd*>(object)->isBanner() ? 1 : 0;
+        }
+        return banners;
+    }
+
+    int completedAfter = 0;
+};
+
+TEST_F(BestRun, ANewBestScoreKeepsTheRunUpToTheStepThatFinishedTheLevel) {
+    ASSERT_GT(completedAfter, 0);
+    const Replay best = readRecord("level1.replay");
+    ASSERT_EQ(best.levels.size(), 1u);
+    EXPECT_EQ(best.levels[0].outcome.steps, completedAfter);
+    EXPECT_EQ(best.levels[0].outcome.score, 1000);
+    EXPECT_EQ(best.levels[0].outcome.lives, 5);
+    EXPECT_TRUE(best.levels[0].keys.empty()) << "the keys after the banner are no part of it";
+    EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 1000);
+    EXPECT_FALSE(BestRuns("").exists("level2"));
+}
+
+TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
+    // A lower best than the run's: a replay that stored scores would store this one.
+    ASSERT_EQ(startScores(SCORES), 0);
+    const std::map<std::string, std::string> before = files();
+    loopFrame('w');
+    loopFrame('1');
+    ASSERT_TRUE(replays().isPlaying());
+    ASSERT_NE(label(), nullptr);
+    EXPECT_EQ(countOfType(PAUSE_CONTROL_TYPE), 0);
+    int frames = 0;
+    while (!replays().getPlayer()->isHolding() && frames++ < 1000) {
+        loopFrame();
+    }
+    ASSERT_TRUE(replays().getPlayer()->isHolding());
+    EXPECT_TRUE(replays().getPlayer()->hasEndedAsRecorded());
+    EXPECT_EQ(world().getStepCount(), completedAfter);
+    EXPECT_EQ(countOfType(LEVEL_COMPLETE_BANNER), 1);
+    EXPECT_EQ(getTank()->getPoints(), 1000);
+    EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 0);
+    // The picture stands until "q".
+    typedFrame(' ');
+    loopFrame();
+    EXPECT_EQ(world().getStepCount(), completedAfter);
+    typedFrame('q');
+    EXPECT_FALSE(replays().isPlaying());
+    EXPECT_EQ(GameFixture::countOfType(MENU_TYPE), 1);
+    EXPECT_EQ(files(), before);
+    // The game's own keys reach the menu again, and its levels are recorded.
+    loopFrame('2');
+    EXPECT_EQ(LevelManager::getInstance().getCurrentLevel(), 1);
+    EXPECT_FALSE(LevelManager::getInstance().isReplaying());
+}
+
+TEST_F(BestRun, PauseAndFasterSteerThePlaybackOnly) {
+    loopFrame('w');
+    loopFrame('1');
+    loopFrame();
+    const int stepped = world().getStepCount();
+    typedFrame('p');
+    typedFrame('d');
+    EXPECT_EQ(world().getStepCount(), stepped) << "paused";
+    typedFrame('p');
+    EXPECT_EQ(world().getStepCount(), stepped + 1);
+    typedFrame('f');
+    EXPECT_EQ(GameManager::getInstance().getSpeedFactor(), 4);
+    EXPECT_EQ(GameManager::getInstance().getFrameTime(), 33);
+    typedFrame('f');
+    EXPECT_EQ(GameManager::getInstance().getSpeedFactor(), 1);
+    EXPECT_EQ(getTank()->getPosition().getX(), 7) << "the terminal's keys never reach the tank";
+}
+
+struct WatchCase {
+    const char* name;
+    std::vector<int> keys;
+    std::string notice;  // empty: none
+};
+
+TEST_F(Replays, WatchingALevelWithoutABestRunOnlySaysSo) {
+    ASSERT_EQ(replays().startUp("", "", ""), 0);
+    writeFile("level2.replay", "tarnwick-replay 1\nlevel level2\n");
+    const WatchCase cases[] = {
+        {"no best run", {'w', '1'}, BestRuns::missingNotice("level1")},
+        {"a broken best run", {'w', '2'}, BestRuns::unplayableNotice("level2")},
+        {"not a level's number", {'w', '7'}, ""},
+        {"another key", {'w', 'x'}, ""},
+        {"a quit taken back", {'w', 'q'}, ""},
+    };
+    for (const WatchCase& c : cases) {
+        Notices::getInstance().clear();
+        LevelManager::getInstance().loadMenu();
+        for (int key : c.keys) {
+            loopFrame(key);
+        }
+        loopFrame();
+        EXPECT_FALSE(replays().isPlaying()) << c.name;
+        EXPECT_FALSE(GameManager::getInstance().getGameOver()) << c.name;
+        EXPECT_EQ(countOfType(MENU_TYPE), 1) << c.name;
+        const std::vector<std::string> expected =
+            c.notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.notice};
+        EXPECT_EQ(Notices::getInstance().getLines(), expected) << c.name;
+    }
+    // The question is taken back: a number starts its level again.
+    LevelManager::getInstance().loadMenu();
+    loopFrame('w');
+    loopFrame('x');
+    loopFrame('1');
+    EXPECT_EQ(LevelManager::getInstance().getCurrentLevel(), 0);
+}
+
+long long fakeNanoseconds = 0;
+
+// Every clock at the time the test has let pass.
+int fakeClock(clockid_t, std::timespec* time) {
+    time->tv_sec = static_cast<std::time_t>(fakeNanoseconds / 1000000000LL);
+    time->tv_nsec = static_cast<long>(fakeNanoseconds % 1000000000LL);
+    return 0;
+}
+
+void passSeconds(double seconds) { fakeNanoseconds += static_cast<long long>(seconds * 1e9); }
+
+class Demo : public BestRun {
+  protected:
+    void SetUp() override {
+        fakeNanoseconds = 0;
+        Clock::setClockReader(fakeClock);
+        BestRun::SetUp();
+    }
+
+    // The menu, left alone for the seconds, a frame at a time.
+    void idle(double seconds) {
+        for (double waited = 0; waited < seconds; waited += 1.0) {
+            passSeconds(1.0);
+            loopFrame();
+        }
+    }
+};
+
+TEST_F(Demo, ThirtySecondsWithoutAKeyPlayADemoThatAnyKeyEnds) {
+    const std::map<std::string, std::string> before = files();
+    idle(29);
+    loopFrame('x');
+    idle(29);
+    EXPECT_FALSE(replays().isPlaying()) << "a key on the menu waits 30 seconds again";
+    idle(2);
+    ASSERT_TRUE(replays().isPlaying());
+    ASSERT_NE(label(), nullptr);
+    EXPECT_TRUE(LevelManager::getInstance().isReplaying());
+    EXPECT_EQ(LevelManager::getInstance().getCurrentLevel(), 0) << "level1's best run";
+    loopFrame();
+    typedFrame('1');
+    EXPECT_FALSE(replays().isPlaying());
+    EXPECT_EQ(countOfType(MENU_TYPE), 1) << "at once, and the key starts nothing";
+    loopFrame();
+    EXPECT_EQ(countOfType(MENU_TYPE), 1);
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(Demo, AtItsEndTheMenuComesBack) {
+    idle(31);
+    ASSERT_TRUE(replays().isPlaying());
+    int frames = 0;
+    while (replays().isPlaying() && frames++ < 1000) {
+        loopFrame();
+    }
+    EXPECT_FALSE(replays().isPlaying());
+    EXPECT_TRUE(replays().getPlayer()->hasEndedAsRecorded());
+    loopFrame();
+    EXPECT_EQ(countOfType(MENU_TYPE), 1);
+}
+
+TEST_F(Demo, WithoutABestRunTheShippedDemoPlays) {
+    std::filesystem::rename("level1.replay", "demo.replay");
+    ASSERT_EQ(replays().startUp("", "", ""), 0);
+    LevelManager::getInstance().loadMenu();
+    idle(31);
+    EXPECT_FALSE(replays().isPlaying()) << "no demo at all: the menu stays";
+    ASSERT_EQ(replays().startUp("", "demo.replay", ""), 0);
+    LevelManager::getInstance().loadMenu();
+    idle(31);
+    EXPECT_TRUE(replays().isPlaying());
+    EXPECT_NE(label(), nullptr);
+}
+
+}  // namespace
