@@ -12,6 +12,8 @@
 #include "Position.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "levels/LevelManager.h"
+#include "shell/game.h"
 
 // Writes the fuzzer's input to the file that the reader under test then
 // opens; false when it cannot be written.
@@ -40,5 +42,13 @@ inline bool startEngine() {
     const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
     world.setBoundary(screen);
     world.setView(screen);
+    return true;
+}
+
+// The log and the game's six levels, for a reader that looks their names up.
+inline bool startLevelList() {
+    LogManager::getInstance().startUp(false);
+    LevelManager::getInstance().startUp();
+    registerLevels();
     return true;
 }

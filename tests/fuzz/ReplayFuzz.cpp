@@ -6,24 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "LogManager.h"
-#include "levels/LevelManager.h"
+#include "FuzzSupport.h"
 #include "replay/ReplayFile.h"
-#include "shell/game.h"
-
-namespace {
-
-bool startGame() {
-    LogManager::getInstance().startUp(false);
-    LevelManager::getInstance().startUp();
-    registerLevels();
-    return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = startGame();
+    static const bool started = startLevelList();
     if (!started) {
         return 0;
     }

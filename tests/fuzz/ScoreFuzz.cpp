@@ -6,22 +6,13 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "LogManager.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
-#include "shell/game.h"
 
 namespace {
 
 const char* const INPUT_FILE = "fuzz-input.sco";
 const char* const ROUND_TRIP_FILE = "fuzz-round-trip.sco";
-
-bool startGame() {
-    LogManager::getInstance().startUp(false);
-    LevelManager::getInstance().startUp();
-    registerLevels();
-    return true;
-}
 
 std::vector<int> table() {
     std::vector<int> scores;
@@ -34,7 +25,7 @@ std::vector<int> table() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = startGame();
+    static const bool started = startLevelList();
     if (!started || !writeFuzzInput(INPUT_FILE, data, size)) {
         return 0;
     }
