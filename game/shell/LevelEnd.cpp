@@ -156,6 +156,17 @@ void LevelEnd::keyPress(const EventKeyboard* keyboard) {
     }
 }
 
+bool isLevelComplete() {
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    for (int index = 0; index < all.getCount(); index++) {
+        const LevelEnd* end = dynamic_cast<const LevelEnd*>(all.getObject(index));
+        if (end && end->isBanner()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void destroyAllEnemies() {
     WorldManager& world = WorldManager::getInstance();
     const ObjectList all = world.getAllObjects();

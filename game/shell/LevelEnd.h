@@ -34,3 +34,5 @@ class LevelEnd : public Object {
 
 // Blows up every enemy and enemy bullet in the world, awarding nothing.
 void destroyAllEnemies();
+// Whether a level end in the world has turned into the banner.
+bool isLevelComplete();

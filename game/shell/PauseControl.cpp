@@ -2,7 +2,6 @@
 
 #include "EventKeyboard.h"
 #include "GameManager.h"
-#include "ObjectList.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "levels/LevelManager.h"
@@ -20,17 +19,6 @@ const char* const OVERLAY_LINES[] = {
     "[p] resume   [m] menu   [q] quit",
     "[?] help",
 };
-
-bool isLevelComplete() {
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    for (int index = 0; index < all.getCount(); index++) {
-        const LevelEnd* end = dynamic_cast<const LevelEnd*>(all.getObject(index));
-        if (end && end->isBanner()) {
-            return true;
-        }
-    }
-    return false;
-}
 
 // No banner and no game-over picture, whether there is a tank or not.
 bool isInPlay() { return !isStopped() && !isLevelComplete(); }

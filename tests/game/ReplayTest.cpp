@@ -282,7 +282,7 @@ class BestRun : public Replays {
         LevelManager::getInstance().loadMenu();
         loopFrame('1');
         int frames = 0;
-        while (countOfType(LEVEL_COMPLETE_BANNER) == 0 && frames++ < 1000) {
+        while (!isLevelComplete() && frames++ < 1000) {
             loopFrame();
         }
         completedAfter = world().getStepCount();
@@ -290,19 +290,6 @@ class BestRun : public Replays {
             loopFrame(key);
         }
         loopFrame('m');
-    }
-
-    // A banner is the level end turned round; counted through its class.
-    static constexpr const char* LEVEL_COMPLETE_BANNER = "banner";
-    int countOfType(const std::string& type) const {
-        if (type != LEVEL_COMPLETE_BANNER) {
-            return GameFixture::countOfType(type);
-        }
-        int banners = 0;
-        for (Object* object : objectsOfType(LEVEL_END_TYPE)) {
-            banners += static_cast<LevelEnd*>(object)->isBanner() ? 1 : 0;
-        }
-        return banners;
     }
 
     int completedAfter = 0;
@@ -336,7 +323,7 @@ TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
     ASSERT_TRUE(replays().getPlayer()->isHolding());
     EXPECT_TRUE(replays().getPlayer()->hasEndedAsRecorded());
     EXPECT_EQ(world().getStepCount(), completedAfter);
-    EXPECT_EQ(countOfType(LEVEL_COMPLETE_BANNER), 1);
+    EXPECT_TRUE(isLevelComplete());
     EXPECT_EQ(getTank()->getPoints(), 1000);
     EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 0);
     // The picture stands until "q".
@@ -345,7 +332,7 @@ TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
     EXPECT_EQ(world().getStepCount(), completedAfter);
     typedFrame('q');
     EXPECT_FALSE(replays().isPlaying());
-    EXPECT_EQ(GameFixture::countOfType(MENU_TYPE), 1);
+    EXPECT_EQ(countOfType(MENU_TYPE), 1);
     EXPECT_EQ(files(), before);
     // The game's own keys reach the menu again, and its levels are recorded.
     loopFrame('2');

@@ -16,7 +16,6 @@
 #include "Box.h"
 #include "InputManager.h"
 #include "LogManager.h"
-#include "ObjectList.h"
 #include "ResourceManager.h"
 #include "ScriptedPlayer.h"
 #include "WorldManager.h"
@@ -36,19 +35,7 @@ const int HEIGHT = 24;
 const int FRAME_LIMIT = 5000;  // the longest level ends after about 3300
 const int FRAMES_AFTER_THE_END = 30;
 
-bool isOver() {
-    if (isStopped()) {
-        return true;
-    }
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    for (int index = 0; index < all.getCount(); index++) {
-        const auto* end = dynamic_cast<const LevelEnd*>(all.getObject(index));
-        if (end && end->isBanner()) {
-            return true;
-        }
-    }
-    return false;
-}
+bool isOver() { return isStopped() || isLevelComplete(); }
 
 // A frame as the loop runs it, with the player's key typed in it.
 void playFrame(ScriptedPlayer& player) {
