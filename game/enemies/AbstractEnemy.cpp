@@ -10,10 +10,18 @@
 #include "player/Tank.h"
 #include "vocabulary/ObjectTypes.h"
 
-AbstractEnemy::AbstractEnemy() : pointValue(500) {
+namespace {
+
+const int POINT_VALUE = 500;  // unless the kind sets its own
+const float SPEED = 0.5f;     // the drift in and the patrol, in columns per step
+const int EDGE_COLUMN = 2;    // the patrol turns here and at W - 2
+
+}  // namespace
+
+AbstractEnemy::AbstractEnemy() : pointValue(POINT_VALUE) {
     setType(ABSTRACT_ENEMY_TYPE);
     setSolidness(INTANGIBLE);
-    setXVelocity(-0.5);
+    setXVelocity(-SPEED);
     setAltitude(4);
 }
 
@@ -39,11 +47,24 @@ int AbstractEnemy::eventHandler(Event* event) {
             WorldManager::getInstance().markForDelete(this);
             return 1;
         }
+        return 0;
+    }
+    if (type == STEP_EVENT) {
+        step();
+        return 1;
+    }
+    if (type == COLLISION_EVENT) {
+        collide(static_cast<const EventCollision*>(event));
+        return 1;
     }
     return 0;
 }
 
 void AbstractEnemy::spawn() {}
+
+void AbstractEnemy::step() {}
+
+void AbstractEnemy::collide(const EventCollision*) {}
 
 int AbstractEnemy::getPointValue() const { return pointValue; }
 
@@ -95,10 +116,10 @@ bool AbstractEnemy::applyAbsorbRule(const EventCollision* collision, bool vulner
 void AbstractEnemy::applyEdgeBounce() {
     const int x = getPosition().getX();
     const int width = WorldManager::getInstance().getView().getHorizontal();
-    if (x == 2 && getXVelocity() < 0) {
-        setXVelocity(0.5);
-    } else if (x == width - 2 && getXVelocity() > 0) {
-        setXVelocity(-0.5);
+    if (x == EDGE_COLUMN && getXVelocity() < 0) {
+        setXVelocity(SPEED);
+    } else if (x == width - EDGE_COLUMN && getXVelocity() > 0) {
+        setXVelocity(-SPEED);
     }
 }
 

@@ -17,7 +17,8 @@ class AbstractEnemy : public Object, public EnemyFamily {
     AbstractEnemy();
     // Awards the point value when the enemy dies right of column 0.
     ~AbstractEnemy() override;
-    // Activates on entering the world; deletes on leaving in the left half.
+    // Activates on entering the world and deletes on leaving in the left
+    // half; hands the steps and the collisions to the kind.
     int eventHandler(Event* event) override;
     // Activation; the base does nothing.
     virtual void spawn();
@@ -26,6 +27,11 @@ class AbstractEnemy : public Object, public EnemyFamily {
     void setPointValue(int pointValue);
 
   protected:
+    // What the kind does on each step and on each collision; the base does
+    // nothing.
+    virtual void step();
+    virtual void collide(const EventCollision* collision);
+
     // The activation common to every kind: the sprite with its box, passable,
     // and step events when the kind needs them. False (with the owner's
     // warning) when the sprite is missing: the enemy then stays dormant.

@@ -3,9 +3,11 @@
 #include "enemies/AbstractEnemy.h"
 
 // Level character "e": drifts across the screen and does nothing else.
-class BasicEnemy : public AbstractEnemy {
+class BasicEnemy final : public AbstractEnemy {
   public:
     explicit BasicEnemy(Position position);
-    int eventHandler(Event* event) override;
     void spawn() override;
+
+  private:
+    void collide(const EventCollision* collision) override;
 };

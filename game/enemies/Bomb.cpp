@@ -10,8 +10,24 @@
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
+namespace {
+
+const float FALL_SPEED = 0.5f;
+// The fuse ticks faster as it burns: the sprite slowdown drops at these steps
+// after landing, and the bomb goes off once it is 120 steps.
+const int LANDED_SLOWDOWN = 5;
+const int FASTER_AT = 60;
+const int FASTER_SLOWDOWN = 4;
+const int FASTEST_AT = 90;
+const int FASTEST_SLOWDOWN = 2;
+const int FUSE_STEPS = 120;
+// It goes off only right of this column of the view and left of W - 2.
+const int EDGE_COLUMNS = 2;
+
+}  // namespace
+
 Bomb::Bomb(Position position) : fuseCounter(0) {
-    leftward = random() % 2;
+    leftward = static_cast<int>(random() % 2);
     Sprite* sprite =
         lookUpSprite("Bomb", leftward == 1 ? BOMB_LEFT_SPRITE : BOMB_RIGHT_SPRITE, BOMB_SPRITES);
     if (!sprite) {
@@ -22,7 +38,7 @@ Bomb::Bomb(Position position) : fuseCounter(0) {
     setType(BOMB_TYPE);
     setAltitude(3);
     setPosition(position);
-    setYVelocity(0.5);
+    setYVelocity(FALL_SPEED);
     setXVelocity(0);
     setSpriteSlowdown(0);
     setPointValue(0);
@@ -47,21 +63,22 @@ void Bomb::land() {
     registerInterest(STEP_EVENT);
     // From now on the tank can drive through it.
     setSolidness(INTANGIBLE);
-    setSpriteSlowdown(5);
+    setSpriteSlowdown(LANDED_SLOWDOWN);
 }
 
 void Bomb::tick() {
     fuseCounter++;
-    if (fuseCounter == 60) {
-        setSpriteSlowdown(4);
-    } else if (fuseCounter == 90) {
-        setSpriteSlowdown(2);
+    if (fuseCounter == FASTER_AT) {
+        setSpriteSlowdown(FASTER_SLOWDOWN);
+    } else if (fuseCounter == FASTEST_AT) {
+        setSpriteSlowdown(FASTEST_SLOWDOWN);
     }
     const Box view = WorldManager::getInstance().getView();
     const int left = view.getCorner().getX();
     const int x = getPosition().getX();
-    // Outside these columns the bomb keeps ticking without going off.
-    if (fuseCounter > 119 && left + 2 < x && x < left + view.getHorizontal() - 2) {
+    // Near either edge of the view the bomb keeps ticking without going off.
+    if (fuseCounter >= FUSE_STEPS && left + EDGE_COLUMNS < x &&
+        x < left + view.getHorizontal() - EDGE_COLUMNS) {
         WorldManager::getInstance().markForDelete(this);
         new BombFlame(getPosition(), leftward);
     }

@@ -4,7 +4,7 @@
 
 // Dropped by a bomb enemy: falls until it touches a wall, lies there ticking
 // faster and faster, and goes off as a flame 120 steps after landing.
-class Bomb : public AbstractEnemy {
+class Bomb final : public AbstractEnemy {
   public:
     explicit Bomb(Position position);
     int eventHandler(Event* event) override;

@@ -2,46 +2,40 @@
 
 #include <cstdlib>
 
-#include "EventCollision.h"
-#include "EventStep.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "enemies/Bomb.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
-int BombEnemy::globalBombRate = 240;
+int BombEnemy::globalBombRate = START_BOMB_RATE;
 
 namespace {
 
 const int DROP_INTERVAL = 299;    // the bomb timer must pass it
 const int SHARED_INTERVAL = 239;  // the shared rate must pass it
 const int RED_STEPS = 270;
+// The bomb timer starts at a random value from 150 to 299, so the first drop
+// can come 1 to 150 steps after the enemy has come in.
+const int START_TIMER_LOWEST = 150;
+const int START_TIMER_RANGE = 150;
+// Bombs fall only from columns 9 to W - 15.
+const int FIRST_DROP_COLUMN = 9;
+const int LAST_DROP_COLUMN_FROM_RIGHT = 15;
 
 }  // namespace
 
-BombEnemy::BombEnemy(Position position) {
+BombEnemy::BombEnemy(Position position) : redTimer(0), vulnerable(0) {
     setType(BOMB_ENEMY_TYPE);
     setPosition(position);
-    bombTimer = random() % 150 + 150;
-    redTimer = 0;
-    vulnerable = 0;
+    bombTimer = static_cast<int>(random() % START_TIMER_RANGE + START_TIMER_LOWEST);
     setPointValue(1000);
 }
 
 void BombEnemy::spawn() { activate("BombEnemy", BOMB_ENEMY_CYAN_SPRITE, true); }
 
-int BombEnemy::eventHandler(Event* event) {
-    AbstractEnemy::eventHandler(event);
-    const std::string type = event->getType();
-    if (type == STEP_EVENT) {
-        step();
-        return 1;
-    }
-    if (type == COLLISION_EVENT) {
-        applyAbsorbRule(static_cast<const EventCollision*>(event), vulnerable == 1);
-    }
-    return 0;
+void BombEnemy::collide(const EventCollision* collision) {
+    applyAbsorbRule(collision, vulnerable == 1);
 }
 
 void BombEnemy::step() {
@@ -59,11 +53,11 @@ void BombEnemy::step() {
     applyEdgeBounce();
 }
 
-// Bombs fall only from columns 9 to W - 15.
 bool BombEnemy::mayDrop() const {
     const int x = getPosition().getX();
     const int width = WorldManager::getInstance().getView().getHorizontal();
-    return bombTimer > DROP_INTERVAL && x > 8 && x < width - 14 && globalBombRate > SHARED_INTERVAL;
+    return bombTimer > DROP_INTERVAL && x >= FIRST_DROP_COLUMN &&
+           x <= width - LAST_DROP_COLUMN_FROM_RIGHT && globalBombRate > SHARED_INTERVAL;
 }
 
 void BombEnemy::drop() {

@@ -4,18 +4,20 @@
 
 // Level character "b": patrols the screen and now and then drops a bomb.
 // Armoured (cyan) except for 270 steps after each drop (red).
-class BombEnemy : public AbstractEnemy {
+class BombEnemy final : public AbstractEnemy {
   public:
     // Shared by every bomb enemy for the whole run: limits how often bombs
     // fall. Each active bomb enemy adds 1 per step; a drop resets it.
     static int globalBombRate;
+    // Its value when the program starts: the first bomb enemy ready drops at once.
+    static constexpr int START_BOMB_RATE = 240;
 
     explicit BombEnemy(Position position);
-    int eventHandler(Event* event) override;
     void spawn() override;
 
   private:
-    void step();
+    void step() override;
+    void collide(const EventCollision* collision) override;
     bool mayDrop() const;
     void drop();
     void recover();

@@ -11,6 +11,7 @@ namespace {
 
 const int SWEEP_FRAME = 7;
 const float SWEEP_SPEED = 2;
+const int ROWS_ABOVE_BOMB = 7;  // where the flame rises from
 
 }  // namespace
 
@@ -23,7 +24,7 @@ BombFlame::BombFlame(Position position, int sweepsLeft) : leftward(0) {
     setSolidness(PASSABLE);
     setType(BOMB_FLAME_TYPE);
     setAltitude(2);
-    setPosition(Position(position.getX(), position.getY() - 7));
+    setPosition(Position(position.getX(), position.getY() - ROWS_ABOVE_BOMB));
     setXVelocity(0);
     setYVelocity(0);
     registerInterest(STEP_EVENT);
@@ -50,8 +51,7 @@ void BombFlame::step() {
         return;
     }
     // Placed directly: no collisions, no world-edge events on the way.
-    const Box view = WorldManager::getInstance().getView();
-    const int middle = view.getCorner().getY() + view.getVertical() / 2;
+    const int middle = viewCenter().getY();
     const Position at = getPosition();
     if (at.getY() > middle) {
         setPosition(Position(at.getX(), at.getY() - 1));

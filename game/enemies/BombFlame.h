@@ -5,9 +5,10 @@
 // What a bomb leaves when it goes off: it seeks the middle row while its
 // animation plays, then holds its eighth frame and sweeps sideways at two
 // columns a step until it leaves the world.
-class BombFlame : public AbstractEnemy {
+class BombFlame final : public AbstractEnemy {
   public:
-    BombFlame(Position position, int leftward);
+    // Sweeps left when sweepsLeft is non-zero, else right.
+    BombFlame(Position position, int sweepsLeft);
     int eventHandler(Event* event) override;
 
   private:

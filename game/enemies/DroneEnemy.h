@@ -4,10 +4,14 @@
 
 // Launched in pairs by a pinwheel: flies diagonally until its next move would
 // touch a wall, then runs along that wall, patrolling between the edges.
-class DroneEnemy : public AbstractEnemy {
+// Final: its constructor calls its own spawn().
+class DroneEnemy final : public AbstractEnemy {
   public:
     // dx and dy are -1 or 1: the diagonal, at half a cell per step on each axis.
     DroneEnemy(Position position, int dx, int dy);
-    int eventHandler(Event* event) override;
     void spawn() override;
+
+  private:
+    void step() override;
+    void collide(const EventCollision* collision) override;
 };

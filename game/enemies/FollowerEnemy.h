@@ -7,18 +7,18 @@ class Tank;
 // Level character "f": lives on the tank's side of the screen (ceiling or
 // floor), keeps to the tank's column at 0.7 a step, and follows the tank's
 // flips once it has disagreed with the tank's side for 45 steps.
-class FollowerEnemy : public AbstractEnemy {
+class FollowerEnemy final : public AbstractEnemy {
   public:
     explicit FollowerEnemy(Position position);
-    int eventHandler(Event* event) override;
     void spawn() override;
 
   private:
-    void step();
+    void step() override;
+    void collide(const EventCollision* collision) override;
     void flipToTankSide();
     void chaseTankColumn();
 
     int flipCounter;  // steps of disagreement since the last flip; agreement does not reset it
     Tank* tank;       // not owned; taken at activation
-    int orientation;  // 0 the top (ceiling) side, 1 the bottom (floor) side
+    int orientation;  // an Orientation: the side of the screen it keeps to
 };

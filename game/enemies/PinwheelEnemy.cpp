@@ -2,57 +2,47 @@
 
 #include <cstdlib>
 
-#include "EventCollision.h"
-#include "EventStep.h"
 #include "ResourceManager.h"
-#include "WorldManager.h"
+#include "common/HelperFunctions.h"
 #include "enemies/DroneEnemy.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
-PinwheelEnemy::PinwheelEnemy(Position position) {
+namespace {
+
+const int PAIR_PERIOD = 151;
+const int FRAME_COUNT = 2;  // one frame for each diagonal
+
+}  // namespace
+
+PinwheelEnemy::PinwheelEnemy(Position position)
+    : vulnerable(false), launching(false), pairs(PAIR_PERIOD, 0) {
     setType(PINWHEEL_ENEMY_TYPE);
     setPosition(position);
-    vulnerable = false;
-    droneTimer = -1;
     setPointValue(750);
 }
 
 void PinwheelEnemy::spawn() {
     if (activate("PinwheelEnemy", PINWHEEL_ENEMY_CYAN_SPRITE, true)) {
         setSpriteSlowdown(0);
-        setSpriteIndex(random() % 2);
+        setSpriteIndex(static_cast<int>(random() % FRAME_COUNT));
     }
 }
 
-int PinwheelEnemy::eventHandler(Event* event) {
-    AbstractEnemy::eventHandler(event);
-    const std::string type = event->getType();
-    if (type == STEP_EVENT) {
-        step();
-        return 1;
-    }
-    if (type == COLLISION_EVENT) {
-        applyAbsorbRule(static_cast<const EventCollision*>(event), isVulnerable());
-        return 1;
-    }
-    return 0;
+void PinwheelEnemy::collide(const EventCollision* collision) {
+    applyAbsorbRule(collision, isVulnerable());
 }
 
 void PinwheelEnemy::step() {
-    if (droneTimer == 0) {
-        spawnDrones();
-    } else if (droneTimer > 0) {
-        droneTimer--;
-    } else {
-        const Box view = WorldManager::getInstance().getView();
-        const int middle = view.getCorner().getX() + view.getHorizontal() / 2;
-        if (getPosition().getX() <= middle) {
-            setXVelocity(0);
+    if (launching) {
+        if (pairs.countStep()) {
             spawnDrones();
-            vulnerable = true;
-            setSprite(ResourceManager::getInstance().getSprite(PINWHEEL_ENEMY_RED_SPRITE), true);
         }
+    } else if (getPosition().getX() <= viewCenter().getX()) {
+        setXVelocity(0);
+        spawnDrones();
+        vulnerable = true;
+        setSprite(ResourceManager::getInstance().getSprite(PINWHEEL_ENEMY_RED_SPRITE), true);
     }
 }
 
@@ -67,7 +57,8 @@ void PinwheelEnemy::spawnDrones() {
         new DroneEnemy(at, -1, 1);
         setSpriteIndex(1);
     }
-    droneTimer = 150;
+    launching = true;
+    pairs.restart();
 }
 
 bool PinwheelEnemy::isVulnerable() const { return vulnerable; }

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "EventCollision.h"
-#include "EventStep.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "enemies/EnemyBullet.h"
@@ -12,14 +10,25 @@
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
-ShieldEnemy::ShieldEnemy(Position position) {
+namespace {
+
+const int FAN_PERIOD = 60;
+// The start count is drawn from 15 up to 44, so the first fan comes 16 to 45
+// steps after the stop.
+const int START_COUNT_LOWEST = 15;
+const int START_COUNT_RANGE = 30;
+const float BULLET_SPEED = 0.5f;
+
+}  // namespace
+
+ShieldEnemy::ShieldEnemy(Position position)
+    : fans(FAN_PERIOD, static_cast<int>(random() % START_COUNT_RANGE + START_COUNT_LOWEST)),
+      facingUp(0),
+      deployed(0),
+      shield(nullptr),
+      tank(nullptr) {
     setType(SHIELD_ENEMY_TYPE);
     setPosition(position);
-    fireCounter = random() % 30 + 15;
-    facingUp = 0;
-    deployed = 0;
-    shield = nullptr;
-    tank = nullptr;
     setPointValue(750);
 }
 
@@ -30,28 +39,20 @@ void ShieldEnemy::spawn() {
     }
 }
 
-int ShieldEnemy::eventHandler(Event* event) {
-    AbstractEnemy::eventHandler(event);
-    const std::string type = event->getType();
-    if (type == STEP_EVENT) {
-        if (deployed) {
-            fireCounter++;
-            if (fireCounter > 59) {
-                fireCounter = 0;
-                fireFan();
-            }
-        } else if (tank && getPosition().getX() <= tank->getPosition().getX()) {
-            deploy();
+void ShieldEnemy::step() {
+    if (deployed) {
+        if (fans.countStep()) {
+            fireFan();
         }
-        return 1;
+    } else if (tank && getPosition().getX() <= tank->getPosition().getX()) {
+        deploy();
     }
-    if (type == COLLISION_EVENT) {
-        if (applyAbsorbRule(static_cast<const EventCollision*>(event), deployed == 1) && shield) {
-            WorldManager::getInstance().markForDelete(shield);
-        }
-        return 1;
+}
+
+void ShieldEnemy::collide(const EventCollision* collision) {
+    if (applyAbsorbRule(collision, deployed == 1) && shield) {
+        WorldManager::getInstance().markForDelete(shield);
     }
-    return 0;
 }
 
 void ShieldEnemy::deploy() {
@@ -72,8 +73,8 @@ void ShieldEnemy::deploy() {
 }
 
 void ShieldEnemy::fireFan() {
-    const float vertical = facingUp ? -0.5 : 0.5;
+    const float vertical = facingUp ? -BULLET_SPEED : BULLET_SPEED;
     EnemyBullet::fire(this, vertical, 0);
-    EnemyBullet::fire(this, vertical, 0.5);
-    EnemyBullet::fire(this, vertical, -0.5);
+    EnemyBullet::fire(this, vertical, BULLET_SPEED);
+    EnemyBullet::fire(this, vertical, -BULLET_SPEED);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cadence.h"
 #include "enemies/AbstractEnemy.h"
 
 class Shield;
@@ -8,19 +9,20 @@ class Tank;
 // Level character "d": drifts in, immune, until it reaches the tank's column;
 // there it stops for good, turns red, puts its shield towards the tank's side
 // and fires fans of three bullets that way every 60 steps.
-class ShieldEnemy : public AbstractEnemy {
+class ShieldEnemy final : public AbstractEnemy {
   public:
     explicit ShieldEnemy(Position position);
-    int eventHandler(Event* event) override;
     void spawn() override;
 
   private:
+    void step() override;
+    void collide(const EventCollision* collision) override;
     void deploy();
     void fireFan();
 
-    int fireCounter;  // steps towards the next fan, counted once deployed
-    int facingUp;     // 1: shield above and fans upwards (the tank is not below)
-    int deployed;     // 1 once stopped: vulnerable and firing
-    Shield* shield;   // not owned: the world owns it; marked when the enemy dies
-    Tank* tank;       // not owned; taken at activation
+    Cadence fans;    // counted once deployed, from a random start
+    int facingUp;    // 1: shield above and fans upwards (the tank is not below)
+    int deployed;    // 1 once stopped: vulnerable and firing
+    Shield* shield;  // not owned: the world owns it; marked when the enemy dies
+    Tank* tank;      // not owned; taken at activation
 };

@@ -2,35 +2,30 @@
 
 #include <cstdlib>
 
-#include "EventCollision.h"
-#include "EventStep.h"
 #include "enemies/EnemyBullet.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
-ShootingEnemy::ShootingEnemy(Position position) {
+namespace {
+
+const int VOLLEY_PERIOD = 60;
+const float BULLET_SPEED = 0.5f;
+
+}  // namespace
+
+ShootingEnemy::ShootingEnemy(Position position)
+    : volleys(VOLLEY_PERIOD, static_cast<int>(random() % VOLLEY_PERIOD)) {
     setType(SHOOTING_ENEMY_TYPE);
     setPosition(position);
-    fireCounter = random() % 60;
 }
 
 void ShootingEnemy::spawn() { activate("ShootingEnemy", SHOOTING_ENEMY_SPRITE, true); }
 
-int ShootingEnemy::eventHandler(Event* event) {
-    AbstractEnemy::eventHandler(event);
-    const std::string type = event->getType();
-    if (type == STEP_EVENT) {
-        fireCounter++;
-        if (fireCounter > 59) {
-            fireCounter = 0;
-            EnemyBullet::fire(this, -0.5, 0);
-            EnemyBullet::fire(this, 0.5, 0);
-        }
-        return 1;
+void ShootingEnemy::step() {
+    if (volleys.countStep()) {
+        EnemyBullet::fire(this, -BULLET_SPEED, 0);
+        EnemyBullet::fire(this, BULLET_SPEED, 0);
     }
-    if (type == COLLISION_EVENT) {
-        applyKillRule(static_cast<const EventCollision*>(event));
-        return 1;
-    }
-    return 0;
 }
+
+void ShootingEnemy::collide(const EventCollision* collision) { applyKillRule(collision); }

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "Cadence.h"
 #include "enemies/AbstractEnemy.h"
 
 // Level character "s": drifts across the screen firing one bullet straight up
 // and one straight down every 60 steps.
-class ShootingEnemy : public AbstractEnemy {
+class ShootingEnemy final : public AbstractEnemy {
   public:
     explicit ShootingEnemy(Position position);
-    int eventHandler(Event* event) override;
     void spawn() override;
 
   private:
-    int fireCounter;  // steps towards the next volley
+    void step() override;
+    void collide(const EventCollision* collision) override;
+
+    Cadence volleys;  // started at a random count, so enemies fire out of step
 };

@@ -2,14 +2,16 @@
 
 #include <cstdlib>
 
-#include "EventCollision.h"
-#include "EventStep.h"
 #include "enemies/EnemyBullet.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {
 
+const int VOLLEY_PERIOD = 120;
+// The start count is drawn below this: the first volley comes at least 16
+// steps after the enemy has come in.
+const int START_COUNT_RANGE = 105;
 const float SPEED = 0.75;
 
 // Vertical and horizontal velocity of each bullet of a volley, in firing order.
@@ -20,31 +22,21 @@ const float VOLLEY[8][2] = {
 
 }  // namespace
 
-SpreadEnemy::SpreadEnemy(Position position) {
+SpreadEnemy::SpreadEnemy(Position position)
+    : volleys(VOLLEY_PERIOD, static_cast<int>(random() % START_COUNT_RANGE)) {
     setType(SPREAD_ENEMY_TYPE);
     setPosition(position);
-    fireCounter = random() % 105;
 }
 
 void SpreadEnemy::spawn() { activate("SpreadEnemy", SPREAD_ENEMY_SPRITE, true); }
 
-int SpreadEnemy::eventHandler(Event* event) {
-    AbstractEnemy::eventHandler(event);
-    const std::string type = event->getType();
-    if (type == STEP_EVENT) {
-        fireCounter++;
-        if (fireCounter > 119) {
-            fireCounter = 0;
-            for (const auto& velocity : VOLLEY) {
-                EnemyBullet::fire(this, velocity[0], velocity[1]);
-            }
+void SpreadEnemy::step() {
+    if (volleys.countStep()) {
+        for (const auto& velocity : VOLLEY) {
+            EnemyBullet::fire(this, velocity[0], velocity[1]);
         }
-        applyEdgeBounce();
-        return 1;
     }
-    if (type == COLLISION_EVENT) {
-        applyKillRule(static_cast<const EventCollision*>(event));
-        return 1;
-    }
-    return 0;
+    applyEdgeBounce();
 }
+
+void SpreadEnemy::collide(const EventCollision* collision) { applyKillRule(collision); }
