@@ -8,6 +8,6 @@ int EventKeyboard::getKey() const { return key; }
 
 void EventKeyboard::setKey(int newKey) { key = newKey; }
 
-int EventKeyboard::getLowerCaseKey() const {
-    return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
-}
+int EventKeyboard::getLowerCaseKey() const { return toLowerCase(key); }
+
+int EventKeyboard::toLowerCase(int key) { return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key; }

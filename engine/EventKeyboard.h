@@ -26,6 +26,8 @@ class EventKeyboard : public Event {
     // The key with the letters A to Z given as a to z, for screens that take
     // a letter in either case.
     int getLowerCaseKey() const;
+    // The same for a key code read without an event.
+    static int toLowerCase(int key);
 
   private:
     int key;

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Box.h"
+#include "EventKeyboard.h"
 #include "GameManager.h"
 #include "ObjectList.h"
 #include "WorldManager.h"
 #include "shell/PauseControl.h"
+#include "vocabulary/GameKeys.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ void BandLayout::fitsAgain() {
 }
 
 void BandLayout::keyPressed(int key) {
-    if (key == 'q' || key == 'Q') {
+    if (EventKeyboard::toLowerCase(key) == QUIT_KEY) {
         GameManager::getInstance().setGameOver(true);
     }
 }

@@ -11,7 +11,7 @@
 // top and bottom. A terminal that cannot hold the band gets a message saying
 // so, and "q" quits from it; a level goes on under the pause overlay once the
 // terminal holds the band again.
-class BandLayout : public ScreenLayout {
+class BandLayout final : public ScreenLayout {
   public:
     static constexpr int ROWS = 24;
 
