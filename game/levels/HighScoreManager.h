@@ -10,7 +10,7 @@
 // are "name:score" with CR LF; the file is replaced atomically, never when the
 // player made it read-only, and temporaries of interrupted saves are removed
 // at the next start.
-class HighScoreManager : public Manager {
+class HighScoreManager final : public Manager {
   public:
     static HighScoreManager& getInstance();
 

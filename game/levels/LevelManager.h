@@ -18,7 +18,7 @@ inline constexpr int MAX_LEVELS = 20;
 // happens at the start of the next frame, so the handler and its object are done by then.
 // Every level starts on a random generator seeded afresh, so that its seed,
 // the world's size and the keys delivered decide all that happens in it.
-class LevelManager : public Manager {
+class LevelManager final : public Manager {
   public:
     // Where the seed of each level the player starts comes from.
     using SeedSource = std::function<unsigned()>;

@@ -5,9 +5,17 @@
 #include "WorldManager.h"
 #include "vocabulary/SpriteLabels.h"
 
-Explosion::Explosion() : timeToLive(6) {
+namespace {
+
+// Three pictures of two steps each.
+const int LIFETIME_STEPS = 6;
+const int ANIMATION_SLOWDOWN = 2;
+
+}  // namespace
+
+Explosion::Explosion() : timeToLive(LIFETIME_STEPS) {
     setSprite(ResourceManager::getInstance().getSprite(EXPLOSION_SPRITE), false);
-    setSpriteSlowdown(2);
+    setSpriteSlowdown(ANIMATION_SLOWDOWN);
     registerInterest(STEP_EVENT);
     setSolidness(INTANGIBLE);
     setAltitude(1);

@@ -3,7 +3,7 @@
 #include "Object.h"
 
 // A short animation left where something was destroyed; removes itself.
-class Explosion : public Object {
+class Explosion final : public Object {
   public:
     Explosion();
     explicit Explosion(Position position);

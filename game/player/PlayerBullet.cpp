@@ -2,7 +2,14 @@
 
 #include "common/HelperFunctions.h"
 #include "vocabulary/ObjectTypes.h"
+#include "vocabulary/Orientation.h"
 #include "vocabulary/SpriteLabels.h"
+
+namespace {
+
+const float SPEED = 1;  // on each axis it moves along
+
+}  // namespace
 
 PlayerBullet::PlayerBullet(Position tankPosition, int tankOrientation, int direction) {
     Sprite* sprite = lookUpSprite("PlayerBullet", PLAYER_BULLET_SPRITE);
@@ -14,14 +21,14 @@ PlayerBullet::PlayerBullet(Position tankPosition, int tankOrientation, int direc
     setSolidness(PASSABLE);
     setAltitude(4);
     setPosition(tankPosition);
-    setYVelocity(tankOrientation == 1 ? -1 : 1);
+    setYVelocity(tankOrientation == ON_FLOOR ? -SPEED : SPEED);
     setXVelocity(0);
     if (direction == FIRE_FORWARD_RIGHT) {
         setPosition(Position(tankPosition.getX() + 1, tankPosition.getY()));
-        setXVelocity(1);
+        setXVelocity(SPEED);
     } else if (direction == FIRE_FORWARD_LEFT) {
         setPosition(Position(tankPosition.getX() - 1, tankPosition.getY()));
-        setXVelocity(-1);
+        setXVelocity(-SPEED);
     }
 }
 

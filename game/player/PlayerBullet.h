@@ -12,11 +12,10 @@ enum FireDirection {
 // The tank's shot: away from the surface the tank stands on, forward-right,
 // straight or forward-left. Vanishes at a wall or the edge of the world;
 // enemies decide what a hit does.
-class PlayerBullet : public Object {
+class PlayerBullet final : public Object {
   public:
-    // Fired from a tank at that position and orientation (1 upright on the
-    // floor, 0 inverted on the ceiling) in a FireDirection. The tank hands
-    // these over, so the bullet need not know the tank.
+    // Fired from a tank at that position and Orientation in a FireDirection.
+    // The tank hands these over, so the bullet need not know the tank.
     PlayerBullet(Position tankPosition, int tankOrientation, int direction);
     int eventHandler(Event* event) override;
 };

@@ -13,10 +13,10 @@
 #include "common/HelperFunctions.h"
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
-#include "player/PlayerBullet.h"
 #include "vocabulary/CounterLabels.h"
 #include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
+#include "vocabulary/Orientation.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {
@@ -24,7 +24,16 @@ namespace {
 const int FLIP_READY = 3;
 const int FIRE_READY = 7;
 const int INVULNERABLE_STEPS = 90;
+const int BLINK_STEPS = 3;  // while invulnerable, shown and hidden by turns
 const int HIT_PENALTY = 10000;
+const int START_LIVES = 5;
+// Where the tank starts: near the left edge, standing on the floor.
+const int START_COLUMN = 7;
+const int START_ROWS_ABOVE_BOTTOM = 5;
+const int STEP_COLUMNS = 2;
+const float FLIP_SPEED = 0.5f;
+// The last explosion's cells lie this far on each side of the tank.
+const int WRECK_SPREAD = 3;
 
 void showCounter(const std::string& label, int value) {
     EventView view(label, value, false);
@@ -34,10 +43,10 @@ void showCounter(const std::string& label, int value) {
 }  // namespace
 
 Tank::Tank()
-    : fireDirection(0),
+    : fireDirection(FIRE_FORWARD_RIGHT),
       flipCooldown(0),
-      orientation(1),
-      lives(5),
+      orientation(ON_FLOOR),
+      lives(START_LIVES),
       fireCooldown(0),
       blinkCounter(0),
       invulnerable(0),
@@ -53,7 +62,8 @@ Tank::Tank()
     setSolidness(PASSABLE);
     setAltitude(4);
     setType(TANK_TYPE);
-    setPosition(Position(7, WorldManager::getInstance().getBoundary().getVertical() - 5));
+    setPosition(Position(START_COLUMN, WorldManager::getInstance().getBoundary().getVertical() -
+                                           START_ROWS_ABOVE_BOTTOM));
     setXVelocity(0);
     setYVelocity(0);
     new ViewObject(LIVES_COUNTER, lives, UPPER_LEFT, false, WHITE);
@@ -101,7 +111,7 @@ void Tank::step() {
     }
     if (invulnerable) {
         blinkCounter++;
-        if (blinkCounter % 3 == 0) {
+        if (blinkCounter % BLINK_STEPS == 0) {
             setVisible(!getVisible());
         }
         if (blinkCounter == INVULNERABLE_STEPS) {
@@ -134,8 +144,10 @@ void Tank::collide(const EventCollision* collision) {
 void Tank::destroy() {
     LevelManager::getInstance().showGameOver();
     const Position center = getPosition();
-    for (int column = center.getX() - 3; column <= center.getX() + 3; column += 3) {
-        for (int row = center.getY() - 3; row <= center.getY() + 3; row += 3) {
+    for (int column = center.getX() - WRECK_SPREAD; column <= center.getX() + WRECK_SPREAD;
+         column += WRECK_SPREAD) {
+        for (int row = center.getY() - WRECK_SPREAD; row <= center.getY() + WRECK_SPREAD;
+             row += WRECK_SPREAD) {
             if (random() & 1) {
                 new Explosion(Position(column, row));
             }
@@ -150,10 +162,10 @@ void Tank::destroy() {
 void Tank::keyPress(const EventKeyboard* keyboard) {
     switch (keyboard->getLowerCaseKey()) {
         case STEP_RIGHT_KEY:
-            stepSideways(2);
+            stepSideways(STEP_COLUMNS);
             break;
         case STEP_LEFT_KEY:
-            stepSideways(-2);
+            stepSideways(-STEP_COLUMNS);
             break;
         case FLIP_KEY:
         case FLIP_UP_KEY:
@@ -194,19 +206,19 @@ void Tank::flip() {
     }
     flipCooldown = 0;
     ResourceManager& resources = ResourceManager::getInstance();
-    if (orientation == 1) {
+    if (orientation == ON_FLOOR) {
         setSprite(resources.getSprite(TANK_DOWN_SPRITE), true);
-        setYVelocity(-0.5);
-        orientation = 0;
+        setYVelocity(-FLIP_SPEED);
+        orientation = ON_CEILING;
     } else {
         setSprite(resources.getSprite(TANK_UP_SPRITE), true);
-        setYVelocity(0.5);
-        orientation = 1;
+        setYVelocity(FLIP_SPEED);
+        orientation = ON_FLOOR;
     }
 }
 
 // The turret turns at once; the shot waits for the fire cooldown.
-void Tank::aim(int direction) {
+void Tank::aim(FireDirection direction) {
     setSpriteIndex(direction);
     fireDirection = direction;
     if (fireCooldown == FIRE_READY) {

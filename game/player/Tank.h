@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Object.h"
+#include "player/PlayerBullet.h"
 
 class EventCollision;
 class EventKeyboard;
@@ -8,19 +9,19 @@ class EventKeyboard;
 // The player's tank: drives along the floor or, flipped, the ceiling, steps
 // left and right, turns its turret and fires. It keeps the lives and score of
 // one play of a level and shows them through view events.
-class Tank : public Object {
+class Tank final : public Object {
   public:
     Tank();
     int eventHandler(Event* event) override;
 
-    // 1 upright on the floor, 0 inverted on the ceiling.
+    // An Orientation: ON_FLOOR upright, ON_CEILING inverted.
     int getOrientation() const;
     // Adds to the score and shows the new total.
-    void addPoints(int points);
+    void addPoints(int gained);
     int getPoints() const;
     int getLives() const;
     // Takes lives away (never below 0) and shows the count.
-    void decrementLives(int lives);
+    void decrementLives(int lost);
 
   private:
     void step();
@@ -29,11 +30,11 @@ class Tank : public Object {
     void keyPress(const EventKeyboard* keyboard);
     void stepSideways(int columns);
     void flip();
-    void aim(int direction);
+    void aim(FireDirection direction);
 
-    int fireDirection;  // a FireDirection; also the frame shown
-    int flipCooldown;   // steps since the last flip, up to 3
-    int orientation;
+    FireDirection fireDirection;  // also the frame shown
+    int flipCooldown;             // steps since the last flip, up to 3
+    int orientation;              // an Orientation
     int lives;
     int fireCooldown;  // steps since the last shot, up to 7
     int blinkCounter;  // steps since the last hit while invulnerable

@@ -6,6 +6,7 @@
 #include "common/HelperFunctions.h"
 #include "player/Tank.h"
 #include "vocabulary/ObjectTypes.h"
+#include "vocabulary/Orientation.h"
 #include "vocabulary/SpriteLabels.h"
 
 TankTreads::TankTreads() : tank(nullptr) {
@@ -38,7 +39,7 @@ int TankTreads::eventHandler(Event* event) {
             setVisible(tank->getVisible());
         }
         const Position at = tank->getPosition();
-        const int row = tank->getOrientation() == 1 ? at.getY() + 1 : at.getY() - 1;
+        const int row = tank->getOrientation() == ON_FLOOR ? at.getY() + 1 : at.getY() - 1;
         WorldManager::getInstance().moveObject(this, Position(at.getX(), row));
         return 1;
     }

@@ -6,7 +6,7 @@ class Tank;
 
 // Drawn against the tank's running surface, one row beyond the tank; it
 // follows the tank every step and stops the tank's flip at a wall.
-class TankTreads : public Object {
+class TankTreads final : public Object {
   public:
     TankTreads();
     int eventHandler(Event* event) override;

@@ -1,15 +1,22 @@
 #include "player/Wall.h"
 
 #include "ResourceManager.h"
-#include "WorldManager.h"
+#include "common/HelperFunctions.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
+
+namespace {
+
+const int FLOOR_ROWS_ABOVE_BOTTOM = 4;
+
+}  // namespace
+
+int Wall::floorRow(int viewHeight) { return viewHeight - FLOOR_ROWS_ABOVE_BOTTOM; }
 
 Wall::Wall(int y) {
     setType(WALL_TYPE);
     setSolidness(BLOCKING);
-    const Box view = WorldManager::getInstance().getView();
-    setPosition(Position(view.getCorner().getX() + view.getHorizontal() / 2, y));
+    setPosition(Position(viewCenter().getX(), y));
     setAltitude(2);
     setSprite(ResourceManager::getInstance().getSprite(WALL_SPRITE), true);
     setSpriteSlowdown(0);

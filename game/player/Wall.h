@@ -4,7 +4,11 @@
 
 // The floor or the ceiling: an immovable blocking bar across the screen. It
 // does nothing itself; what touches it reacts to its type.
-class Wall : public Object {
+class Wall final : public Object {
   public:
+    // The row of the ceiling, and that of the floor on a view of this height.
+    static constexpr int CEILING_ROW = 2;
+    static int floorRow(int viewHeight);
+
     explicit Wall(int y);
 };

@@ -4,8 +4,12 @@
 
 // A screen-wide skyline drifting slowly left behind the play. Two of them,
 // one screen apart, take turns so the skyline never ends.
-class BackgroundSkyline : public Object {
+class BackgroundSkyline final : public Object {
   public:
+    // Where a skyline stands that shows on the screen that many screens to
+    // the right of the world's first (0: the first itself).
+    static Position screenPlace(int screensRight);
+
     explicit BackgroundSkyline(Position position);
     int eventHandler(Event* event) override;
 };

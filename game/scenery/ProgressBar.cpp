@@ -5,6 +5,18 @@
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
+namespace {
+
+// The bar's middle: it spans the icon's path, columns 2 to 51.
+const int MIDDLE_COLUMN = 27;
+const int ROWS_ABOVE_BOTTOM = 2;
+
+}  // namespace
+
+int ProgressBar::row() {
+    return WorldManager::getInstance().getBoundary().getVertical() - ROWS_ABOVE_BOTTOM;
+}
+
 ProgressBar::ProgressBar() {
     Sprite* sprite = lookUpSprite("ProgressBar", PROGRESS_BAR_SPRITE);
     if (!sprite) {
@@ -15,5 +27,5 @@ ProgressBar::ProgressBar() {
     setSolidness(INTANGIBLE);
     setAltitude(1);
     setType(PROGRESS_BAR_TYPE);
-    setPosition(Position(27, WorldManager::getInstance().getBoundary().getVertical() - 2));
+    setPosition(Position(MIDDLE_COLUMN, row()));
 }

@@ -7,9 +7,10 @@
 // Creeps along the progress bar from column 2 to 51 at a rate set by the
 // level, so its place shows how long the level has been played. It rests
 // once it passes column 50 or the play has ended.
-class ProgressBarIcon : public Object {
+class ProgressBarIcon final : public Object {
   public:
-    explicit ProgressBarIcon(std::string levelName);
+    // The icon of the level with this name.
+    explicit ProgressBarIcon(std::string name);
     int eventHandler(Event* event) override;
 
   private:

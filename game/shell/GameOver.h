@@ -6,7 +6,7 @@ class EventKeyboard;
 
 // The picture put up when the tank's last life is lost; offers a replay ("r")
 // or the menu ("m"). Its existence tells the rest of the game the play ended.
-class GameOver : public Object {
+class GameOver final : public Object {
   public:
     GameOver();
     int eventHandler(Event* event) override;

@@ -80,14 +80,9 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
     for (const PlacedPiece& placed : level.pieces) {
         place(placed);
     }
-    const Box boundary = WorldManager::getInstance().getBoundary();
-    const int width = boundary.getHorizontal();
-    const int height = boundary.getVertical();
-    new Tank();
-    new TankTreads();
-    createBoundaries();
-    new BackgroundSkyline(Position(width / 2, height / 2));
-    new BackgroundSkyline(Position(width / 2 + width, height / 2));
+    createPlayground();
+    new BackgroundSkyline(BackgroundSkyline::screenPlace(0));
+    new BackgroundSkyline(BackgroundSkyline::screenPlace(1));
     new ProgressBar();
     new ProgressBarIcon(level.name);
     for (int i = 0; i < BACKGROUND_PIECES; i++) {
@@ -110,16 +105,19 @@ int GameScreens::countLevelObjects(const LevelDescription& level) const {
     return count;
 }
 
-void GameScreens::buildEmptyLevel() {
-    new Tank();
-    new TankTreads();
-    createBoundaries();
-}
+void GameScreens::buildEmptyLevel() { createPlayground(); }
 
 void GameScreens::buildGameOver() { new GameOver(); }
 
+Tank* createPlayground() {
+    Tank* tank = new Tank();
+    new TankTreads();
+    createBoundaries();
+    return tank;
+}
+
 void createBoundaries() {
     const int viewHeight = WorldManager::getInstance().getView().getVertical();
-    new Wall(2);
-    new Wall(viewHeight - 4);
+    new Wall(Wall::CEILING_ROW);
+    new Wall(Wall::floorRow(viewHeight));
 }

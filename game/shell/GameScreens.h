@@ -2,9 +2,11 @@
 
 #include "levels/ScreenBuilder.h"
 
+class Tank;
+
 // The game's screens: the menu, a level with everything around the rows of
 // its file, the empty playground and the game-over picture.
-class GameScreens : public ScreenBuilder {
+class GameScreens final : public ScreenBuilder {
   public:
     // Room a level keeps free for what its play puts up: shots, explosions
     // (one for each enemy cleared at the level end), drones, bombs, flames
@@ -22,5 +24,8 @@ class GameScreens : public ScreenBuilder {
     void buildGameOver() override;
 };
 
+// The tank, its treads and the walls, as every level has them; returns the
+// tank (null when the world is full).
+Tank* createPlayground();
 // The floor and the ceiling.
 void createBoundaries();

@@ -41,8 +41,7 @@ LevelEnd::LevelEnd(int x) : banner(false) {
     setXVelocity(-0.5);
     setAltitude(1);
     setType(LEVEL_END_TYPE);
-    const Box view = WorldManager::getInstance().getView();
-    setPosition(Position(x, view.getCorner().getY() + view.getVertical() / 2));
+    setPosition(Position(x, viewCenter().getY()));
 }
 
 int LevelEnd::eventHandler(Event* event) {

@@ -10,7 +10,7 @@ class EventKeyboard;
 // tank the level is complete. It then turns into the level-complete banner
 // whose keys lead to the next level ("n"), a replay ("r") or the menu ("m").
 // A record that could not be saved is said in a line under the banner.
-class LevelEnd : public Object {
+class LevelEnd final : public Object {
   public:
     // The marker at column x, on the view's middle row.
     explicit LevelEnd(int x);

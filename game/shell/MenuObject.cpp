@@ -7,6 +7,7 @@
 #include "GraphicsManager.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
 #include "common/Notices.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
@@ -18,6 +19,7 @@
 namespace {
 
 const int TITLE_HALF_WIDTH = 20;
+const int TITLE_ROW = 1;
 const int FIRST_LINE_OFFSET = 15;  // rows from the title's top to the first level line
 // Right above the level lines, below the title picture.
 const char* const KEYS_LINE =
@@ -40,8 +42,7 @@ MenuObject::MenuObject() : levelCount(0), watchAsked(false) {
     setYVelocity(0);
     registerInterest(KEYBOARD_EVENT);
     setType(MENU_TYPE);
-    const Box view = WorldManager::getInstance().getView();
-    setPosition(Position(view.getCorner().getX() + view.getHorizontal() / 2 - TITLE_HALF_WIDTH, 1));
+    setPosition(Position(viewCenter().getX() - TITLE_HALF_WIDTH, TITLE_ROW));
     updateLevelInfo();
     setDemoAlarm();
 }
@@ -131,7 +132,7 @@ void MenuObject::draw() {
 void MenuObject::drawNotices(int firstFreeRow) const {
     const std::vector<std::string>& notices = Notices::getInstance().getLines();
     const Box view = WorldManager::getInstance().getView();
-    const int centre = view.getCorner().getX() + view.getHorizontal() / 2;
+    const int centre = viewCenter().getX();
     int row = view.getCorner().getY() + view.getVertical() - 1;
     for (auto notice = notices.rbegin(); notice != notices.rend() && row >= firstFreeRow;
          ++notice, --row) {

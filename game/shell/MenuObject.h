@@ -13,7 +13,7 @@ class EventKeyboard;
 // digit starts that level, "w" and a digit watch that level's best run, "?"
 // or "h" shows the help, "q" ends the program. Left 30 seconds without a
 // key, it plays a demo.
-class MenuObject : public Object {
+class MenuObject final : public Object {
   public:
     MenuObject();
     int eventHandler(Event* event) override;

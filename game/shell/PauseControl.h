@@ -11,7 +11,7 @@ class TextPanel;
 // "P", Esc), go to the menu ("m"), quit ("q") or show the help. In a level
 // without a tank it also takes the tank's "m". It stays invisible and hears
 // the keys also while the world is paused.
-class PauseControl : public Object {
+class PauseControl final : public Object {
   public:
     PauseControl();
     int eventHandler(Event* event) override;

@@ -4,7 +4,7 @@
 
 // The first screen: plays its animation once, holds the last picture for two
 // seconds, then hands over to the main menu. Any key hands over at once.
-class SplashScreen : public Object {
+class SplashScreen final : public Object {
   public:
     SplashScreen();
     int eventHandler(Event* event) override;

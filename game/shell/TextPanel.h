@@ -8,7 +8,7 @@
 
 // A box of text in the middle of the screen, drawn over whatever lies under
 // it: a border, and the lines on a blank ground.
-class TextPanel : public Object {
+class TextPanel final : public Object {
   public:
     TextPanel(std::string type, std::vector<std::string> lines, Justification justification);
     void draw() override;

@@ -7,6 +7,7 @@
 #include "Sprite.h"
 #include "common/Notices.h"
 #include "levels/LevelManager.h"
+#include "vocabulary/LevelNames.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {
@@ -67,9 +68,6 @@ const CatalogueEntry CATALOGUE[] = {
     {BACKGROUND_SKYLINE_SPRITE, "sprites/background_skyline.spr", OPTIONAL, ""},
 };
 
-const char* const LEVELS[] = {"level1",       "level2",       "level3",
-                              "level1-hyper", "level2-hyper", "level3-hyper"};
-
 }  // namespace
 
 std::vector<MissingPicture> loadResources(const std::string& dataDirectory) {
@@ -97,7 +95,7 @@ std::vector<MissingPicture> loadResources(const std::string& dataDirectory) {
 
 void registerLevels() {
     LevelManager& levels = LevelManager::getInstance();
-    for (const char* name : LEVELS) {
+    for (const std::string& name : GAME_LEVELS) {
         levels.addLevel(name);
     }
 }

@@ -194,7 +194,7 @@ class BombEnemyBullets : public BombEnemyTest,
                          public ::testing::WithParamInterface<BulletTiming> {};
 
 TEST_P(BombEnemyBullets, AbsorbedWhileCyanDeadlyWhileRed) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     BombEnemy* enemy = standingEnemy(Position(40, 8));
     if (GetParam().stepsAfterDrop < 0) {
         BombEnemy::globalBombRate = -1000;  // no drop in this test
@@ -232,7 +232,7 @@ TEST_F(BombEnemyTest, MissingCyanSpriteLeavesItDormant) {
 }
 
 TEST_F(BombEnemyTest, MissingColourSpritesKeepTheCurrentOne) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     ResourceManager::getInstance().unloadSprite("enemy_bomb_red_spr");
     BombEnemy* enemy = standingEnemy(Position(40, 8));
     ASSERT_GT(updatesUntilDrop(300), 0);
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, BombFuseColumns,
                                            FuseColumn{VIEW_WIDTH - 2, false}));
 
 TEST_F(BombTest, HurtsTheTankWhileFalling) {
-    Tank* tank = buildPlayground();  // tank box: columns 5 to 9, rows 18 to 20
+    Tank* tank = createPlayground();  // tank box: columns 5 to 9, rows 18 to 20
     new Bomb(Position(7, 12));
     update(11);
     EXPECT_EQ(tank->getPoints(), 0);
@@ -347,7 +347,7 @@ TEST_F(BombTest, HurtsTheTankWhileFalling) {
 }
 
 TEST_F(BombTest, HarmlessOnceLanded) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     Bomb* bomb = new Bomb(Position(12, 18));
     update(4);
     ASSERT_EQ(bomb->getSolidness(), INTANGIBLE);
@@ -364,7 +364,7 @@ class BombDirection : public BombTest, public ::testing::WithParamInterface<int>
 
 TEST_P(BombDirection, OneDrawPicksTheSpriteTheSweepAndThePoints) {
     const int leftward = GetParam();
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     srandom(seedForParity(leftward));
     Bomb* bomb = new Bomb(Position(40, 19));
     EXPECT_EQ(spriteLabel(bomb), leftward ? "bomb_left_spr" : "bomb_right_spr");
@@ -459,7 +459,7 @@ TEST_F(BombFlameTest, ShortAnimationNeverSweeps) {
 }
 
 TEST_F(BombFlameTest, MissingSpriteDriftsOutUnrewarded) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     ResourceManager::getInstance().unloadSprite("bomb_flame_spr");
     BombFlame* flame = new BombFlame(Position(30, 19), 0);
     EXPECT_TRUE(logged("BombFlame::BombFlame(): Warning! Sprite 'bomb_flame_spr' not found"));

@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(FirstEnemies, EnemyBulletFliesThroughTheTankHurtingItOnce) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     Object* firer = new Object();
     firer->setPosition(Position(7, 12));
     EnemyBullet::fire(firer, 1, 0);

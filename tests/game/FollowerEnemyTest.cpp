@@ -43,7 +43,7 @@ class FollowerStartSide : public FollowerEnemyTest,
 
 TEST_P(FollowerStartSide, LevelRowChoosesTheSide) {
     const StartSide& side = GetParam();
-    buildPlayground();  // the tank stands upright on the floor
+    createPlayground();  // the tank stands upright on the floor
     FollowerEnemy* follower = new FollowerEnemy(Position(WIDTH, side.levelRow));
     EXPECT_EQ(follower->getPosition(), Position(WIDTH, side.row));
     EXPECT_FALSE(follower->getVisible());
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartSide{19, BOTTOM_ROW, "enemy_follow_down_spr", false}));
 
 TEST_F(FollowerEnemyTest, ChasesTheTanksColumnAndStopsOnIt) {
-    buildPlayground();
+    createPlayground();
     FollowerEnemy* follower = arrivingFollower(15);
     update(143);
     EXPECT_EQ(follower->getPosition(), Position(8, BOTTOM_ROW));
@@ -95,7 +95,7 @@ TEST_F(FollowerEnemyTest, ChasesTheTanksColumnAndStopsOnIt) {
 }
 
 TEST_F(FollowerEnemyTest, DisagreementIsCountedAcrossTheTanksFlipsBack) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     FollowerEnemy* follower = arrivingFollower(15);  // bottom side, like the tank
     update(5);
     pressKey(' ');
@@ -126,7 +126,7 @@ TEST_P(FollowerFlipEnd, FlipEndsAtTheFirstWallItTouches) {
         resources.unloadSprite(label);
         loadTestSprite(label, 2, 3, GetParam().spriteHeight, "blue");
     }
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     FollowerEnemy* follower = arrivingFollower(15);
     update(5);
     pressKey(' ');
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(SpriteHeights, FollowerFlipEnd,
                          ::testing::Values(FlipEnd{1, 2}, FlipEnd{3, BOTTOM_ROW - 1}));
 
 TEST_F(FollowerEnemyTest, ChasesAgainAfterAFlip) {
-    buildPlayground();
+    createPlayground();
     FollowerEnemy* follower = arrivingFollower(4);  // top side; the tank is on the floor
     update(45 + 40);
     EXPECT_EQ(follower->getPosition().getY(), BOTTOM_ROW);
@@ -154,7 +154,7 @@ TEST_F(FollowerEnemyTest, ChasesAgainAfterAFlip) {
 }
 
 TEST_F(FollowerEnemyTest, ShotFor500) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     FollowerEnemy* follower = arrivingFollower(4);
     PlayerBullet* bullet =
         new PlayerBullet(Position(follower->getPosition().getX() - 3, TOP_ROW), 1, FIRE_STRAIGHT);
@@ -176,7 +176,7 @@ TEST_F(FollowerEnemyTest, WithoutATankItStaysPut) {
 }
 
 TEST_F(FollowerEnemyTest, MissingSpriteAtActivationLeavesItDormant) {
-    buildPlayground();
+    createPlayground();
     ResourceManager::getInstance().unloadSprite("enemy_follow_up_spr");
     FollowerEnemy* follower = arrivingFollower(4);
     EXPECT_TRUE(
@@ -188,7 +188,7 @@ TEST_F(FollowerEnemyTest, MissingSpriteAtActivationLeavesItDormant) {
 }
 
 TEST_F(FollowerEnemyTest, MissingSpriteAtAFlipGoesUnreported) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     ResourceManager::getInstance().unloadSprite("enemy_follow_up_spr");
     FollowerEnemy* follower = arrivingFollower(15);
     const std::size_t lines = logMessages().size();

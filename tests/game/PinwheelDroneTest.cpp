@@ -128,7 +128,7 @@ TEST_P(PinwheelLaunches, StopsMidScreenThenPairsEvery151StepsOnAlternatingDiagon
 INSTANTIATE_TEST_SUITE_P(DrawnFrames, PinwheelLaunches, ::testing::Values(0, 1));
 
 TEST_F(PinwheelDroneTest, PinwheelImmuneBeforeTheStopWorth750After) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     PinwheelEnemy* pinwheel = arrivingPinwheel(10, 0);
     update(10);
     shootFromRight(pinwheel);
@@ -146,7 +146,7 @@ TEST_F(PinwheelDroneTest, PinwheelImmuneBeforeTheStopWorth750After) {
 }
 
 TEST_F(PinwheelDroneTest, MissingRedSpriteGoesUnreportedAndChangesNothingElse) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     ResourceManager::getInstance().unloadSprite("enemy_pinwheel_red_spr");
     PinwheelEnemy* pinwheel = arrivingPinwheel(10, 0);
     const std::size_t lines = logMessages().size();
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(TopAndBottom, DroneAtAWall,
                                            WallRun{-1, 1, Position(40, 17), Position(38, 19)}));
 
 TEST_F(PinwheelDroneTest, DroneShotFor250) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     new DroneEnemy(Position(40, 10), 1, 1);
     // Where the drone moves next.
     PlayerBullet* bullet = new PlayerBullet(Position(41, 11), 1, FIRE_STRAIGHT);

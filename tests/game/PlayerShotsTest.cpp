@@ -27,7 +27,7 @@ class PlayerShots : public GameFixture {
 
     // The tank on the ceiling, at rest, with its fire cooldown run out.
     Tank* tankOnTheCeiling() {
-        Tank* tank = buildPlayground();
+        Tank* tank = createPlayground();
         update(3);
         pressKey(' ');
         update(40);
@@ -70,7 +70,7 @@ TEST_P(ShotDirections, LeaveAwayFromTheSurface) {
     if (c.ceiling) {
         tankOnTheCeiling();
     } else {
-        buildPlayground();
+        createPlayground();
         update(7);
     }
     pressKey(c.key);
@@ -118,7 +118,7 @@ TEST_P(ShotEnds, AtAWallOrTheEdgeOfTheWorld) {
     if (c.ceiling) {
         tank = tankOnTheCeiling();
     } else if (c.walls) {
-        tank = buildPlayground();
+        tank = createPlayground();
     } else {
         tank = new Tank();
     }
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerShots, MissingSpriteLeavesAnInertBullet) {
     ResourceManager::getInstance().unloadSprite("player_bullet_spr");
-    buildPlayground();
+    createPlayground();
     update(7);
     pressKey(EventKeyboard::ARROW_RIGHT);
     const auto warnings = [this] {

@@ -85,7 +85,7 @@ class ShieldEnemyStops : public ShieldEnemyTest, public ::testing::WithParamInte
 
 TEST_P(ShieldEnemyStops, OnTheTanksColumnFacingTheTank) {
     const StopCase& c = GetParam();
-    buildPlayground();  // the tank stands at (7, 19)
+    createPlayground();  // the tank stands at (7, 19)
     int start = 0;
     ShieldEnemy* enemy = arriving(c.row, &start);
     // In at update 2 (column 79), one column every second update, and the
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ShieldEnemyStops,
                                            StopCase{21, 2, 20, -0.5f}));
 
 TEST_F(ShieldEnemyTest, FansKeepTheirPeriodAndDirectionAfterTheTankFlips) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     int start = 0;
     ShieldEnemy* enemy = arriving(5, &start);
     ASSERT_GT(updatesUntilStopped(enemy), 0);
@@ -142,7 +142,7 @@ TEST_F(ShieldEnemyTest, FansKeepTheirPeriodAndDirectionAfterTheTankFlips) {
 }
 
 TEST_F(ShieldEnemyTest, ImmuneWhileApproachingDeadlyOnceStopped) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     ShieldEnemy* enemy = arriving(5);
     frame(20);
     EXPECT_EQ(spriteLabel(enemy), "enemy_shield_cyan_spr");
@@ -164,7 +164,7 @@ TEST_F(ShieldEnemyTest, ImmuneWhileApproachingDeadlyOnceStopped) {
 }
 
 TEST_F(ShieldEnemyTest, ShieldConsumesPlayerBulletsAndStays) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     ShieldEnemy* enemy = arriving(5);
     ASSERT_GT(updatesUntilStopped(enemy), 0);
     ASSERT_EQ(countOfType("Shield"), 1);
@@ -192,7 +192,7 @@ TEST_F(ShieldEnemyTest, WithoutATankItNeverStops) {
 }
 
 TEST_F(ShieldEnemyTest, MissingCyanSpriteLeavesItDormant) {
-    buildPlayground();
+    createPlayground();
     ResourceManager::getInstance().unloadSprite("enemy_shield_cyan_spr");
     ShieldEnemy* enemy = arriving(5);
     update(2);
@@ -206,7 +206,7 @@ TEST_F(ShieldEnemyTest, MissingCyanSpriteLeavesItDormant) {
 }
 
 TEST_F(ShieldEnemyTest, MissingRedSpriteStillDeploys) {
-    buildPlayground();
+    createPlayground();
     ResourceManager::getInstance().unloadSprite("enemy_shield_red_spr");
     int start = 0;
     ShieldEnemy* enemy = arriving(5, &start);
@@ -221,7 +221,7 @@ TEST_F(ShieldEnemyTest, MissingRedSpriteStillDeploys) {
 }
 
 TEST_F(ShieldEnemyTest, MissingShieldSpriteLeavesAnInertShield) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     ResourceManager::getInstance().unloadSprite("shield_spr");
     ShieldEnemy* enemy = arriving(5);
     ASSERT_GT(updatesUntilStopped(enemy), 0);

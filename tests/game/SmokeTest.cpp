@@ -9,7 +9,7 @@ class GameSmoke : public GameFixture {};
 
 TEST_F(GameSmoke, TankFlipsToTheCeilingAndBack) {
     loadGameSprites();
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     frame(5);
     EXPECT_EQ(tank->getPosition(), Position(7, 19));
     pressKey(' ');

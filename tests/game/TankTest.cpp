@@ -78,7 +78,7 @@ class TankTest : public GameFixture {
 };
 
 TEST_F(TankTest, StartsOnTheFloorWithItsCounters) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     EXPECT_EQ(tank->getType(), "Tank");
     EXPECT_EQ(tank->getPosition(), START);
     EXPECT_EQ(tank->getSolidness(), PASSABLE);
@@ -140,7 +140,7 @@ class TankSteps : public TankTest, public ::testing::WithParamInterface<StepCase
 
 TEST_P(TankSteps, StaysWithinTheBounds) {
     const StepCase& c = GetParam();
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     tank->setPosition(Position(c.startX, START.getY()));
     pressKey(c.key);
     EXPECT_EQ(tank->getPosition(), Position(c.expectedX, START.getY()));
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, TankSteps,
                                            StepCase{0, 'A', 0}, StepCase{7, 'x', 7}));
 
 TEST_F(TankTest, ThreeLeftStepsFromTheStartAndNoFourth) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     std::vector<int> columns;
     for (int i = 0; i < 4; i++) {
         pressKey('a');
@@ -181,7 +181,7 @@ TEST_F(TankTest, EveryFlipKeyFlipsOnlyAfterTheCooldown) {
 }
 
 TEST_F(TankTest, FlipPressedTwiceWithinThreeStepsFlipsOnce) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     update(3);
     pressKey(' ');
     pressKey(' ');
@@ -198,7 +198,7 @@ TEST_F(TankTest, FlipPressedTwiceWithinThreeStepsFlipsOnce) {
 }
 
 TEST_F(TankTest, TurretTurnsAtOnceButFiresOnlyEverySevenSteps) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     struct Press {
         int stepsBefore;
         int key;
@@ -223,7 +223,7 @@ TEST_F(TankTest, TurretTurnsAtOnceButFiresOnlyEverySevenSteps) {
 }
 
 TEST_F(TankTest, HeldArrowFiresOncePerSevenSteps) {
-    buildPlayground();
+    createPlayground();
     update(7);
     int shots = 0;
     for (int press = 0; press < 15; press++) {
@@ -236,7 +236,7 @@ TEST_F(TankTest, HeldArrowFiresOncePerSevenSteps) {
 }
 
 TEST_F(TankTest, TreadsHoldTheTankOnTheFloorRow) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     TankTreads* treads = getTankTreads();
     ASSERT_NE(treads, nullptr);
     EXPECT_EQ(treads->getType(), "Tank Treads");
@@ -255,7 +255,7 @@ TEST_F(TankTest, TreadsHoldTheTankOnTheFloorRow) {
 }
 
 TEST_F(TankTest, FlipStopsOneRowShortOfTheOtherWall) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     TankTreads* treads = getTankTreads();
     update(3);
     pressKey(' ');
@@ -282,7 +282,7 @@ TEST_F(TankTest, FlipStopsOneRowShortOfTheOtherWall) {
 
 TEST_F(TankTest, MissingTreadsSpriteLeavesInertTreads) {
     ResourceManager::getInstance().unloadSprite("tank_treads_spr");
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     EXPECT_TRUE(logged("TankTreads::TankTreads(): Warning! Sprite 'tank_treads_spr' not found"));
     EXPECT_EQ(getTankTreads(), nullptr);
     update(10);
@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TankContact, ::testing::ValuesIn(CONTACTS),
                          });
 
 TEST_F(TankTest, HitBlinksForNinetyStepsWithTheTreads) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     TankTreads* treads = getTankTreads();
     update(1);
     hit(tank);
@@ -404,7 +404,7 @@ TEST_F(TankTest, HitBlinksForNinetyStepsWithTheTreads) {
 }
 
 TEST_F(TankTest, PenaltyIsShownOnlyWithTheNextAward) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     hit(tank);
     EXPECT_EQ(tank->getPoints(), -10000);
     EXPECT_EQ(scoreShown(), 0);
@@ -416,7 +416,7 @@ TEST_F(TankTest, PenaltyIsShownOnlyWithTheNextAward) {
 }
 
 TEST_F(TankTest, LivesNeverGoBelowZero) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     tank->decrementLives(3);
     EXPECT_EQ(livesShown(), 2);
     tank->decrementLives(7);
@@ -424,7 +424,7 @@ TEST_F(TankTest, LivesNeverGoBelowZero) {
 }
 
 TEST_F(TankTest, FifthHitEndsThePlay) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     TankTreads* treads = getTankTreads();
     std::vector<int> shown;
     for (int i = 0; i < 4; i++) {
@@ -488,7 +488,7 @@ TEST_F(TankTest, LastLifeLostAgainstTwoHostilesAtOnceEndsThePlayOnce) {
 }
 
 TEST_F(TankTest, MenuKeyDuringTheBlinkingShowsTheMenu) {
-    Tank* tank = buildPlayground();
+    Tank* tank = createPlayground();
     hit(tank);
     update(10);
     frameWithKey('M');

@@ -79,7 +79,7 @@ void GameFixture::SetUp() {
     // A level's seed comes from the test's own draws: a test that seeds
     // random() before a load plays the same level every time.
     levels.setSeedSource([] { return static_cast<unsigned>(random()); });
-    BombEnemy::globalBombRate = 240;
+    BombEnemy::globalBombRate = BombEnemy::START_BOMB_RATE;
 }
 
 void GameFixture::TearDown() {
@@ -91,7 +91,7 @@ void GameFixture::TearDown() {
     LevelManager::getInstance().setScreenBuilder(nullptr);
     LevelManager::getInstance().setSeedSource(nullptr);
     Notices::getInstance().clear();
-    BombEnemy::globalBombRate = 240;
+    BombEnemy::globalBombRate = BombEnemy::START_BOMB_RATE;
 }
 
 void GameFixture::registerGameLevels() { registerLevels(); }
@@ -146,11 +146,4 @@ bool GameFixture::completeLevel() {
         update();
     }
     return end->getAltitude() == 4;
-}
-
-Tank* GameFixture::buildPlayground() {
-    Tank* tank = new Tank();
-    new TankTreads();
-    createBoundaries();
-    return tank;
 }

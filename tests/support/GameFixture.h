@@ -39,9 +39,6 @@ class GameFixture : public WorldFixture {
     // until it has become the banner; false when it never does.
     bool completeLevel();
 
-    // The tank, its treads and the walls, as a level builds them.
-    Tank* buildPlayground();
-
   private:
     GameScreens screens;  // what the level manager builds its screens with
 };
