@@ -27,14 +27,16 @@ bool collisionInvolves(const EventCollision* collision, const std::string& type)
     return collision->getObject1()->getType() == type || collision->getObject2()->getType() == type;
 }
 
-Sprite* lookUpSprite(const char* owner, const std::string& label,
+bool setSpriteOrWarn(Object* object, const char* owner, const std::string& label,
                      const std::string& reportedLabel) {
     Sprite* sprite = ResourceManager::getInstance().getSprite(label);
     if (!sprite) {
         LogManager::getInstance().writeLog("%s::%s(): Warning! Sprite '%s' not found", owner, owner,
                                            (reportedLabel.empty() ? label : reportedLabel).c_str());
+        return false;
     }
-    return sprite;
+    object->setSprite(sprite, true);
+    return true;
 }
 
 int handleShotEvent(Object* shot, const Event* event) {

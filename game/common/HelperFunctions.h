@@ -9,7 +9,6 @@
 
 class Event;
 class EventCollision;
-class Sprite;
 
 // The last object of the world list with the type that is also of class T,
 // or null: how the game finds its one tank, its treads.
@@ -38,9 +37,10 @@ bool isStopped();
 bool isHostile(const Object* object);
 // Whether either object of the collision has exactly this type.
 bool collisionInvolves(const EventCollision* collision, const std::string& type);
-// The sprite with the label; when it is missing, logs the owner's warning
-// naming reportedLabel (the label itself when empty) and returns null.
-Sprite* lookUpSprite(const char* owner, const std::string& label,
+// Gives the object the sprite with the label, with its box; when it is
+// missing, logs the owner's warning naming reportedLabel (the label itself
+// when empty) and leaves the object as it is. Whether it had the sprite.
+bool setSpriteOrWarn(Object* object, const char* owner, const std::string& label,
                      const std::string& reportedLabel = "");
 // What every shot does with its events: it vanishes when it leaves the world
 // or touches a wall, and flies on through everything else. Returns the

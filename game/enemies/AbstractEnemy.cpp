@@ -72,11 +72,9 @@ void AbstractEnemy::setPointValue(int newPointValue) { pointValue = newPointValu
 
 bool AbstractEnemy::activate(const char* owner, const std::string& label, bool wantsSteps,
                              const std::string& reportedLabel) {
-    Sprite* sprite = lookUpSprite(owner, label, reportedLabel);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, owner, label, reportedLabel)) {
         return false;
     }
-    setSprite(sprite, true);
     setSolidness(PASSABLE);
     if (wantsSteps) {
         registerInterest(STEP_EVENT);

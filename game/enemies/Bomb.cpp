@@ -28,12 +28,10 @@ const int EDGE_COLUMNS = 2;
 
 Bomb::Bomb(Position position) : fuseCounter(0) {
     leftward = static_cast<int>(random() % 2);
-    Sprite* sprite =
-        lookUpSprite("Bomb", leftward == 1 ? BOMB_LEFT_SPRITE : BOMB_RIGHT_SPRITE, BOMB_SPRITES);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, "Bomb", leftward == 1 ? BOMB_LEFT_SPRITE : BOMB_RIGHT_SPRITE,
+                         BOMB_SPRITES)) {
         return;
     }
-    setSprite(sprite, true);
     setSolidness(PASSABLE);
     setType(BOMB_TYPE);
     setAltitude(3);

@@ -65,15 +65,11 @@ void BombEnemy::drop() {
     bombTimer = 0;
     globalBombRate = 0;
     new Bomb(getPosition());
-    if (Sprite* red = lookUpSprite("BombEnemy", BOMB_ENEMY_RED_SPRITE)) {
-        setSprite(red, true);
-    }
+    setSpriteOrWarn(this, "BombEnemy", BOMB_ENEMY_RED_SPRITE);
 }
 
 void BombEnemy::recover() {
     redTimer = 0;
     vulnerable = 0;
-    if (Sprite* cyan = lookUpSprite("BombEnemy", BOMB_ENEMY_CYAN_SPRITE)) {
-        setSprite(cyan, true);
-    }
+    setSpriteOrWarn(this, "BombEnemy", BOMB_ENEMY_CYAN_SPRITE);
 }

@@ -16,11 +16,9 @@ const int ROWS_ABOVE_BOMB = 7;  // where the flame rises from
 }  // namespace
 
 BombFlame::BombFlame(Position position, int sweepsLeft) : leftward(0) {
-    Sprite* sprite = lookUpSprite("BombFlame", BOMB_FLAME_SPRITE);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, "BombFlame", BOMB_FLAME_SPRITE)) {
         return;
     }
-    setSprite(sprite, true);
     setSolidness(PASSABLE);
     setType(BOMB_FLAME_TYPE);
     setAltitude(2);

@@ -8,11 +8,9 @@ EnemyBullet::EnemyBullet(Object* firer) {
     // Without its sprite the bullet stays untyped and intangible (the default
     // of an object): harmless.
     setAltitude(0);
-    Sprite* sprite = lookUpSprite("EnemyBullet", ENEMY_BULLET_SPRITE);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, "EnemyBullet", ENEMY_BULLET_SPRITE)) {
         return;
     }
-    setSprite(sprite, true);
     setType(ENEMY_BULLET_TYPE);
     setSolidness(PASSABLE);
     setPosition(firer->getPosition());

@@ -6,8 +6,7 @@
 #include "vocabulary/SpriteLabels.h"
 
 Shield::Shield(Position position, int facingUp) {
-    if (Sprite* sprite = lookUpSprite("Shield", SHIELD_SPRITE)) {
-        setSprite(sprite, true);
+    if (setSpriteOrWarn(this, "Shield", SHIELD_SPRITE)) {
         setType(SHIELD_TYPE);
         setSolidness(PASSABLE);
         setAltitude(4);

@@ -57,8 +57,7 @@ void ShieldEnemy::collide(const EventCollision* collision) {
 
 void ShieldEnemy::deploy() {
     setXVelocity(0);
-    if (Sprite* red = lookUpSprite("ShieldEnemy", SHIELD_ENEMY_RED_SPRITE)) {
-        setSprite(red, true);
+    if (setSpriteOrWarn(this, "ShieldEnemy", SHIELD_ENEMY_RED_SPRITE)) {
         setSpriteSlowdown(0);
     }
     deployed = 1;

@@ -12,11 +12,9 @@ const float SPEED = 1;  // on each axis it moves along
 }  // namespace
 
 PlayerBullet::PlayerBullet(Position tankPosition, int tankOrientation, int direction) {
-    Sprite* sprite = lookUpSprite("PlayerBullet", PLAYER_BULLET_SPRITE);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, "PlayerBullet", PLAYER_BULLET_SPRITE)) {
         return;
     }
-    setSprite(sprite, true);
     setType(PLAYER_BULLET_TYPE);
     setSolidness(PASSABLE);
     setAltitude(4);

@@ -51,11 +51,9 @@ Tank::Tank()
       blinkCounter(0),
       invulnerable(0),
       points(0) {
-    Sprite* sprite = lookUpSprite("Tank", TANK_UP_SPRITE);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, "Tank", TANK_UP_SPRITE)) {
         return;
     }
-    setSprite(sprite, true);
     setSpriteSlowdown(0);
     registerInterest(KEYBOARD_EVENT);
     registerInterest(STEP_EVENT);

@@ -10,11 +10,9 @@
 #include "vocabulary/SpriteLabels.h"
 
 TankTreads::TankTreads() : tank(nullptr) {
-    Sprite* sprite = lookUpSprite("TankTreads", TANK_TREADS_SPRITE);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, "TankTreads", TANK_TREADS_SPRITE)) {
         return;
     }
-    setSprite(sprite, true);
     setSpriteSlowdown(3);
     setSolidness(PASSABLE);
     setType(TANK_TREADS_TYPE);

@@ -18,11 +18,9 @@ int ProgressBar::row() {
 }
 
 ProgressBar::ProgressBar() {
-    Sprite* sprite = lookUpSprite("ProgressBar", PROGRESS_BAR_SPRITE);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, "ProgressBar", PROGRESS_BAR_SPRITE)) {
         return;
     }
-    setSprite(sprite, true);
     setSpriteSlowdown(0);
     setSolidness(INTANGIBLE);
     setAltitude(1);

@@ -28,11 +28,9 @@ double rateFor(const std::string& levelName) {
 }  // namespace
 
 ProgressBarIcon::ProgressBarIcon(std::string name) : progressPosition(FIRST_COLUMN) {
-    Sprite* sprite = lookUpSprite("ProgressBarIcon", PROGRESS_BAR_ICON_SPRITE);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, "ProgressBarIcon", PROGRESS_BAR_ICON_SPRITE)) {
         return;
     }
-    setSprite(sprite, true);
     setSpriteSlowdown(ANIMATION_SLOWDOWN);
     registerInterest(STEP_EVENT);
     setSolidness(INTANGIBLE);

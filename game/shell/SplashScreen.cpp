@@ -18,11 +18,9 @@ const char* const SPLASH_TIMER = "__splash_timer__";
 }  // namespace
 
 SplashScreen::SplashScreen() : skipRequested(false), leaving(false) {
-    Sprite* sprite = lookUpSprite("SplashScreen", SPLASH_SPRITE);
-    if (!sprite) {
+    if (!setSpriteOrWarn(this, "SplashScreen", SPLASH_SPRITE)) {
         return;
     }
-    setSprite(sprite, true);
     setSpriteSlowdown(5);
     registerInterest(STEP_EVENT);
     registerInterest(KEYBOARD_EVENT);
