@@ -25,49 +25,10 @@ std::pair<int, int> rowsCovered(const Sprite* sprite, int row) {
     return {top, top + sprite->getHeight() - 1};
 }
 
-const char* const LABELS[] = {
-    "tank_up_spr",
-    "tank_treads_spr",
-    "tank_down_spr",
-    "player_bullet_spr",
-    "explosion_spr",
-    "wall_spr",
-    "bomb_flame_spr",
-    "bomb_left_spr",
-    "bomb_right_spr",
-    "enemy_basic_spr",
-    "enemy_bomb_red_spr",
-    "enemy_bomb_cyan_spr",
-    "enemy_drone_spr",
-    "enemy_follow_up_spr",
-    "enemy_follow_down_spr",
-    "enemy_pinwheel_red_spr",
-    "enemy_pinwheel_cyan_spr",
-    "enemy_shield_red_spr",
-    "enemy_shield_cyan_spr",
-    "enemy_shoot_spr",
-    "enemy_bullet_spr",
-    "enemy_spread_spr",
-    "shield_spr",
-    "menu_object_spr",
-    "game_over_spr",
-    "splash_spr",
-    "tutorial_spr",
-    "level_end_spr",
-    "level_complete_text_spr",
-    "progress_bar_spr",
-    "progress_bar_icon_spr",
-    "background_sign_spr",
-    "background_building_spr",
-    "background_hover_car_spr",
-    "background_hover_car2_spr",
-    "background_ufo_spr",
-    "background_skyline_spr",
-};
-
 TEST_F(GameData, EveryCatalogueFileLoadsSilentlyWithFullRows) {
     EXPECT_EQ(logMessages(), std::vector<std::string>());
-    for (const char* label : LABELS) {
+    for (const GameSprite& picture : GAME_SPRITES) {
+        const std::string label = picture.label;
         const Sprite* loaded = sprite(label);
         if (!loaded) {
             continue;
@@ -183,7 +144,8 @@ TEST_F(GameData, SceneryBorrowsNoColourShapeOrShotOfTheEnemies) {
     std::set<int> actorColours;
     std::set<std::string> actorShapes;
     std::set<char> shotCharacters;
-    for (const char* label : LABELS) {
+    for (const GameSprite& picture : GAME_SPRITES) {
+        const std::string label = picture.label;
         const Sprite* actor = sprite(label);
         if (!actor || !isActorOrShot(label)) {
             continue;
@@ -199,9 +161,10 @@ TEST_F(GameData, SceneryBorrowsNoColourShapeOrShotOfTheEnemies) {
     }
     ASSERT_FALSE(actorShapes.empty());
     ASSERT_FALSE(shotCharacters.empty());
-    for (const char* label : LABELS) {
+    for (const GameSprite& picture : GAME_SPRITES) {
+        const std::string label = picture.label;
         const Sprite* scenery = sprite(label);
-        if (!scenery || std::string(label).rfind("background_", 0) != 0) {
+        if (!scenery || label.rfind("background_", 0) != 0) {
             continue;
         }
         EXPECT_EQ(actorColours.count(scenery->getColor()), 0u) << label;

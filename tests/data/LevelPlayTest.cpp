@@ -26,8 +26,6 @@
 
 namespace {
 
-const char* const LEVELS[] = {"level1",       "level2",       "level3",
-                              "level1-hyper", "level2-hyper", "level3-hyper"};
 const int LEVEL_COUNT = 6;
 const int HYPER_OFFSET = 3;  // each level's hyper version comes three places later
 const int IDLE_SEEDS = 3;
@@ -109,8 +107,8 @@ TEST_F(LevelPlay, AnIdleTankLosesEveryLevelBeforeItsEnd) {
     std::string table =
         tableHeading("Idle tank: the frame of its last life lost", IDLE_SEEDS, "%8d") +
         "   level end due\n";
-    for (const char* level : LEVELS) {
-        table += formatted("%-13s", level);
+    for (const std::string& level : GAME_LEVEL_NAMES) {
+        table += formatted("%-13s", level.c_str());
         int endDue = 0;
         for (unsigned seed = 1; seed <= IDLE_SEEDS; seed++) {
             const Outcome idle = play(level, seed, nullptr);
@@ -137,10 +135,10 @@ TEST_F(LevelPlay, TheScriptedPlayerFindsEachLevelHarderThanTheOneBefore) {
                                      PLAYED_SEEDS, " %-10d") +
                         "  mean\n";
     for (int level = 0; level < LEVEL_COUNT; level++) {
-        table += formatted("%-13s", LEVELS[level]);
+        table += formatted("%-13s", GAME_LEVEL_NAMES[level].c_str());
         for (unsigned seed = 1; seed <= PLAYED_SEEDS; seed++) {
             ScriptedPlayer player;
-            const Outcome outcome = play(LEVELS[level], seed, &player);
+            const Outcome outcome = play(GAME_LEVEL_NAMES[level], seed, &player);
             lives[level].push_back(outcome.lives);
             points[level].push_back(outcome.points);
             table += formatted(" %d (%6d)", outcome.lives, outcome.points);
@@ -155,11 +153,13 @@ TEST_F(LevelPlay, TheScriptedPlayerFindsEachLevelHarderThanTheOneBefore) {
         std::count_if(lives[0].begin(), lives[0].end(), [](int left) { return left >= 3; });
     EXPECT_GT(comfortable, PLAYED_SEEDS / 2) << table;
     for (int level = 0; level + 1 < HYPER_OFFSET; level++) {
-        EXPECT_GT(mean(lives[level]), mean(lives[level + 1])) << LEVELS[level] << "\n" << table;
+        EXPECT_GT(mean(lives[level]), mean(lives[level + 1])) << GAME_LEVEL_NAMES[level] << "\n"
+                                                              << table;
     }
     for (int level = 0; level < HYPER_OFFSET; level++) {
-        EXPECT_GT(mean(lives[level]), mean(lives[level + HYPER_OFFSET])) << LEVELS[level] << "\n"
-                                                                         << table;
+        EXPECT_GT(mean(lives[level]), mean(lives[level + HYPER_OFFSET]))
+            << GAME_LEVEL_NAMES[level] << "\n"
+            << table;
     }
 }
 

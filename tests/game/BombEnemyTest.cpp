@@ -3,7 +3,6 @@
 
 #include "GameFixture.h"
 #include "ResourceManager.h"
-#include "Sprite.h"
 #include "WorldManager.h"
 #include "enemies/Bomb.h"
 #include "enemies/BombEnemy.h"
@@ -15,20 +14,6 @@
 namespace {
 
 const int VIEW_WIDTH = 80;  // the fixture's view
-
-std::string spriteLabel(const Object* object) {
-    return object->getSprite() ? object->getSprite()->getLabel() : "(none)";
-}
-
-// A seed whose first draw, reduced by two, gives the wanted value.
-unsigned seedForParity(long wanted) {
-    for (unsigned seed = 1;; seed++) {
-        srandom(seed);
-        if (random() % 2 == wanted) {
-            return seed;
-        }
-    }
-}
 
 class BombEnemyTest : public GameFixture {
   protected:

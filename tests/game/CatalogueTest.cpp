@@ -11,52 +11,6 @@
 
 namespace {
 
-struct Row {
-    const char* label;
-    const char* file;
-};
-
-// The labels the game's classes look up and the files they come from.
-const Row CATALOGUE[] = {
-    {"tank_up_spr", "tank_up"},
-    {"tank_treads_spr", "tank_treads"},
-    {"tank_down_spr", "tank_down"},
-    {"player_bullet_spr", "player_bullet"},
-    {"explosion_spr", "explosion"},
-    {"wall_spr", "wall"},
-    {"bomb_flame_spr", "bomb_flame"},
-    {"bomb_left_spr", "bomb_left"},
-    {"bomb_right_spr", "bomb_right"},
-    {"enemy_basic_spr", "enemy_basic"},
-    {"enemy_bomb_red_spr", "enemy_bomb"},
-    {"enemy_bomb_cyan_spr", "enemy_bomb"},
-    {"enemy_drone_spr", "enemy_drone"},
-    {"enemy_follow_up_spr", "enemy_follow_up"},
-    {"enemy_follow_down_spr", "enemy_follow_down"},
-    {"enemy_pinwheel_red_spr", "enemy_pinwheel"},
-    {"enemy_pinwheel_cyan_spr", "enemy_pinwheel"},
-    {"enemy_shield_red_spr", "enemy_shield"},
-    {"enemy_shield_cyan_spr", "enemy_shield"},
-    {"enemy_shoot_spr", "enemy_shoot"},
-    {"enemy_bullet_spr", "enemy_bullet"},
-    {"enemy_spread_spr", "enemy_spread"},
-    {"shield_spr", "shield"},
-    {"menu_object_spr", "menu_object"},
-    {"game_over_spr", "game_over"},
-    {"splash_spr", "splash"},
-    {"tutorial_spr", "tutorial"},
-    {"level_end_spr", "level_end"},
-    {"level_complete_text_spr", "level_complete_text"},
-    {"progress_bar_spr", "progress_bar"},
-    {"progress_bar_icon_spr", "progress_bar_icon"},
-    {"background_sign_spr", "background_sign"},
-    {"background_building_spr", "background_building"},
-    {"background_hover_car_spr", "background_hover_car"},
-    {"background_hover_car2_spr", "background_hover_car2"},
-    {"background_ufo_spr", "background_ufo"},
-    {"background_skyline_spr", "background_skyline"},
-};
-
 const char* const COLOURS[] = {"green", "yellow", "blue", "magenta", "cyan", "white"};
 
 bool isRedVariant(const std::string& label) { return label.find("_red_spr") != std::string::npos; }
@@ -67,7 +21,7 @@ class Catalogue : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        for (const Row& row : CATALOGUE) {
+        for (const GameSprite& row : GAME_SPRITES) {
             if (widths.count(row.file) == 0) {
                 const int index = static_cast<int>(widths.size());
                 widths[row.file] = index + 1;
@@ -115,7 +69,7 @@ TEST_F(Catalogue, LoadsEveryLabelFromItsFileWithRedVariants) {
 
     const ResourceManager& resources = ResourceManager::getInstance();
     std::set<const Sprite*> distinct;
-    for (const Row& row : CATALOGUE) {
+    for (const GameSprite& row : GAME_SPRITES) {
         SCOPED_TRACE(row.label);
         const Sprite* sprite = resources.getSprite(row.label);
         ASSERT_NE(sprite, nullptr);
@@ -160,7 +114,7 @@ TEST_F(Catalogue, MissingOrFaultyFileLeavesItsLabelsOutAndLoadingGoesOn) {
     EXPECT_EQ(messages, expected);
 
     const ResourceManager& resources = ResourceManager::getInstance();
-    for (const Row& row : CATALOGUE) {
+    for (const GameSprite& row : GAME_SPRITES) {
         SCOPED_TRACE(row.label);
         const std::string file = row.file;
         const Sprite* sprite = resources.getSprite(row.label);

@@ -13,7 +13,6 @@
 #include "enemies/EnemyBullet.h"
 #include "enemies/ShootingEnemy.h"
 #include "enemies/SpreadEnemy.h"
-#include "player/Explosion.h"
 #include "player/PlayerBullet.h"
 #include "player/Tank.h"
 #include "player/Wall.h"
@@ -57,17 +56,6 @@ class EnemyBase : public GameFixture {
             }
         }
         return -1;
-    }
-
-    std::vector<Position> explosions() const {
-        std::vector<Position> found;
-        const ObjectList all = WorldManager::getInstance().getAllObjects();
-        for (int i = 0; i < all.getCount(); i++) {
-            if (dynamic_cast<Explosion*>(all.getObject(i))) {
-                found.push_back(all.getObject(i)->getPosition());
-            }
-        }
-        return found;
     }
 
     int countLogged(const std::string& message) const {

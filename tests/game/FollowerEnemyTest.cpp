@@ -1,6 +1,5 @@
 #include "GameFixture.h"
 #include "ResourceManager.h"
-#include "Sprite.h"
 #include "enemies/FollowerEnemy.h"
 #include "levels/LevelManager.h"
 #include "player/PlayerBullet.h"
@@ -11,10 +10,6 @@ namespace {
 const int VIEW_HEIGHT = 24;  // the fixture's view
 const int TOP_ROW = 3;
 const int BOTTOM_ROW = 2 * (VIEW_HEIGHT / 2 - 2);  // 20, the floor wall's row
-
-std::string spriteLabel(const Object* object) {
-    return object->getSprite() ? object->getSprite()->getLabel() : "(none)";
-}
 
 class FollowerEnemyTest : public GameFixture {
   protected:

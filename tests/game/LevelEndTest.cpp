@@ -26,13 +26,10 @@
 
 namespace {
 
-const char* const LEVEL_NAMES[] = {"level1",       "level2",       "level3",
-                                   "level1-hyper", "level2-hyper", "level3-hyper"};
-
 std::string scoreFile(const std::vector<int>& values) {
     std::string text;
     for (std::size_t i = 0; i < values.size(); i++) {
-        text += std::string(LEVEL_NAMES[i]) + ":" + std::to_string(values[i]) + "\r\n";
+        text += GAME_LEVEL_NAMES[i] + ":" + std::to_string(values[i]) + "\r\n";
     }
     return text;
 }
@@ -51,7 +48,7 @@ class LevelEndTest : public GameFixture {
         GameFixture::SetUp();
         loadGameSprites();
         registerGameLevels();
-        for (const char* name : LEVEL_NAMES) {
+        for (const std::string& name : GAME_LEVEL_NAMES) {
             writeLevel(name, "sof\neof\n");
         }
     }
@@ -64,23 +61,6 @@ class LevelEndTest : public GameFixture {
     }
 
     static bool isBanner(const Object* end) { return end->getAltitude() == 4; }
-
-    // Lets the marker enter the world a few columns right of the tank and
-    // steps until it has turned into the banner (or the budget runs out).
-    bool driveMarkerToTheTank(int budget = 40) {
-        LevelEnd* end = marker();
-        Tank* tank = getTank();
-        if (!end || !tank) {
-            return false;
-        }
-        EventIn entered;
-        end->eventHandler(&entered);
-        end->setPosition(Position(tank->getPosition().getX() + 6, end->getPosition().getY()));
-        for (int i = 0; i < budget && !isBanner(end); i++) {
-            update();
-        }
-        return isBanner(end);
-    }
 
     static std::vector<Position> positionsOf(const std::vector<Object*>& objects) {
         std::vector<Position> positions;
@@ -188,7 +168,7 @@ TEST_F(LevelEndTest, ClearsEnemiesAndEnemyBulletsWithoutPoints) {
     new BombFlame(Position(50, 12), 1);
     ASSERT_EQ(countOfType(""), 0) << "no explosions before";
 
-    ASSERT_TRUE(driveMarkerToTheTank());
+    ASSERT_TRUE(completeLevel());
     ASSERT_EQ(countOfType("Basic Enemy") + countOfType("Enemy Bullet") + countOfType("Bomb Flame"),
               4)
         << "all still there, marked";
@@ -251,7 +231,7 @@ TEST_P(LevelRecord, SavesOnlyAStrictlyBetterScore) {
     // Any change of the display shows that the view event was sent.
     best->setValue(42);
 
-    ASSERT_TRUE(driveMarkerToTheTank());
+    ASSERT_TRUE(completeLevel());
     const int points = record.pointsBefore + 1000;
     EXPECT_EQ(tank->getPoints(), points);
     if (record.newRecord) {
@@ -276,7 +256,7 @@ TEST_F(LevelEndTest, WithoutAScoreFileTheFirstRecordCreatesItAndCounts) {
     ASSERT_NE(counter("High Score:"), nullptr);
     EXPECT_EQ(counter("High Score:")->getValue(), 0);
     EXPECT_FALSE(std::filesystem::exists("scores.sco"));
-    ASSERT_TRUE(driveMarkerToTheTank());
+    ASSERT_TRUE(completeLevel());
     EXPECT_EQ(readFile("scores.sco"), scoreFile({0, 0, 1000, 0, 0, 0}));
     EXPECT_EQ(counter("High Score:")->getValue(), 1000);
 
@@ -284,7 +264,7 @@ TEST_F(LevelEndTest, WithoutAScoreFileTheFirstRecordCreatesItAndCounts) {
     ASSERT_EQ(levels().loadLevel(2), 0);
     EXPECT_EQ(counter("High Score:")->getValue(), 1000);
     getTank()->addPoints(-300);
-    ASSERT_TRUE(driveMarkerToTheTank());
+    ASSERT_TRUE(completeLevel());
     EXPECT_EQ(getTank()->getPoints(), 700);
     EXPECT_EQ(readFile("scores.sco"), scoreFile({0, 0, 1000, 0, 0, 0}));
 }
@@ -297,7 +277,7 @@ TEST_F(LevelEndTest, DestroyedTankIsPassedWithoutEffect) {
     ASSERT_EQ(tank->getSolidness(), INTANGIBLE);
     const int points = tank->getPoints();
 
-    EXPECT_FALSE(driveMarkerToTheTank());
+    EXPECT_FALSE(completeLevel());
     EXPECT_EQ(tank->getPoints(), points);
     EXPECT_EQ(readFile("scores.sco"), scoreFile({0, 0, 0, 0, 0, 0}));
 }
@@ -333,7 +313,7 @@ TEST_F(BannerScreen, RecordThatCannotBeSavedIsSaidUnderTheBanner) {
     ASSERT_EQ(startScores(before), 0);
     std::filesystem::permissions("scores.sco", std::filesystem::perms::owner_read);
     ASSERT_EQ(levels().loadLevel(0), 0);
-    ASSERT_TRUE(driveMarkerToTheTank());
+    ASSERT_TRUE(completeLevel());
     const std::string line = "The new record could not be saved: Permission denied";
     // The banner of the test sprites stands on rows 9 to 14; the line is
     // centred, over the scenery.
@@ -347,7 +327,7 @@ TEST_F(BannerScreen, RecordThatCannotBeSavedIsSaidUnderTheBanner) {
     // the one before it; nothing is said any more.
     std::filesystem::permissions("scores.sco", std::filesystem::perms::owner_all);
     ASSERT_EQ(levels().loadLevel(1), 0);
-    ASSERT_TRUE(driveMarkerToTheTank());
+    ASSERT_TRUE(completeLevel());
     EXPECT_EQ(drawnRow(15).find("could not be saved"), std::string::npos);
     EXPECT_TRUE(Notices::getInstance().getLines().empty());
     EXPECT_EQ(readFile("scores.sco"), scoreFile({1000, 1000, 0, 0, 0, 0}));

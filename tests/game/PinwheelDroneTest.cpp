@@ -3,7 +3,6 @@
 
 #include "GameFixture.h"
 #include "ResourceManager.h"
-#include "Sprite.h"
 #include "enemies/DroneEnemy.h"
 #include "enemies/PinwheelEnemy.h"
 #include "levels/LevelManager.h"
@@ -11,20 +10,6 @@
 #include "player/Tank.h"
 
 namespace {
-
-std::string spriteLabel(const Object* object) {
-    return object->getSprite() ? object->getSprite()->getLabel() : "(none)";
-}
-
-// A seed whose first draw, reduced by two, gives the wanted value.
-unsigned seedForParity(long wanted) {
-    for (unsigned seed = 1;; seed++) {
-        srandom(seed);
-        if (random() % 2 == wanted) {
-            return seed;
-        }
-    }
-}
 
 struct Diagonal {
     float dx;

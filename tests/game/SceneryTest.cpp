@@ -79,10 +79,6 @@ unsigned seedWhere(const std::function<bool()>& wanted) {
 float startVelocity(long k) { return static_cast<float>(-1.5 / (k == 0 ? 10 : k)); }
 float returnVelocity(long k) { return static_cast<float>(-4.0 / (k == 0 ? 10 : k)); }
 
-std::string labelOf(const Object* object) {
-    return object->getSprite() ? object->getSprite()->getLabel() : "(none)";
-}
-
 // A passable mover that counts the collisions it takes part in.
 class Probe : public Object {
   public:
@@ -201,7 +197,7 @@ TEST_F(Scenery, NewBackgroundTakesItsDrawsInOrder) {
             EXPECT_EQ(piece->getXVelocity(), -0.15f);
         }
         EXPECT_EQ(piece->getPosition(), Position(d.x, d.y));
-        EXPECT_EQ(labelOf(piece), LOOKS[d.c].label);
+        EXPECT_EQ(spriteLabel(piece), LOOKS[d.c].label);
         const int slowdown = LOOKS[d.c].slowdownAtStart;
         EXPECT_EQ(piece->getSpriteSlowdown(), slowdown < 0 ? 1 : slowdown);
         EXPECT_TRUE(piece->getVisible());
@@ -232,7 +228,7 @@ TEST_F(Scenery, BackgroundWaitsAtColumnMinusTenAndReappearsPastIt) {
         step();
         if (test.reappears) {
             EXPECT_EQ(piece->getPosition(), Position(RETURN_COLUMN, d.y));
-            EXPECT_EQ(labelOf(piece), LOOKS[d.c].label);
+            EXPECT_EQ(spriteLabel(piece), LOOKS[d.c].label);
             EXPECT_EQ(piece->getXVelocity(), returnVelocity(d.k));
             EXPECT_EQ(piece->getSpriteIndex(), 0);
         } else {
@@ -286,7 +282,7 @@ TEST_F(Scenery, ReappearingPieceTakesTheReturnSlowdownAndTheBuildingKeepsItsOwn)
         piece->setPosition(Position(-11, 3));
         piece->setSpriteIndex(1);
         step();
-        EXPECT_EQ(labelOf(piece), LOOKS[test.returnPiece].label);
+        EXPECT_EQ(spriteLabel(piece), LOOKS[test.returnPiece].label);
         EXPECT_EQ(piece->getSpriteSlowdown(), test.slowdown);
         EXPECT_EQ(piece->getSpriteIndex(), 0);
         EXPECT_EQ(piece->getPosition(), Position(RETURN_COLUMN, d.y));
@@ -350,7 +346,7 @@ TEST_F(Scenery, DifferentSeedsGiveDifferentScenery) {
             for (Background* piece : pieces) {
                 seen.push_back(std::to_string(piece->getPosition().getX()) + "," +
                                std::to_string(piece->getPosition().getY()) + " " +
-                               std::to_string(piece->getXVelocity()) + " " + labelOf(piece));
+                               std::to_string(piece->getXVelocity()) + " " + spriteLabel(piece));
             }
             frame(1500);
         }
@@ -382,7 +378,7 @@ TEST_F(Scenery, PieceReturningAsAMissingSpriteDrawsNothing) {
         seedWhere([] { return startDraws().c == SIGN && returnDraws().c == HOVER_CAR; });
     srandom(seed);
     Background* piece = new Background();
-    ASSERT_EQ(labelOf(piece), "background_sign_spr");
+    ASSERT_EQ(spriteLabel(piece), "background_sign_spr");
     piece->setPosition(Position(-11, 4));
     step();
     EXPECT_EQ(piece->getSprite(), nullptr);
@@ -470,7 +466,7 @@ TEST_F(Scenery, BarStandsCentredOnColumnTwentySeven) {
     frame(10);
     EXPECT_EQ(bar->getPosition(), Position(27, BAR_ROW));
     EXPECT_EQ(bar->getSpriteSlowdown(), 0);
-    EXPECT_EQ(labelOf(bar), "progress_bar_spr");
+    EXPECT_EQ(spriteLabel(bar), "progress_bar_spr");
 }
 
 TEST_F(Scenery, MissingBarOrIconSpriteLeavesAnInertObject) {

@@ -23,16 +23,13 @@
 
 namespace {
 
-const char* const LEVEL_NAMES[] = {"level1",       "level2",       "level3",
-                                   "level1-hyper", "level2-hyper", "level3-hyper"};
-
 // The game's six levels, each an empty stretch, with known high scores.
 class ScreenFlow : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
         registerGameLevels();
-        for (const char* name : LEVEL_NAMES) {
+        for (const std::string& name : GAME_LEVEL_NAMES) {
             writeLevel(name, "sof\neof\n");
         }
         startScores(

@@ -2,7 +2,6 @@
 
 #include "GameFixture.h"
 #include "ResourceManager.h"
-#include "Sprite.h"
 #include "enemies/Shield.h"
 #include "enemies/ShieldEnemy.h"
 #include "levels/LevelManager.h"
@@ -12,10 +11,6 @@
 namespace {
 
 const int SEED = 777;
-
-std::string spriteLabel(const Object* object) {
-    return object->getSprite() ? object->getSprite()->getLabel() : "(none)";
-}
 
 class ShieldEnemyTest : public GameFixture {
   protected:

@@ -7,7 +7,6 @@
 #include "EventKeyboard.h"
 #include "GameFixture.h"
 #include "ResourceManager.h"
-#include "Sprite.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
@@ -24,7 +23,6 @@
 #include "enemies/ShootingEnemy.h"
 #include "enemies/SpreadEnemy.h"
 #include "levels/LevelManager.h"
-#include "player/Explosion.h"
 #include "player/PlayerBullet.h"
 #include "player/Tank.h"
 #include "player/TankTreads.h"
@@ -59,21 +57,6 @@ class TankTest : public GameFixture {
         EnemyBullet* bullet = new EnemyBullet(tank);
         WorldManager::getInstance().moveObject(bullet, tank->getPosition());
         WorldManager::getInstance().markForDelete(bullet);
-    }
-
-    std::vector<Position> explosions() const {
-        std::vector<Position> found;
-        const ObjectList all = WorldManager::getInstance().getAllObjects();
-        for (int i = 0; i < all.getCount(); i++) {
-            if (dynamic_cast<Explosion*>(all.getObject(i))) {
-                found.push_back(all.getObject(i)->getPosition());
-            }
-        }
-        return found;
-    }
-
-    static std::string spriteLabel(const Object* object) {
-        return object->getSprite() ? object->getSprite()->getLabel() : "";
     }
 };
 

@@ -4,70 +4,63 @@
 
 #include "EventCollision.h"
 #include "EventIn.h"
+#include "ObjectList.h"
 #include "ViewObject.h"
+#include "WorldManager.h"
 #include "common/Notices.h"
 #include "enemies/BasicEnemy.h"
 #include "enemies/BombEnemy.h"
 #include "enemies/EnemyBullet.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
+#include "player/Explosion.h"
 #include "player/Tank.h"
-#include "player/TankTreads.h"
 #include "replay/ReplayManager.h"
+#include "shell/LevelEnd.h"
 #include "shell/game.h"
 
-namespace {
-
-struct TestSprite {
-    const char* label;
-    int frames;
-    int width;
-    int height;
-    const char* color;
+const std::vector<GameSprite> GAME_SPRITES = {
+    {"tank_up_spr", "tank_up", 3, 5, 3, "green"},
+    {"tank_treads_spr", "tank_treads", 2, 5, 1, "green"},
+    {"tank_down_spr", "tank_down", 3, 5, 3, "green"},
+    {"player_bullet_spr", "player_bullet", 1, 1, 1, "yellow"},
+    {"explosion_spr", "explosion", 3, 3, 3, "yellow"},
+    {"wall_spr", "wall", 1, 320, 1, "white"},
+    {"bomb_flame_spr", "bomb_flame", 8, 5, 9, "red"},
+    {"bomb_left_spr", "bomb_left", 2, 1, 1, "red"},
+    {"bomb_right_spr", "bomb_right", 2, 1, 1, "red"},
+    {"enemy_basic_spr", "enemy_basic", 2, 3, 1, "magenta"},
+    {"enemy_bomb_red_spr", "enemy_bomb", 2, 3, 1, "red"},
+    {"enemy_bomb_cyan_spr", "enemy_bomb", 2, 3, 1, "cyan"},
+    {"enemy_drone_spr", "enemy_drone", 2, 1, 1, "yellow"},
+    {"enemy_follow_up_spr", "enemy_follow_up", 2, 3, 1, "blue"},
+    {"enemy_follow_down_spr", "enemy_follow_down", 2, 3, 1, "blue"},
+    {"enemy_pinwheel_red_spr", "enemy_pinwheel", 2, 3, 3, "red"},
+    {"enemy_pinwheel_cyan_spr", "enemy_pinwheel", 2, 3, 3, "cyan"},
+    {"enemy_shield_red_spr", "enemy_shield", 3, 3, 1, "red"},
+    {"enemy_shield_cyan_spr", "enemy_shield", 3, 3, 1, "cyan"},
+    {"enemy_shoot_spr", "enemy_shoot", 2, 3, 1, "magenta"},
+    {"enemy_bullet_spr", "enemy_bullet", 1, 1, 1, "red"},
+    {"enemy_spread_spr", "enemy_spread", 2, 3, 1, "magenta"},
+    {"shield_spr", "shield", 2, 5, 1, "cyan"},
+    {"menu_object_spr", "menu_object", 1, 40, 15, "green"},
+    {"game_over_spr", "game_over", 1, 30, 8, "red"},
+    {"splash_spr", "splash", 4, 40, 10, "white"},
+    {"tutorial_spr", "tutorial", 4, 30, 5, "white"},
+    {"level_end_spr", "level_end", 1, 1, 16, "green"},
+    {"level_complete_text_spr", "level_complete_text", 1, 30, 6, "green"},
+    {"progress_bar_spr", "progress_bar", 1, 50, 1, "white"},
+    {"progress_bar_icon_spr", "progress_bar_icon", 2, 1, 1, "yellow"},
+    {"background_sign_spr", "background_sign", 2, 3, 2, "blue"},
+    {"background_building_spr", "background_building", 2, 4, 4, "blue"},
+    {"background_hover_car_spr", "background_hover_car", 2, 3, 1, "blue"},
+    {"background_hover_car2_spr", "background_hover_car2", 2, 3, 1, "blue"},
+    {"background_ufo_spr", "background_ufo", 2, 3, 1, "blue"},
+    {"background_skyline_spr", "background_skyline", 1, 80, 10, "blue"},
 };
 
-// Known sizes for every label the game looks up.
-const TestSprite GAME_SPRITES[] = {
-    {"tank_up_spr", 3, 5, 3, "green"},
-    {"tank_down_spr", 3, 5, 3, "green"},
-    {"tank_treads_spr", 2, 5, 1, "green"},
-    {"player_bullet_spr", 1, 1, 1, "yellow"},
-    {"explosion_spr", 3, 3, 3, "yellow"},
-    {"wall_spr", 1, 320, 1, "white"},
-    {"bomb_flame_spr", 8, 5, 9, "red"},
-    {"bomb_left_spr", 2, 1, 1, "red"},
-    {"bomb_right_spr", 2, 1, 1, "red"},
-    {"enemy_basic_spr", 2, 3, 1, "magenta"},
-    {"enemy_bomb_red_spr", 2, 3, 1, "red"},
-    {"enemy_bomb_cyan_spr", 2, 3, 1, "cyan"},
-    {"enemy_drone_spr", 2, 1, 1, "yellow"},
-    {"enemy_follow_up_spr", 2, 3, 1, "blue"},
-    {"enemy_follow_down_spr", 2, 3, 1, "blue"},
-    {"enemy_pinwheel_red_spr", 2, 3, 3, "red"},
-    {"enemy_pinwheel_cyan_spr", 2, 3, 3, "cyan"},
-    {"enemy_shield_red_spr", 3, 3, 1, "red"},
-    {"enemy_shield_cyan_spr", 3, 3, 1, "cyan"},
-    {"enemy_shoot_spr", 2, 3, 1, "magenta"},
-    {"enemy_bullet_spr", 1, 1, 1, "red"},
-    {"enemy_spread_spr", 2, 3, 1, "magenta"},
-    {"shield_spr", 2, 5, 1, "cyan"},
-    {"menu_object_spr", 1, 40, 15, "green"},
-    {"game_over_spr", 1, 30, 8, "red"},
-    {"splash_spr", 4, 40, 10, "white"},
-    {"tutorial_spr", 4, 30, 5, "white"},
-    {"level_end_spr", 1, 1, 16, "green"},
-    {"level_complete_text_spr", 1, 30, 6, "green"},
-    {"progress_bar_spr", 1, 50, 1, "white"},
-    {"progress_bar_icon_spr", 2, 1, 1, "yellow"},
-    {"background_sign_spr", 2, 3, 2, "blue"},
-    {"background_building_spr", 2, 4, 4, "blue"},
-    {"background_hover_car_spr", 2, 3, 1, "blue"},
-    {"background_hover_car2_spr", 2, 3, 1, "blue"},
-    {"background_ufo_spr", 2, 3, 1, "blue"},
-    {"background_skyline_spr", 1, 80, 10, "blue"},
-};
-
-}  // namespace
+const std::vector<std::string> GAME_LEVEL_NAMES = {"level1",       "level2",       "level3",
+                                                   "level1-hyper", "level2-hyper", "level3-hyper"};
 
 void GameFixture::SetUp() {
     WorldFixture::SetUp();
@@ -97,7 +90,7 @@ void GameFixture::TearDown() {
 void GameFixture::registerGameLevels() { registerLevels(); }
 
 void GameFixture::loadGameSprites() {
-    for (const TestSprite& sprite : GAME_SPRITES) {
+    for (const GameSprite& sprite : GAME_SPRITES) {
         loadTestSprite(sprite.label, sprite.frames, sprite.width, sprite.height, sprite.color);
     }
 }
@@ -121,6 +114,17 @@ ViewObject* GameFixture::counter(const std::string& label) const {
     return nullptr;
 }
 
+std::vector<Position> GameFixture::explosions() const {
+    std::vector<Position> found;
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    for (int i = 0; i < all.getCount(); i++) {
+        if (dynamic_cast<Explosion*>(all.getObject(i))) {
+            found.push_back(all.getObject(i)->getPosition());
+        }
+    }
+    return found;
+}
+
 void GameFixture::loseLastLife() {
     Tank* tank = getTank();
     ASSERT_NE(tank, nullptr);
@@ -132,18 +136,27 @@ void GameFixture::loseLastLife() {
     ASSERT_EQ(countOfType("GameOver"), 1);
 }
 
-bool GameFixture::completeLevel() {
+bool GameFixture::completeLevel(int budget) {
     const std::vector<Object*> ends = objectsOfType("LevelEnd");
     Tank* tank = getTank();
     if (ends.size() != 1 || !tank) {
         return false;
     }
-    Object* end = ends[0];
+    auto* end = static_cast<LevelEnd*>(ends[0]);
     EventIn entered;
     end->eventHandler(&entered);
     end->setPosition(Position(tank->getPosition().getX() + 6, end->getPosition().getY()));
-    for (int i = 0; i < 40 && end->getAltitude() != 4; i++) {
+    for (int i = 0; i < budget && !end->isBanner(); i++) {
         update();
     }
-    return end->getAltitude() == 4;
+    return end->isBanner();
+}
+
+unsigned GameFixture::seedForParity(long wanted) {
+    for (unsigned seed = 1;; seed++) {
+        srandom(seed);
+        if (random() % 2 == wanted) {
+            return seed;
+        }
+    }
 }

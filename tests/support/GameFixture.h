@@ -1,19 +1,36 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "WorldFixture.h"
 #include "shell/GameScreens.h"
 
-class Tank;
 class ViewObject;
+
+// One picture of the game: the label its objects look it up by, its file in
+// sprites/, and the size of the small stand-in the tests load under the label.
+struct GameSprite {
+    const char* label;
+    const char* file;
+    int frames;
+    int width;
+    int height;
+    const char* color;
+};
+
+// Every label the game looks up, in the order of the game's catalogue: the
+// tests' own copy of the names, independent of the game's vocabulary.
+extern const std::vector<GameSprite> GAME_SPRITES;
+// The game's six levels, in menu order.
+extern const std::vector<std::string> GAME_LEVEL_NAMES;
 
 // The world fixture with the game's own managers reset: no levels registered
 // (or the game's six with registerGameLevels()), the game's screens to load,
 // each level seeded from random() as the test left it, the high scores
-// unstarted, no notices, and the shared bomb rate at its start value. Sprites for every label of
-// the game can be loaded with loadGameSprites(): small pictures of known sizes, made by the test,
-// never the game's art.
+// unstarted, no notices, and the shared bomb rate at its start value.
+// Sprites for every label of the game can be loaded with loadGameSprites():
+// small pictures of known sizes, made by the test, never the game's art.
 class GameFixture : public WorldFixture {
   protected:
     void SetUp() override;
@@ -21,8 +38,8 @@ class GameFixture : public WorldFixture {
 
     // The six levels of the game, in menu order.
     void registerGameLevels();
-    // Every label of the game with the sizes of the table in GameFixture.cpp.
-    // A label loaded before keeps its earlier sprite (lookups find the first).
+    // Every label of the game with the sizes of GAME_SPRITES. A label loaded
+    // before keeps its earlier sprite (lookups find the first).
     void loadGameSprites();
     // Writes levels/<name>.lvl.
     void writeLevel(const std::string& name, const std::string& content);
@@ -31,13 +48,18 @@ class GameFixture : public WorldFixture {
 
     // The on-screen counter with the label, or null.
     ViewObject* counter(const std::string& label) const;
+    // Where the explosions of the world are, in world order.
+    std::vector<Position> explosions() const;
 
     // The world's tank takes its fifth hit, as from an enemy bullet.
     void loseLastLife();
+    // Lets the level end enter the world a few columns right of the tank and
+    // steps until it has turned into the banner or the budget of updates has
+    // run out; whether it did.
+    bool completeLevel(int budget = 40);
 
-    // Lets the level end enter a few columns right of the tank and steps
-    // until it has become the banner; false when it never does.
-    bool completeLevel();
+    // A seed after which the first draw, reduced by two, gives the wanted value.
+    static unsigned seedForParity(long wanted);
 
   private:
     GameScreens screens;  // what the level manager builds its screens with

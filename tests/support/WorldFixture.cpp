@@ -13,6 +13,7 @@
 #include "LogManager.h"
 #include "ObjectList.h"
 #include "ResourceManager.h"
+#include "Sprite.h"
 #include "WorldManager.h"
 
 void WorldFixture::SetUp() {
@@ -160,6 +161,10 @@ std::vector<std::string> WorldFixture::logMessages() const {
 bool WorldFixture::logged(const std::string& message) const {
     const std::vector<std::string> messages = logMessages();
     return std::find(messages.begin(), messages.end(), message) != messages.end();
+}
+
+std::string WorldFixture::spriteLabel(const Object* object) {
+    return object->getSprite() ? object->getSprite()->getLabel() : "(none)";
 }
 
 std::vector<Object*> WorldFixture::objectsOfType(const std::string& type) const {

@@ -48,6 +48,9 @@ class WorldFixture : public ::testing::Test {
     // Whether a message equal to the text was logged.
     bool logged(const std::string& message) const;
 
+    // The label of the object's sprite, or "(none)".
+    static std::string spriteLabel(const Object* object);
+
     // Objects of the world with exactly this type, in world order.
     std::vector<Object*> objectsOfType(const std::string& type) const;
     int countOfType(const std::string& type) const;
