@@ -176,13 +176,17 @@ TEST_F(LevelLoader, EveryRowCharacterMakesItsObject) {
                  {"Follower Enemy", 107}};
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.type);
-        const std::vector<Position> at = positionsOf(kind.type);
-        ASSERT_EQ(at.size(), 1u);
-        EXPECT_EQ(at[0].getX(), kind.column);
+        const std::vector<Object*> placed = objectsOfType(kind.type);
+        ASSERT_EQ(placed.size(), 1u);
+        const Position at = placed[0]->getPosition();
+        EXPECT_EQ(at.getX(), kind.column);
         // The follower picks its own row from the side it was placed on.
         if (std::string(kind.type) != "Follower Enemy") {
-            EXPECT_EQ(at[0].getY(), 4);
+            EXPECT_EQ(at.getY(), 4);
         }
+        // Dormant until it comes into the world.
+        EXPECT_FALSE(placed[0]->getVisible());
+        EXPECT_EQ(placed[0]->getSolidness(), INTANGIBLE);
     }
     // The tutorial places itself at the centre of the view.
     EXPECT_EQ(positionsOf("Tutorial"), std::vector<Position>{Position(40, 12)});

@@ -5,7 +5,6 @@
 #include "ResourceManager.h"
 #include "enemies/DroneEnemy.h"
 #include "enemies/PinwheelEnemy.h"
-#include "levels/LevelManager.h"
 #include "player/PlayerBullet.h"
 #include "player/Tank.h"
 
@@ -161,17 +160,6 @@ TEST_F(PinwheelDroneTest, MissingCyanSpriteLeavesThePinwheelDormant) {
     update(100);
     EXPECT_LT(pinwheel->getPosition().getX(), WIDTH / 2);
     EXPECT_EQ(countOfType("Drone Enemy"), 0);
-}
-
-TEST_F(PinwheelDroneTest, LevelCharacterPlacesADormantPinwheel) {
-    registerGameLevels();
-    startScores("level1:0\r\n");
-    writeLevel("level1", "sof\nstart\n\n x|\nend\neof\n");
-    ASSERT_EQ(LevelManager::getInstance().loadLevel(0), 0);
-    const std::vector<Object*> pinwheels = objectsOfType("Pinwheel Enemy");
-    ASSERT_EQ(pinwheels.size(), 1u);
-    EXPECT_EQ(pinwheels[0]->getPosition(), Position(101, 5));
-    EXPECT_FALSE(pinwheels[0]->getVisible());
 }
 
 // --- Drone ----------------------------------------------------------------------

@@ -4,7 +4,6 @@
 #include "ResourceManager.h"
 #include "enemies/Shield.h"
 #include "enemies/ShieldEnemy.h"
-#include "levels/LevelManager.h"
 #include "player/PlayerBullet.h"
 #include "player/Tank.h"
 
@@ -231,17 +230,6 @@ TEST_F(ShieldEnemyTest, MissingShieldSpriteLeavesAnInertShield) {
     EXPECT_EQ(countOfType("Shotgun Enemy"), 0);
     EXPECT_EQ(countOfType("Abstract Enemy"), 0) << "still taken away with its enemy";
     EXPECT_EQ(tank->getPoints(), 750);
-}
-
-TEST_F(ShieldEnemyTest, LevelCharacterPlacesADormantShieldEnemy) {
-    registerGameLevels();
-    startScores("level1:0\r\n");
-    writeLevel("level1", "sof\nstart\n d|\nend\neof\n");
-    ASSERT_EQ(LevelManager::getInstance().loadLevel(0), 0);
-    const std::vector<Object*> enemies = objectsOfType("Shotgun Enemy");
-    ASSERT_EQ(enemies.size(), 1u);
-    EXPECT_EQ(enemies[0]->getPosition(), Position(101, 4));
-    EXPECT_FALSE(enemies[0]->getVisible());
 }
 
 }  // namespace
