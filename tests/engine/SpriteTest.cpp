@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "Frame.h"
 #include "LogManager.h"
 #include "Probe.h"
@@ -366,10 +367,10 @@ TEST_F(Sprites, LookupsByLabelFindTheEarliestAndUnloadingKeepsOrder) {
     ASSERT_EQ(resources.loadSprite("a.spr", "twin"), 0);
     ASSERT_EQ(resources.loadSprite("b.spr", "other"), 0);
     ASSERT_EQ(resources.loadSprite("b.spr", "twin"), 0);
-    EXPECT_EQ(resources.getSprite("twin")->getColor(), 1);
+    EXPECT_EQ(resources.getSprite("twin")->getColor(), RED);
     EXPECT_EQ(resources.unloadSprite("twin"), 0);
-    EXPECT_EQ(resources.getSprite("twin")->getColor(), 4);
-    EXPECT_EQ(resources.getSprite("other")->getColor(), 4);
+    EXPECT_EQ(resources.getSprite("twin")->getColor(), BLUE);
+    EXPECT_EQ(resources.getSprite("other")->getColor(), BLUE);
     EXPECT_EQ(resources.unloadSprite("twin"), 0);
     EXPECT_TRUE(logMessages().empty());
 
@@ -404,7 +405,7 @@ TEST_F(Sprites, SpritesHoldAFixedNumberOfFrames) {
     Sprite sprite(2);
     EXPECT_EQ(sprite.getWidth(), 0);
     EXPECT_EQ(sprite.getHeight(), 0);
-    EXPECT_EQ(sprite.getColor(), 7);
+    EXPECT_EQ(sprite.getColor(), WHITE);
     EXPECT_EQ(sprite.getLabel(), "__unlabeled__");
     EXPECT_EQ(sprite.getFrameCount(), 0);
     EXPECT_EQ(sprite.addFrame(Frame(1, 1, "a")), 0);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "CursesFixture.h"
 #include "EventStep.h"
 #include "EventTimer.h"
@@ -59,7 +60,7 @@ TEST_F(Counters, DefaultCounter) {
     EXPECT_EQ(counter->getViewString(), "Default");
     EXPECT_EQ(counter->getValue(), 0);
     EXPECT_TRUE(counter->getBorder());
-    EXPECT_EQ(counter->getColor(), 7);
+    EXPECT_EQ(counter->getColor(), WHITE);
     EXPECT_EQ(counter->getPosition(), Position(40, 1));
     EXPECT_EQ(counter->getType(), "ViewObject");
     EXPECT_EQ(counter->getAltitude(), 4);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "GameFixture.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
@@ -75,7 +76,7 @@ TEST_F(Catalogue, LoadsEveryLabelFromItsFileWithRedVariants) {
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->getLabel(), row.label);
         EXPECT_EQ(sprite->getWidth(), widths.at(row.file));
-        EXPECT_EQ(sprite->getColor(), isRedVariant(row.label) ? 1 : colours.at(row.file));
+        EXPECT_EQ(sprite->getColor(), isRedVariant(row.label) ? RED : colours.at(row.file));
         distinct.insert(sprite);
     }
     EXPECT_EQ(distinct.size(), 37u) << "the two colours of a pair are separate sprites";
@@ -122,7 +123,7 @@ TEST_F(Catalogue, MissingOrFaultyFileLeavesItsLabelsOutAndLoadingGoesOn) {
             EXPECT_EQ(sprite, nullptr);
         } else {
             ASSERT_NE(sprite, nullptr);
-            EXPECT_EQ(sprite->getColor(), isRedVariant(row.label) ? 1 : colours.at(file));
+            EXPECT_EQ(sprite->getColor(), isRedVariant(row.label) ? RED : colours.at(file));
         }
     }
 }

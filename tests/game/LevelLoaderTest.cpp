@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "GameFixture.h"
 #include "ObjectList.h"
 #include "ViewObject.h"
@@ -219,7 +220,7 @@ TEST_F(LevelLoader, BuildsTheFixedPartAfterTheFileInOrder) {
     EXPECT_EQ(best->getValue(), 4200);
     EXPECT_EQ(best->getPosition(), Position(66, 23));
     EXPECT_FALSE(best->getBorder());
-    EXPECT_EQ(best->getColor(), 7);
+    EXPECT_EQ(best->getColor(), WHITE);
 
     // The file's enemies come before the tank, the tank before its treads,
     // and the fixed objects in the order the level is assembled.

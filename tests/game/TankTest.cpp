@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "EventKeyboard.h"
 #include "GameFixture.h"
 #include "ResourceManager.h"
@@ -80,11 +81,11 @@ TEST_F(TankTest, StartsOnTheFloorWithItsCounters) {
     EXPECT_EQ(lives->getValue(), 5);
     EXPECT_EQ(lives->getPosition(), Position(13, 0));
     EXPECT_FALSE(lives->getBorder());
-    EXPECT_EQ(lives->getColor(), 7);
+    EXPECT_EQ(lives->getColor(), WHITE);
     EXPECT_EQ(score->getValue(), 0);
     EXPECT_EQ(score->getPosition(), Position(66, 0));
     EXPECT_FALSE(score->getBorder());
-    EXPECT_EQ(score->getColor(), 7);
+    EXPECT_EQ(score->getColor(), WHITE);
 
     // The floor row follows the boundary's height, not the view's.
     WorldManager::getInstance().setBoundary(Box(Position(0, 0), WIDTH, 30));
