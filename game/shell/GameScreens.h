@@ -6,7 +6,7 @@ class Tank;
 
 // The game's screens: the menu, a level with everything around the rows of
 // its file, the empty playground and the game-over picture.
-class GameScreens final : public ScreenBuilder {
+class GameScreens : public ScreenBuilder {
   public:
     // Room a level keeps free for what its play puts up: shots, explosions
     // (one for each enemy cleared at the level end), drones, bombs, flames
