@@ -51,14 +51,6 @@ class PinwheelDroneTest : public GameFixture {
         }
         return pair;
     }
-
-    void shootFromRight(const Object* target) {
-        const Position at = target->getPosition();
-        PlayerBullet* bullet =
-            new PlayerBullet(Position(at.getX() + 2, at.getY()), 1, FIRE_STRAIGHT);
-        bullet->setXVelocity(-1);
-        bullet->setYVelocity(0);
-    }
 };
 
 void expectPair(const std::vector<Diagonal>& pair, Diagonal first, Diagonal second) {

@@ -40,15 +40,6 @@ class ShieldEnemyTest : public GameFixture {
         return -1;
     }
 
-    // A player bullet two columns right of the target, flying left into it.
-    void shootFromRight(const Object* target) {
-        const Position at = target->getPosition();
-        PlayerBullet* bullet =
-            new PlayerBullet(Position(at.getX() + 2, at.getY()), 1, FIRE_STRAIGHT);
-        bullet->setXVelocity(-1);
-        bullet->setYVelocity(0);
-    }
-
     std::vector<Object*> lastBullets(int count) const {
         std::vector<Object*> bullets = objectsOfType("Enemy Bullet");
         if (static_cast<int>(bullets.size()) < count) {

@@ -14,6 +14,7 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
+#include "player/PlayerBullet.h"
 #include "player/Tank.h"
 #include "replay/ReplayManager.h"
 #include "shell/LevelEnd.h"
@@ -123,6 +124,13 @@ std::vector<Position> GameFixture::explosions() const {
         }
     }
     return found;
+}
+
+void GameFixture::shootFromRight(const Object* target) {
+    const Position at = target->getPosition();
+    PlayerBullet* bullet = new PlayerBullet(Position(at.getX() + 2, at.getY()), 1, FIRE_STRAIGHT);
+    bullet->setXVelocity(-1);
+    bullet->setYVelocity(0);
 }
 
 void GameFixture::loseLastLife() {

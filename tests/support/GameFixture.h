@@ -51,6 +51,9 @@ class GameFixture : public WorldFixture {
     // Where the explosions of the world are, in world order.
     std::vector<Position> explosions() const;
 
+    // A player bullet two columns right of the target, flying left into it.
+    void shootFromRight(const Object* target);
+
     // The world's tank takes its fifth hit, as from an enemy bullet.
     void loseLastLife();
     // Lets the level end enter the world a few columns right of the tank and
