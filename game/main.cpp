@@ -36,9 +36,19 @@ struct PlayOptions {
     const std::string* replayFile = nullptr;
 };
 
+// One line for the player on standard error, named after the program.
+void complain(const std::string& line) { std::fprintf(stderr, "tarnwick: %s\n", line.c_str()); }
+
+// Says why the run cannot go on; the exit status for it.
 int refuse(const std::string& problem) {
-    std::fprintf(stderr, "tarnwick: %s\n", problem.c_str());
+    complain(problem);
     return 1;
+}
+
+// Leaves curses and lets go of the screens, which live no longer than play().
+void stop(GameManager& game, LevelManager& levels) {
+    game.shutDown();
+    levels.setScreenBuilder(nullptr);
 }
 
 // The replay named on the command line, read and checked against the
@@ -78,7 +88,7 @@ void registerLevelsAndScores(const std::string* levelFile, const GameFiles& file
 int sayNotices() {
     const std::vector<std::string>& notices = Notices::getInstance().getLines();
     for (const std::string& notice : notices) {
-        std::fprintf(stderr, "tarnwick: %s\n", notice.c_str());
+        complain(notice);
     }
     return notices.empty() ? 0 : 1;
 }
@@ -117,8 +127,7 @@ int play(const PlayOptions& options) {
         log.writeLog("Error starting Game Manager");
         game.shutDown();
         // The terminal is back to normal now: say why in it.
-        std::fprintf(stderr, "tarnwick: %s\n", game.getStartUpError().c_str());
-        return 1;
+        return refuse(game.getStartUpError());
     }
     // A replay is shown in the world it was played in.
     BandLayout layout(options.replayFile ? replay.levels.front().worldWidth
@@ -136,19 +145,16 @@ int play(const PlayOptions& options) {
     if (!missing.empty()) {
         log.writeLog("Error starting the game: [%d] pictures it needs could not be loaded",
                      static_cast<int>(missing.size()));
-        game.shutDown();
-        levels.setScreenBuilder(nullptr);
+        stop(game, levels);
         for (const MissingPicture& picture : missing) {
-            std::fprintf(stderr, "tarnwick: %s: %s\n", picture.file.c_str(),
-                         picture.reason.c_str());
+            complain(picture.file + ": " + picture.reason);
         }
         return 1;
     }
     // A level file's run is no replay of the game's levels, nor kept as one.
     ReplayManager& replays = ReplayManager::getInstance();
     if (!levelFile && startReplays(files, options) < 0) {
-        game.shutDown();
-        levels.setScreenBuilder(nullptr);
+        stop(game, levels);
         return refuse(replays.getProblem());
     }
     if (levelFile) {
@@ -160,8 +166,7 @@ int play(const PlayOptions& options) {
     }
     game.run(33);
     replays.shutDown();
-    game.shutDown();
-    levels.setScreenBuilder(nullptr);
+    stop(game, levels);
     if (!replays.getProblem().empty()) {
         return refuse(replays.getProblem());
     }

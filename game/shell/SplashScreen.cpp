@@ -14,6 +14,8 @@
 namespace {
 
 const char* const SPLASH_TIMER = "__splash_timer__";
+const int STEPS_PER_PICTURE = 5;
+const int HOLD_SECONDS = 2;  // on the last picture
 
 }  // namespace
 
@@ -21,7 +23,7 @@ SplashScreen::SplashScreen() : skipRequested(false), leaving(false) {
     if (!setSpriteOrWarn(this, "SplashScreen", SPLASH_SPRITE)) {
         return;
     }
-    setSpriteSlowdown(5);
+    setSpriteSlowdown(STEPS_PER_PICTURE);
     registerInterest(STEP_EVENT);
     registerInterest(KEYBOARD_EVENT);
     setSolidness(INTANGIBLE);
@@ -46,7 +48,7 @@ int SplashScreen::eventHandler(Event* event) {
         } else if (getSpriteSlowdown() != 0 &&
                    getSpriteIndex() + 1 == getSprite()->getFrameCount()) {
             // The animation has reached its last picture: hold it, then move on.
-            new Timer(SPLASH_TIMER, 2, 0);
+            new Timer(SPLASH_TIMER, HOLD_SECONDS, 0);
             setSpriteSlowdown(0);
             registerInterest(TIMER_EVENT);
         }

@@ -11,12 +11,14 @@
 namespace {
 
 const char* const TUTORIAL_TIMER = "__timer_tutorial__";
+const int STEPS_PER_PICTURE = 180;
+const int SHOWN_SECONDS = 24;
 
 }  // namespace
 
 Tutorial::Tutorial() {
     setSprite(ResourceManager::getInstance().getSprite(TUTORIAL_SPRITE), false);
-    setSpriteSlowdown(180);
+    setSpriteSlowdown(STEPS_PER_PICTURE);
     registerInterest(TIMER_EVENT);
     setSolidness(INTANGIBLE);
     setAltitude(1);
@@ -24,7 +26,7 @@ Tutorial::Tutorial() {
     setYVelocity(0);
     setPosition(viewCenter());
     setType(TUTORIAL_TYPE);
-    new Timer(TUTORIAL_TIMER, 24, 0);
+    new Timer(TUTORIAL_TIMER, SHOWN_SECONDS, 0);
 }
 
 int Tutorial::eventHandler(Event* event) {
