@@ -3,7 +3,7 @@
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
-BasicEnemy::BasicEnemy(Position position) {
+BasicEnemy::BasicEnemy(const Position& position) {
     setType(BASIC_ENEMY_TYPE);
     setPosition(position);
 }

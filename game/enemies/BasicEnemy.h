@@ -5,7 +5,7 @@
 // Level character "e": drifts across the screen and does nothing else.
 class BasicEnemy final : public AbstractEnemy {
   public:
-    explicit BasicEnemy(Position position);
+    explicit BasicEnemy(const Position& position);
     void spawn() override;
 
   private:

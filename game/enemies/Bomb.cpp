@@ -26,7 +26,7 @@ const int EDGE_COLUMNS = 2;
 
 }  // namespace
 
-Bomb::Bomb(Position position) : fuseCounter(0) {
+Bomb::Bomb(const Position& position) : fuseCounter(0) {
     leftward = static_cast<int>(random() % 2);
     if (!setSpriteOrWarn(this, "Bomb", leftward == 1 ? BOMB_LEFT_SPRITE : BOMB_RIGHT_SPRITE,
                          BOMB_SPRITES)) {

@@ -6,7 +6,7 @@
 // faster and faster, and goes off as a flame 120 steps after landing.
 class Bomb final : public AbstractEnemy {
   public:
-    explicit Bomb(Position position);
+    explicit Bomb(const Position& position);
     int eventHandler(Event* event) override;
 
   private:

@@ -25,7 +25,7 @@ const int LAST_DROP_COLUMN_FROM_RIGHT = 15;
 
 }  // namespace
 
-BombEnemy::BombEnemy(Position position) : redTimer(0), vulnerable(0) {
+BombEnemy::BombEnemy(const Position& position) : redTimer(0), vulnerable(0) {
     setType(BOMB_ENEMY_TYPE);
     setPosition(position);
     bombTimer = static_cast<int>(random() % START_TIMER_RANGE + START_TIMER_LOWEST);

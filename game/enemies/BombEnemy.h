@@ -12,7 +12,7 @@ class BombEnemy final : public AbstractEnemy {
     // Its value when the program starts: the first bomb enemy ready drops at once.
     static constexpr int START_BOMB_RATE = 240;
 
-    explicit BombEnemy(Position position);
+    explicit BombEnemy(const Position& position);
     void spawn() override;
 
   private:

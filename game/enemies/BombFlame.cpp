@@ -15,7 +15,7 @@ const int ROWS_ABOVE_BOMB = 7;  // where the flame rises from
 
 }  // namespace
 
-BombFlame::BombFlame(Position position, int sweepsLeft) : leftward(0) {
+BombFlame::BombFlame(const Position& position, int sweepsLeft) : leftward(0) {
     if (!setSpriteOrWarn(this, "BombFlame", BOMB_FLAME_SPRITE)) {
         return;
     }

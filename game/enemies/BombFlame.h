@@ -8,11 +8,12 @@
 class BombFlame final : public AbstractEnemy {
   public:
     // Sweeps left when sweepsLeft is non-zero, else right.
-    BombFlame(Position position, int sweepsLeft);
+    BombFlame(const Position& position, int sweepsLeft);
     int eventHandler(Event* event) override;
 
   private:
-    void step();
+    // Called from its own handler: the flame keeps none of the base's rules.
+    void step() override;
 
     int leftward;  // non-zero: sweeps left
 };

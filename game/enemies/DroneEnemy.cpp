@@ -11,7 +11,7 @@ const float SPEED = 0.5f;  // on each axis
 
 }  // namespace
 
-DroneEnemy::DroneEnemy(Position position, int dx, int dy) {
+DroneEnemy::DroneEnemy(const Position& position, int dx, int dy) {
     setType(DRONE_ENEMY_TYPE);
     setPosition(position);
     setXVelocity(static_cast<float>(dx) * SPEED);

@@ -8,7 +8,7 @@
 class DroneEnemy final : public AbstractEnemy {
   public:
     // dx and dy are -1 or 1: the diagonal, at half a cell per step on each axis.
-    DroneEnemy(Position position, int dx, int dy);
+    DroneEnemy(const Position& position, int dx, int dy);
     void spawn() override;
 
   private:

@@ -17,7 +17,7 @@ const int ANIMATION_SLOWDOWN = 3;
 
 }  // namespace
 
-FollowerEnemy::FollowerEnemy(Position position) {
+FollowerEnemy::FollowerEnemy(const Position& position) {
     setType(FOLLOWER_ENEMY_TYPE);
     // The level's row only chooses the side: the top row or the bottom row.
     const int middle = viewCenter().getY();

@@ -9,7 +9,7 @@ class Tank;
 // flips once it has disagreed with the tank's side for 45 steps.
 class FollowerEnemy final : public AbstractEnemy {
   public:
-    explicit FollowerEnemy(Position position);
+    explicit FollowerEnemy(const Position& position);
     void spawn() override;
 
   private:

@@ -15,7 +15,7 @@ const int FRAME_COUNT = 2;  // one frame for each diagonal
 
 }  // namespace
 
-PinwheelEnemy::PinwheelEnemy(Position position)
+PinwheelEnemy::PinwheelEnemy(const Position& position)
     : vulnerable(false), launching(false), pairs(PAIR_PERIOD, 0) {
     setType(PINWHEEL_ENEMY_TYPE);
     setPosition(position);

@@ -8,7 +8,7 @@
 // once and every 151 steps, alternating between the two diagonals.
 class PinwheelEnemy final : public AbstractEnemy {
   public:
-    explicit PinwheelEnemy(Position position);
+    explicit PinwheelEnemy(const Position& position);
     void spawn() override;
 
     // Launches one pair on the diagonal the frame shows and starts counting

@@ -5,7 +5,7 @@
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
-Shield::Shield(Position position, int facingUp) {
+Shield::Shield(const Position& position, int facingUp) {
     if (setSpriteOrWarn(this, "Shield", SHIELD_SPRITE)) {
         setType(SHIELD_TYPE);
         setSolidness(PASSABLE);

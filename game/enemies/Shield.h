@@ -7,6 +7,6 @@
 class Shield final : public AbstractEnemy {
   public:
     // One row above the position when facingUp is non-zero, else one below.
-    Shield(Position position, int facingUp);
+    Shield(const Position& position, int facingUp);
     int eventHandler(Event* event) override;
 };

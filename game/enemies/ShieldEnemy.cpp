@@ -21,7 +21,7 @@ const float BULLET_SPEED = 0.5f;
 
 }  // namespace
 
-ShieldEnemy::ShieldEnemy(Position position)
+ShieldEnemy::ShieldEnemy(const Position& position)
     : fans(FAN_PERIOD, static_cast<int>(random() % START_COUNT_RANGE + START_COUNT_LOWEST)),
       facingUp(0),
       deployed(0),

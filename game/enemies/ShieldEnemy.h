@@ -11,7 +11,7 @@ class Tank;
 // and fires fans of three bullets that way every 60 steps.
 class ShieldEnemy final : public AbstractEnemy {
   public:
-    explicit ShieldEnemy(Position position);
+    explicit ShieldEnemy(const Position& position);
     void spawn() override;
 
   private:

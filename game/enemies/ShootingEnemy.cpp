@@ -13,7 +13,7 @@ const float BULLET_SPEED = 0.5f;
 
 }  // namespace
 
-ShootingEnemy::ShootingEnemy(Position position)
+ShootingEnemy::ShootingEnemy(const Position& position)
     : volleys(VOLLEY_PERIOD, static_cast<int>(random() % VOLLEY_PERIOD)) {
     setType(SHOOTING_ENEMY_TYPE);
     setPosition(position);

@@ -7,7 +7,7 @@
 // and one straight down every 60 steps.
 class ShootingEnemy final : public AbstractEnemy {
   public:
-    explicit ShootingEnemy(Position position);
+    explicit ShootingEnemy(const Position& position);
     void spawn() override;
 
   private:

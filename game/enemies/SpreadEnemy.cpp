@@ -22,7 +22,7 @@ const float VOLLEY[8][2] = {
 
 }  // namespace
 
-SpreadEnemy::SpreadEnemy(Position position)
+SpreadEnemy::SpreadEnemy(const Position& position)
     : volleys(VOLLEY_PERIOD, static_cast<int>(random() % START_COUNT_RANGE)) {
     setType(SPREAD_ENEMY_TYPE);
     setPosition(position);

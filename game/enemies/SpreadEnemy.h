@@ -7,7 +7,7 @@
 // every 120 steps fires eight bullets along the axes and the diagonals.
 class SpreadEnemy final : public AbstractEnemy {
   public:
-    explicit SpreadEnemy(Position position);
+    explicit SpreadEnemy(const Position& position);
     void spawn() override;
 
   private:

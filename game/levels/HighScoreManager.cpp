@@ -37,7 +37,7 @@ HighScoreManager& HighScoreManager::getInstance() {
     return highScoreMan;
 }
 
-int HighScoreManager::startUp(std::string file, std::string startingFile) {
+int HighScoreManager::startUp(const std::string& file, const std::string& startingFile) {
     if (startTable() < 0) {
         return -1;
     }
@@ -100,7 +100,7 @@ void HighScoreManager::shutDown() {
     setStarted(false);
 }
 
-int HighScoreManager::loadScores(std::string file) {
+int HighScoreManager::loadScores(const std::string& file) {
     LogManager& log = LogManager::getInstance();
     std::ifstream input(file);
     if (!input.is_open()) {
@@ -212,7 +212,7 @@ int HighScoreManager::writeScores() {
     return writeScores(fileName);
 }
 
-int HighScoreManager::writeScores(std::string file) {
+int HighScoreManager::writeScores(const std::string& file) {
     const std::string* names = LevelManager::getInstance().getLevels();
     std::string text;
     for (int index = 0; index < scoreCount; index++) {

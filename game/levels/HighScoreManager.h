@@ -18,7 +18,7 @@ class HighScoreManager final : public Manager {
     // missing file is an empty table, or the starting scores when they exist,
     // and is created by the first save. The manager counts as started unless
     // a file that exists could not be read.
-    int startUp(std::string file, std::string startingFile = "");
+    int startUp(const std::string& file, const std::string& startingFile = "");
     // Sizes the table by the levels registered now, every level at 0, and
     // keeps it in memory only: no file is read, and a save stores the score
     // and writes nothing.
@@ -35,8 +35,8 @@ class HighScoreManager final : public Manager {
     // Why the last write failed, in the system's words (for the player);
     // empty after a good one. The table keeps the scores either way.
     std::string getSaveError() const;
-    int loadScores(std::string file);
-    int writeScores(std::string file);
+    int loadScores(const std::string& file);
+    int writeScores(const std::string& file);
 
   private:
     HighScoreManager();

@@ -52,7 +52,7 @@ void LevelManager::shutDown() {}
 
 void LevelManager::setScreenBuilder(ScreenBuilder* newBuilder) { builder = newBuilder; }
 
-void LevelManager::addLevel(std::string name) {
+void LevelManager::addLevel(const std::string& name) {
     if (levelCount == MAX_LEVELS) {
         LogManager::getInstance().writeLog(
             "LevelManager::addLevel(): Unable to add level '%s'. Max limit reached", name.c_str());
@@ -62,7 +62,9 @@ void LevelManager::addLevel(std::string name) {
     levels[levelCount++] = name;
 }
 
-void LevelManager::addLevel(std::string name, std::string file) {
+// A name and a path, both strings, in the order of the other addLevel.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void LevelManager::addLevel(const std::string& name, const std::string& file) {
     const int index = levelCount;
     addLevel(name);
     if (levelCount > index) {
@@ -70,7 +72,7 @@ void LevelManager::addLevel(std::string name, std::string file) {
     }
 }
 
-void LevelManager::removeLevel(std::string name) {
+void LevelManager::removeLevel(const std::string& name) {
     const int index = findLevel(name);
     if (index < 0) {
         LogManager::getInstance().writeLog(
@@ -83,7 +85,7 @@ void LevelManager::removeLevel(std::string name) {
     levelCount--;
 }
 
-int LevelManager::findLevel(std::string name) const {
+int LevelManager::findLevel(const std::string& name) const {
     for (int index = 0; index < levelCount; index++) {
         if (levels[index] == name) {
             return index;
@@ -157,7 +159,7 @@ int LevelManager::loadMenu() {
     return 0;
 }
 
-int LevelManager::loadLevel(std::string name) {
+int LevelManager::loadLevel(const std::string& name) {
     const int index = findLevel(name);
     if (index < 0) {
         LogManager::getInstance().writeLog(

@@ -31,12 +31,12 @@ class LevelManager final : public Manager {
     // What the screens are made of (not owned); loads fail while there is none.
     void setScreenBuilder(ScreenBuilder* builder);
 
-    void addLevel(std::string name);
+    void addLevel(const std::string& name);
     // A level read from that file instead of from the data directory.
-    void addLevel(std::string name, std::string file);
-    void removeLevel(std::string name);
+    void addLevel(const std::string& name, const std::string& file);
+    void removeLevel(const std::string& name);
     // The index of the first level with the name, or -1.
-    int findLevel(std::string name) const;
+    int findLevel(const std::string& name) const;
     // The name, or "__out_of_range__".
     std::string getLevelName(int index) const;
     int getLevelCount() const;
@@ -57,7 +57,7 @@ class LevelManager final : public Manager {
     void setRunObserver(LevelRunObserver* observer);
 
     int loadMenu();
-    int loadLevel(std::string name);
+    int loadLevel(const std::string& name);
     // 0 when the level was built, or will be at the start of the next frame.
     // -1 for a level not in the list (nothing changes), or for a file that
     // cannot be read, breaks the format or places more than the world can

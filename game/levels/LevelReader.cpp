@@ -66,6 +66,8 @@ const char* faultText(LevelFault fault) {
 
 LevelReader::LevelReader() : lineNumber(0) {}
 
+// A path and a name, both strings, as the header documents them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 LevelFault LevelReader::read(const std::string& path, const std::string& name,
                              const ScreenBuilder& screens, LevelDescription& level) {
     level = LevelDescription();

@@ -21,7 +21,7 @@ Explosion::Explosion() : timeToLive(LIFETIME_STEPS) {
     setAltitude(1);
 }
 
-Explosion::Explosion(Position position) : Explosion() {
+Explosion::Explosion(const Position& position) : Explosion() {
     setPosition(position);
     setSpriteIndex(0);
 }

@@ -6,7 +6,7 @@
 class Explosion final : public Object {
   public:
     Explosion();
-    explicit Explosion(Position position);
+    explicit Explosion(const Position& position);
     int eventHandler(Event* event) override;
 
   private:

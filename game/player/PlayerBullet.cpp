@@ -2,7 +2,6 @@
 
 #include "common/HelperFunctions.h"
 #include "vocabulary/ObjectTypes.h"
-#include "vocabulary/Orientation.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {
@@ -11,7 +10,8 @@ const float SPEED = 1;  // on each axis it moves along
 
 }  // namespace
 
-PlayerBullet::PlayerBullet(Position tankPosition, int tankOrientation, int direction) {
+PlayerBullet::PlayerBullet(const Position& tankPosition, Orientation tankOrientation,
+                           FireDirection direction) {
     if (!setSpriteOrWarn(this, "PlayerBullet", PLAYER_BULLET_SPRITE)) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Object.h"
+#include "vocabulary/Orientation.h"
 
 // The directions of the tank's turret, numbered as the tank's frames.
 enum FireDirection {
@@ -16,6 +17,7 @@ class PlayerBullet final : public Object {
   public:
     // Fired from a tank at that position and Orientation in a FireDirection.
     // The tank hands these over, so the bullet need not know the tank.
-    PlayerBullet(Position tankPosition, int tankOrientation, int direction);
+    PlayerBullet(const Position& tankPosition, Orientation tankOrientation,
+                 FireDirection direction);
     int eventHandler(Event* event) override;
 };

@@ -16,7 +16,6 @@
 #include "vocabulary/CounterLabels.h"
 #include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
-#include "vocabulary/Orientation.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "Object.h"
 #include "player/PlayerBullet.h"
+#include "vocabulary/Orientation.h"
 
 class EventCollision;
 class EventKeyboard;
@@ -34,7 +35,7 @@ class Tank final : public Object {
 
     FireDirection fireDirection;  // also the frame shown
     int flipCooldown;             // steps since the last flip, up to 3
-    int orientation;              // an Orientation
+    Orientation orientation;
     int lives;
     int fireCooldown;  // steps since the last shot, up to 7
     int blinkCounter;  // steps since the last hit while invulnerable

@@ -19,7 +19,7 @@ Position BackgroundSkyline::screenPlace(int screensRight) {
     return Position(width / 2 + screensRight * width, boundary.getVertical() / 2);
 }
 
-BackgroundSkyline::BackgroundSkyline(Position position) {
+BackgroundSkyline::BackgroundSkyline(const Position& position) {
     setType(BACKGROUND_SKYLINE_TYPE);
     setSolidness(INTANGIBLE);
     setAltitude(0);

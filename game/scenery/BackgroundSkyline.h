@@ -10,6 +10,6 @@ class BackgroundSkyline final : public Object {
     // the right of the world's first (0: the first itself).
     static Position screenPlace(int screensRight);
 
-    explicit BackgroundSkyline(Position position);
+    explicit BackgroundSkyline(const Position& position);
     int eventHandler(Event* event) override;
 };

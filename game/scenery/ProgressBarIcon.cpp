@@ -27,7 +27,7 @@ double rateFor(const std::string& levelName) {
 
 }  // namespace
 
-ProgressBarIcon::ProgressBarIcon(std::string name) : progressPosition(FIRST_COLUMN) {
+ProgressBarIcon::ProgressBarIcon(const std::string& name) : progressPosition(FIRST_COLUMN) {
     if (!setSpriteOrWarn(this, "ProgressBarIcon", PROGRESS_BAR_ICON_SPRITE)) {
         return;
     }

@@ -10,7 +10,7 @@
 class ProgressBarIcon final : public Object {
   public:
     // The icon of the level with this name.
-    explicit ProgressBarIcon(std::string name);
+    explicit ProgressBarIcon(const std::string& name);
     int eventHandler(Event* event) override;
 
   private:

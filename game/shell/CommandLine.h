@@ -38,7 +38,7 @@ class CommandLine {
     bool takeReplayFile(const std::string& option, int argc, const char* const* argv, int* next);
     // Whether --record and --replay go with the rest; false with the problem noted.
     bool checkReplayFiles();
-    void misuse(const std::string& problem);
+    void misuse(const std::string& text);
 
     Action action;
     std::vector<std::string> files;

@@ -46,7 +46,7 @@ std::string installedData() {
 }
 
 std::string homeDirectory() {
-    const std::string variable = environment("HOME");
+    std::string variable = environment("HOME");
     if (fs::path(variable).is_absolute()) {
         return variable;
     }
@@ -120,6 +120,8 @@ int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
     return 0;
 }
 
+// Two out parameters, the place and why it could not be had.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int GameFileLocator::locateStateDirectory(std::string* directory, std::string* problem) const {
     // A relative base directory means nothing stable: it is ignored, as the
     // base directory rules ask.

@@ -1,6 +1,7 @@
 #include "shell/TextPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Color.h"
 #include "common/HelperFunctions.h"
@@ -12,8 +13,8 @@ const int PADDING = 2;  // columns between the border and the text
 }  // namespace
 
 TextPanel::TextPanel(std::string type, std::vector<std::string> lines, Justification justification)
-    : lines(lines), justification(justification) {
-    setType(type);
+    : lines(std::move(lines)), justification(justification) {
+    setType(std::move(type));
     setSolidness(INTANGIBLE);
     setAltitude(MAX_ALTITUDE);
     setPosition(viewCenter());

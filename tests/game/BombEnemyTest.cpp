@@ -40,7 +40,7 @@ class BombEnemyTest : public GameFixture {
     // A player bullet one row below the target, flying up into it next update.
     void shootFromBelow(const Object* target) {
         const Position at = target->getPosition();
-        new PlayerBullet(Position(at.getX(), at.getY() + 1), 1, FIRE_STRAIGHT);
+        new PlayerBullet(Position(at.getX(), at.getY() + 1), ON_FLOOR, FIRE_STRAIGHT);
     }
 
     // Updates one at a time until the first drop; the shared rate is reset

@@ -44,7 +44,7 @@ class EnemyBase : public GameFixture {
     // A player bullet from the tank, placed one row below the cell and flying up into it.
     PlayerBullet* shotInto(Position cell) {
         PlayerBullet* bullet =
-            new PlayerBullet(Position(cell.getX(), cell.getY() + 1), 1, FIRE_STRAIGHT);
+            new PlayerBullet(Position(cell.getX(), cell.getY() + 1), ON_FLOOR, FIRE_STRAIGHT);
         return bullet;
     }
 
@@ -73,10 +73,10 @@ TEST_F(EnemyBase, DormantUntilTheMoveFromEightyToSeventyNine) {
     EXPECT_EQ(enemy->getYVelocity(), 0);
 
     // Dormant enemies pass through what lies on their way in.
-    PlayerBullet* early = new PlayerBullet(Position(90, 10), 1, FIRE_STRAIGHT);
+    PlayerBullet* early = new PlayerBullet(Position(90, 10), ON_FLOOR, FIRE_STRAIGHT);
     early->setYVelocity(0);
     // Sits on the cell the activation move lands on.
-    PlayerBullet* waiting = new PlayerBullet(Position(79, 10), 1, FIRE_STRAIGHT);
+    PlayerBullet* waiting = new PlayerBullet(Position(79, 10), ON_FLOOR, FIRE_STRAIGHT);
     waiting->setYVelocity(0);
 
     for (int i = 0; i < 41; i++) {
@@ -241,7 +241,7 @@ TEST_F(EnemyBase, KillLeavesAnExplosionWhereTheEnemyIs) {
 TEST_F(EnemyBase, EnemyMovingOntoABulletDiesToo) {
     Tank* tank = new Tank();
     BasicEnemy* enemy = activeAt<BasicEnemy>(Position(22, 10), -0.5);
-    PlayerBullet* bullet = new PlayerBullet(Position(20, 10), 1, FIRE_STRAIGHT);
+    PlayerBullet* bullet = new PlayerBullet(Position(20, 10), ON_FLOOR, FIRE_STRAIGHT);
     bullet->setYVelocity(0);
     update(2);
     EXPECT_EQ(explosions().size(), 1u);
@@ -253,7 +253,7 @@ TEST_F(EnemyBase, EnemyMovingOntoABulletDiesToo) {
 
 TEST_F(EnemyBase, KilledWithoutATankAwardsNothing) {
     BasicEnemy* enemy = activeAt<BasicEnemy>(Position(20, 10));
-    PlayerBullet* bullet = new PlayerBullet(Position(20, 11), 1, FIRE_STRAIGHT);
+    PlayerBullet* bullet = new PlayerBullet(Position(20, 11), ON_FLOOR, FIRE_STRAIGHT);
     bullet->setYVelocity(-1);
     update(2);
     EXPECT_FALSE(alive(enemy));

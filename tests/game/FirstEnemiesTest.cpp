@@ -361,7 +361,7 @@ TEST_F(FirstEnemies, EnemyBulletFliesThroughTheTankHurtingItOnce) {
 }
 
 TEST_F(FirstEnemies, PlayerAndEnemyBulletsPassEachOther) {
-    PlayerBullet* mine = new PlayerBullet(Position(40, 10), 1, FIRE_STRAIGHT);
+    PlayerBullet* mine = new PlayerBullet(Position(40, 10), ON_FLOOR, FIRE_STRAIGHT);
     mine->setXVelocity(0);
     mine->setYVelocity(0);
     BasicEnemy* bystander = new BasicEnemy(Position(40, 6));

@@ -151,8 +151,8 @@ TEST_F(FollowerEnemyTest, ChasesAgainAfterAFlip) {
 TEST_F(FollowerEnemyTest, ShotFor500) {
     Tank* tank = createPlayground();
     FollowerEnemy* follower = arrivingFollower(4);
-    PlayerBullet* bullet =
-        new PlayerBullet(Position(follower->getPosition().getX() - 3, TOP_ROW), 1, FIRE_STRAIGHT);
+    PlayerBullet* bullet = new PlayerBullet(Position(follower->getPosition().getX() - 3, TOP_ROW),
+                                            ON_FLOOR, FIRE_STRAIGHT);
     bullet->setXVelocity(1);
     bullet->setYVelocity(0);
     update(3);

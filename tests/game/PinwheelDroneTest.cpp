@@ -210,7 +210,7 @@ TEST_F(PinwheelDroneTest, DroneShotFor250) {
     Tank* tank = createPlayground();
     new DroneEnemy(Position(40, 10), 1, 1);
     // Where the drone moves next.
-    PlayerBullet* bullet = new PlayerBullet(Position(41, 11), 1, FIRE_STRAIGHT);
+    PlayerBullet* bullet = new PlayerBullet(Position(41, 11), ON_FLOOR, FIRE_STRAIGHT);
     bullet->setYVelocity(0);
     update(2);
     EXPECT_EQ(countOfType("Drone Enemy"), 1) << "marked, not yet deleted";

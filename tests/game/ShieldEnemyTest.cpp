@@ -154,7 +154,7 @@ TEST_F(ShieldEnemyTest, ShieldConsumesPlayerBulletsAndStays) {
     ASSERT_GT(updatesUntilStopped(enemy), 0);
     ASSERT_EQ(countOfType("Shield"), 1);
     Object* shield = objectsOfType("Shield")[0];  // at (7, 6)
-    new PlayerBullet(Position(7, 8), 1, FIRE_STRAIGHT);
+    new PlayerBullet(Position(7, 8), ON_FLOOR, FIRE_STRAIGHT);
     update(3);
     EXPECT_EQ(countOfType("Player Bullet"), 0);
     EXPECT_EQ(objectsOfType("Shield").size(), 1u);

@@ -316,7 +316,7 @@ const Contact CONTACTS[] = {
     {"EnemyBullet", [] { return new EnemyBullet(getTank()); }, true},
     {"Wall", [] { return new Wall(FAR.getY()); }, false},
     {"LevelEnd", [] { return passable(new LevelEnd(FAR.getX())); }, false},
-    {"PlayerBullet", [] { return new PlayerBullet(FAR, 1, FIRE_STRAIGHT); }, false},
+    {"PlayerBullet", [] { return new PlayerBullet(FAR, ON_FLOOR, FIRE_STRAIGHT); }, false},
     {"Untyped", [] { return passable(new Object()); }, false},
 };
 

@@ -128,7 +128,8 @@ std::vector<Position> GameFixture::explosions() const {
 
 void GameFixture::shootFromRight(const Object* target) {
     const Position at = target->getPosition();
-    PlayerBullet* bullet = new PlayerBullet(Position(at.getX() + 2, at.getY()), 1, FIRE_STRAIGHT);
+    PlayerBullet* bullet =
+        new PlayerBullet(Position(at.getX() + 2, at.getY()), ON_FLOOR, FIRE_STRAIGHT);
     bullet->setXVelocity(-1);
     bullet->setYVelocity(0);
 }
