@@ -1,5 +1,7 @@
 #include "ResourceManager.h"
 
+#include <utility>
+
 #include "Color.h"
 #include "LogManager.h"
 #include "Sprite.h"
@@ -110,7 +112,7 @@ namespace {
 
 // The sprite of the file, without its label, or null when the file cannot
 // be read or breaks the format.
-Sprite* readSpriteFile(const std::string& filename) {
+std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
     std::ifstream file(filename);
     if (!file.is_open()) {
         loadFaults.add(0, "ResourceManager::loadSprite(): unable to load file '%s'",
@@ -156,14 +158,13 @@ Sprite* readSpriteFile(const std::string& filename) {
         loadFaults.add(colorLine, "ResourceManager::loadSprite(): Unable to get color from '%s'",
                        filename.c_str());
     }
-    Sprite* sprite = new Sprite(frameCount);
+    auto sprite = std::make_unique<Sprite>(frameCount);
     for (int index = 0; index < frameCount; index++) {
         if (!file.good()) {
             loadFaults.add(
                 lineNumber,
                 "ResourceManager::loadSprite(): File '%s' ended prematurely on line [%d]",
                 filename.c_str(), lineNumber);
-            delete sprite;
             return nullptr;
         }
         const int frameLine = lineNumber;
@@ -172,7 +173,6 @@ Sprite* readSpriteFile(const std::string& filename) {
             loadFaults.add(frameLine,
                            "ResourceManager::loadSprite(): Problem with frame [%d] from file '%s'",
                            index, filename.c_str());
-            delete sprite;
             return nullptr;
         }
     }
@@ -202,13 +202,15 @@ ResourceManager& ResourceManager::getInstance() {
 void ResourceManager::shutDown() {
     while (spriteCount > 0) {
         spriteCount--;
-        delete sprites[spriteCount];
+        sprites[spriteCount].reset();
     }
 }
 
-int ResourceManager::loadSprite(std::string filename, std::string label) {
+// The file name and the label are both strings, named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+int ResourceManager::loadSprite(const std::string& filename, const std::string& label) {
     loadFaults.clear();
-    Sprite* sprite = nullptr;
+    std::unique_ptr<Sprite> sprite;
     if (spriteCount == MAX_SPRITES) {
         loadFaults.add(0,
                        "ResourceManager::loadSprite(): Unable to add sprite - max limit reached");
@@ -220,7 +222,7 @@ int ResourceManager::loadSprite(std::string filename, std::string label) {
         return -1;
     }
     sprite->setLabel(label);
-    sprites[spriteCount++] = sprite;
+    sprites[spriteCount++] = std::move(sprite);
     loadError.clear();
     return 0;
 }
@@ -238,27 +240,27 @@ int ResourceManager::findSprite(const std::string& label) const {
     return -1;
 }
 
-Sprite* ResourceManager::getSprite(std::string label) const {
+Sprite* ResourceManager::getSprite(const std::string& label) const {
     const int index = findSprite(label);
     if (index < 0) {
         LogManager::getInstance().writeLog("ResourceManager::getSprite: Unable to find sprite '%s'",
                                            label.c_str());
         return nullptr;
     }
-    return sprites[index];
+    return sprites[index].get();
 }
 
-int ResourceManager::unloadSprite(std::string label) {
+int ResourceManager::unloadSprite(const std::string& label) {
     const int index = findSprite(label);
     if (index < 0) {
         LogManager::getInstance().writeLog(
             "ResourceManager::unloadSprite: Unable to find sprite '%s'", label.c_str());
         return -1;
     }
-    delete sprites[index];
     for (int later = index; later < spriteCount - 1; later++) {
-        sprites[later] = sprites[later + 1];
+        sprites[later] = std::move(sprites[later + 1]);
     }
     spriteCount--;
+    sprites[spriteCount].reset();
     return 0;
 }

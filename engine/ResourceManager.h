@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "FaultList.h"
@@ -21,23 +22,23 @@ class ResourceManager : public Manager {
     void shutDown() override;
 
     // Reads the file and adds its sprite under the label; -1 on failure.
-    int loadSprite(std::string filename, std::string label);
+    int loadSprite(const std::string& filename, const std::string& label);
     // Why the last load failed: the first fault it logged, as the log has it
     // (cut to the log's line limit). Empty after a load that succeeded.
     std::string getLoadError() const;
     // Every fault the last load logged, with its line: also those of a file
     // that loads in spite of them (a colour that is none of the eight).
     const FaultList& getLoadFaults() const;
-    int unloadSprite(std::string label);
+    int unloadSprite(const std::string& label);
     // The earliest loaded sprite with the label, or null.
-    Sprite* getSprite(std::string label) const;
+    Sprite* getSprite(const std::string& label) const;
 
   private:
     ResourceManager();
 
     int findSprite(const std::string& label) const;
 
-    Sprite* sprites[MAX_SPRITES];  // owned; slots 0 to spriteCount - 1 in load order
+    std::unique_ptr<Sprite> sprites[MAX_SPRITES];  // slots 0 to spriteCount - 1 in load order
     int spriteCount;
     std::string loadError;  // why the last load failed, or empty
 };
