@@ -26,7 +26,7 @@ const long MEGABYTE = 1024L * 1024;
 const char* const LINES[] = {"level1:5\r\n", "no colon here\r\n", "bogus:1\r\n"};
 
 std::string fileOf(long megabytes, const std::string& line) {
-    const std::string name = "/tmp/score-bench-" + std::to_string(getpid()) + ".sco";
+    std::string name = "/tmp/score-bench-" + std::to_string(getpid()) + ".sco";
     std::ofstream file(name, std::ios::binary);
     const std::string block = [&line] {
         std::string lines;

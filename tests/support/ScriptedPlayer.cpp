@@ -110,21 +110,23 @@ struct Travel {
 };
 
 Travel travel(float speed, int frames, bool cautious) {
-    const float exact = speed * frames;
+    const float exact = speed * static_cast<float>(frames);
     const int sure = static_cast<int>(exact);
-    if (!cautious || exact == sure) {
+    if (!cautious || exact == static_cast<float>(sure)) {
         return {sure, sure};
     }
     return speed > 0 ? Travel{sure, sure + 1} : Travel{sure - 1, sure};
 }
 
 // Where the thing will be after some frames, for a tank kept at the column.
+// A count and a column, both ints, named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Box predicted(const Sighting& seen, int frames, int tankColumn, bool cautious) {
     Travel across = travel(seen.xSpeed, frames, cautious);
     if (seen.followsTank && seen.ySpeed == 0) {
         const Position corner = seen.box.getCorner();
         const int centre = corner.getX() + seen.box.getHorizontal() / 2;
-        const int reach = static_cast<int>(FOLLOWER_SPEED * frames);
+        const int reach = static_cast<int>(FOLLOWER_SPEED * static_cast<float>(frames));
         const int chase = std::clamp(tankColumn - centre, -reach, reach);
         across = cautious ? Travel{chase - 1, chase + 1} : Travel{chase, chase};
     }
@@ -163,15 +165,17 @@ struct TankPlan {
     // The cells the tank may cover after the frames: while it travels between
     // the walls it may be on either of the two rows about its exact place.
     Box boxAt(int frames) const {
-        const float exact = row + rowSpeed * frames;
-        const bool arrived =
-            (rowSpeed > 0 && exact >= restRow) || (rowSpeed < 0 && exact <= restRow);
+        const float exact = row + rowSpeed * static_cast<float>(frames);
+        const auto rest = static_cast<float>(restRow);
+        const bool arrived = (rowSpeed > 0 && exact >= rest) || (rowSpeed < 0 && exact <= rest);
         const int top = arrived ? restRow : static_cast<int>(std::floor(exact));
         const int bottom = arrived ? restRow : static_cast<int>(std::ceil(exact));
         const Box moved = shifted(box, columnAt(frames), top);
         return Box(moved.getCorner(), moved.getHorizontal(), moved.getVertical() + bottom - top);
     }
 
+    // A step's columns and a count of steps, both ints, named at every call.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
     TankPlan stepping(int columns, int count) const {
         TankPlan plan = *this;
         plan.stepColumns = columns;
@@ -358,7 +362,7 @@ class Moment {
     // The frames after which a shot fired from the position in the direction
     // would destroy something, or 0 when it would destroy nothing. Only what
     // stands still counts when stillOnly is set.
-    int shotHitsAfter(Position tank, bool tankUpright, int direction, bool stillOnly) const {
+    int shotHitsAfter(const Position& tank, bool tankUpright, int direction, bool stillOnly) const {
         const int xSpeed = direction == 0 ? 1 : direction == 2 ? -1 : 0;
         const int ySpeed = tankUpright ? -1 : 1;
         const int bottomWall = boundary.getVertical() - BOTTOM_WALL_GAP;
@@ -380,7 +384,7 @@ class Moment {
     }
 
     // The direction of the shot that destroys something soonest, or -1.
-    int bestShot(Position tank, bool tankUpright, bool stillOnly) const {
+    int bestShot(const Position& tank, bool tankUpright, bool stillOnly) const {
         int best = -1;
         int soonest = SHOT_RANGE + 1;
         for (int direction = 0; direction < 3; direction++) {

@@ -19,6 +19,8 @@
 
 namespace {
 
+// Columns and rows, in the order of the size's other uses here.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 winsize sizeOf(int width, int height) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(height);
@@ -125,6 +127,8 @@ std::string screenRow(int y) {
 
 std::string keySequence(const char* capability) {
     const char* value = tigetstr(const_cast<char*>(capability));
+    // (char*) -1 is how curses says the capability is not a string.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
         return "";
     }

@@ -84,6 +84,8 @@ void WorldFixture::loopFrame(int typedKey) {
     frame();
 }
 
+// A name and a content, both strings, named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void WorldFixture::writeFile(const std::string& name, const std::string& content) {
     std::filesystem::path path(name);
     if (path.has_parent_path()) {
