@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <utility>
 
 #include "Box.h"
 #include "Clock.h"
@@ -82,11 +84,53 @@ void openClosedStandardDescriptors() {
     }
 }
 
+// The managers as the start and stop lines name them.
+const char* const LOG_MANAGER = "log manager";
+const char* const WORLD_MANAGER = "world manager";
+const char* const RESOURCE_MANAGER = "resource manager";
+const char* const GRAPHICS_MANAGER = "graphics manager";
+const char* const INPUT_MANAGER = "input manager";
+
+// The name with its first letter, or the first letter of every word, in
+// upper case: "World manager", "World Manager".
+std::string capitalized(const std::string& name, bool everyWord) {
+    std::string text = name;
+    for (std::size_t at = 0; at < text.size(); at++) {
+        if (at == 0 || (everyWord && text[at - 1] == ' ')) {
+            text[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at])));
+        }
+    }
+    return text;
+}
+
+// Starts a manager after the log and says in the log how it went.
+bool startManager(Manager& manager, const char* name) {
+    LogManager& log = LogManager::getInstance();
+    if (manager.startUp() < 0) {
+        log.writeLog("GameManager::startUp: Unable to start %s", capitalized(name, true).c_str());
+        return false;
+    }
+    log.writeLog("GameManager::startUp: Successfully started %s", name);
+    return true;
+}
+
+// Stops a manager that was started, saying so before and after.
+void stopManager(Manager& manager, const char* name) {
+    if (!manager.isStarted()) {
+        return;
+    }
+    LogManager& log = LogManager::getInstance();
+    log.writeLog("GameManager::shutDown(): Shutting down %s", name);
+    manager.shutDown();
+    log.writeLog("GameManager::shutDown(): %s successfully shut down",
+                 capitalized(name, false).c_str());
+}
+
 }  // namespace
 
 GameManager::GameManager()
     : gameOver(false),
-      frameTime(33),
+      frameTime(DEFAULT_FRAME_TIME),
       speedFactor(1),
       sleeper(realSleep),
       screenLayout(nullptr),
@@ -104,9 +148,8 @@ int GameManager::startUp(long seed, bool flush) {
     return startUp(flush);
 }
 
-int GameManager::failStartUp(const char* logLine, std::string reason) {
-    LogManager::getInstance().writeLog("%s", logLine);
-    startUpError = reason;
+int GameManager::failStartUp(std::string reason) {
+    startUpError = std::move(reason);
     return -1;
 }
 
@@ -118,36 +161,24 @@ int GameManager::startUp(bool flush) {
     std::signal(SIGXFSZ, SIG_IGN);
     LogManager& log = LogManager::getInstance();
     if (log.startUp(flush) < 0) {
-        startUpError = "cannot open the log file '" + log.getLogFile() + "'";
-        return -1;
+        return failStartUp("cannot open the log file '" + log.getLogFile() + "'");
     }
-    log.writeLog("GameManager::startUp: Successfully started log manager");
+    log.writeLog("GameManager::startUp: Successfully started %s", LOG_MANAGER);
 
     WorldManager& world = WorldManager::getInstance();
-    if (world.startUp() < 0) {
-        return failStartUp("GameManager::startUp: Unable to start World Manager",
-                           "cannot start the world manager");
+    if (!startManager(world, WORLD_MANAGER)) {
+        return failStartUp(std::string("cannot start the ") + WORLD_MANAGER);
     }
-    log.writeLog("GameManager::startUp: Successfully started world manager");
-
-    if (ResourceManager::getInstance().startUp() < 0) {
-        return failStartUp("GameManager::startUp: Unable to start Resource Manager",
-                           "cannot start the resource manager");
+    if (!startManager(ResourceManager::getInstance(), RESOURCE_MANAGER)) {
+        return failStartUp(std::string("cannot start the ") + RESOURCE_MANAGER);
     }
-    log.writeLog("GameManager::startUp: Successfully started resource manager");
-
     GraphicsManager& graphics = GraphicsManager::getInstance();
-    if (graphics.startUp() < 0) {
-        return failStartUp("GameManager::startUp: Unable to start Graphics Manager",
-                           graphics.getStartUpError());
+    if (!startManager(graphics, GRAPHICS_MANAGER)) {
+        return failStartUp(graphics.getStartUpError());
     }
-    log.writeLog("GameManager::startUp: Successfully started graphics manager");
-
-    if (InputManager::getInstance().startUp() < 0) {
-        return failStartUp("GameManager::startUp: Unable to start Input Manager",
-                           "cannot set up keyboard input");
+    if (!startManager(InputManager::getInstance(), INPUT_MANAGER)) {
+        return failStartUp("cannot set up keyboard input");
     }
-    log.writeLog("GameManager::startUp: Successfully started input manager");
 
     const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
     world.setBoundary(screen);
@@ -156,33 +187,14 @@ int GameManager::startUp(bool flush) {
 }
 
 void GameManager::shutDown() {
+    stopManager(WorldManager::getInstance(), WORLD_MANAGER);
+    stopManager(InputManager::getInstance(), INPUT_MANAGER);
+    stopManager(GraphicsManager::getInstance(), GRAPHICS_MANAGER);
+    stopManager(ResourceManager::getInstance(), RESOURCE_MANAGER);
+    // The log goes last, with no line after its own.
     LogManager& log = LogManager::getInstance();
-    WorldManager& world = WorldManager::getInstance();
-    if (world.isStarted()) {
-        log.writeLog("GameManager::shutDown(): Shutting down world manager");
-        world.shutDown();
-        log.writeLog("GameManager::shutDown(): World manager successfully shut down");
-    }
-    InputManager& input = InputManager::getInstance();
-    if (input.isStarted()) {
-        log.writeLog("GameManager::shutDown(): Shutting down input manager");
-        input.shutDown();
-        log.writeLog("GameManager::shutDown(): Input manager successfully shut down");
-    }
-    GraphicsManager& graphics = GraphicsManager::getInstance();
-    if (graphics.isStarted()) {
-        log.writeLog("GameManager::shutDown(): Shutting down graphics manager");
-        graphics.shutDown();
-        log.writeLog("GameManager::shutDown(): Graphics manager successfully shut down");
-    }
-    ResourceManager& resources = ResourceManager::getInstance();
-    if (resources.isStarted()) {
-        log.writeLog("GameManager::shutDown(): Shutting down resource manager");
-        resources.shutDown();
-        log.writeLog("GameManager::shutDown(): Resource manager successfully shut down");
-    }
     if (log.isStarted()) {
-        log.writeLog("GameManager::shutDown(): Shutting down log manager");
+        log.writeLog("GameManager::shutDown(): Shutting down %s", LOG_MANAGER);
         log.shutDown();
     }
     StopSignals::restore();

@@ -7,6 +7,9 @@
 class Clock;
 class ScreenLayout;
 
+// Milliseconds per frame unless the game asks for another: about 30 a second.
+inline constexpr int DEFAULT_FRAME_TIME = 33;
+
 // Brings the engine up in a fixed order, runs the fixed-rate frame loop and
 // takes the engine down again.
 class GameManager : public Manager {
@@ -55,7 +58,8 @@ class GameManager : public Manager {
   private:
     GameManager();
 
-    int failStartUp(const char* logLine, std::string reason);
+    // Keeps the reason for the player; -1.
+    int failStartUp(std::string reason);
     void runFrame();
     // Places the view for the terminal's present size; false while the
     // terminal is too small for it.

@@ -164,7 +164,7 @@ int play(const PlayOptions& options) {
     } else {
         new SplashScreen();
     }
-    game.run(33);
+    game.run(DEFAULT_FRAME_TIME);
     replays.shutDown();
     stop(game, levels);
     if (!replays.getProblem().empty()) {
