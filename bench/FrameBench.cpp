@@ -40,7 +40,7 @@ long collisionsSeen = 0;  // collision events handled, over all movers
 // world keeps its layout however many frames it runs.
 class Mover : public Object {
   public:
-    Mover(Sprite* sprite, Position start, float velocity) {
+    Mover(Sprite* sprite, const Position& start, float velocity) {
         setSolidness(BLOCKING);
         setAltitude(3);
         setSprite(sprite, true);
@@ -98,8 +98,8 @@ void BM_Frame(benchmark::State& state) {
     for (auto _ : state) {
         runFrame();
     }
-    state.counters["collisions/frame"] =
-        benchmark::Counter(static_cast<double>(collisionsSeen) / state.iterations());
+    state.counters["collisions/frame"] = benchmark::Counter(
+        static_cast<double>(collisionsSeen) / static_cast<double>(state.iterations()));
     state.counters["objects"] = objectCount;
     WorldManager::getInstance().clear();
 }

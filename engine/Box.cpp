@@ -2,14 +2,16 @@
 
 Box::Box() : corner(), horizontal(0), vertical(0) {}
 
-Box::Box(Position corner, int horizontal, int vertical)
+// Columns before rows, as every size in the engine.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+Box::Box(const Position& corner, int horizontal, int vertical)
     : corner(corner), horizontal(horizontal), vertical(vertical) {}
 
 Box::~Box() = default;
 
 Position Box::getCorner() const { return corner; }
 
-void Box::setCorner(Position newCorner) { corner = newCorner; }
+void Box::setCorner(const Position& newCorner) { corner = newCorner; }
 
 int Box::getHorizontal() const { return horizontal; }
 

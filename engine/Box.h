@@ -7,11 +7,11 @@
 class Box {
   public:
     Box();
-    Box(Position corner, int horizontal, int vertical);
+    Box(const Position& corner, int horizontal, int vertical);
     virtual ~Box();
 
     Position getCorner() const;
-    void setCorner(Position corner);
+    void setCorner(const Position& corner);
     int getHorizontal() const;
     void setHorizontal(int horizontal);
     int getVertical() const;

@@ -11,7 +11,7 @@ inline const std::string COLLISION_EVENT = "__collision__";
 class EventCollision : public Event {
   public:
     EventCollision();
-    EventCollision(Object* object1, Object* object2, Position position);
+    EventCollision(Object* object1, Object* object2, const Position& position);
 
     Object* getObject1() const;
     Object* getObject2() const;

@@ -3,6 +3,8 @@
 EventMouse::EventMouse()
     : Event(MOUSE_EVENT), mouseAction(LEFT_BUTTON_CLICK), mouseX(0), mouseY(0) {}
 
+// Column before row, as every cell in the engine.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 EventMouse::EventMouse(MouseActionList action, int x, int y)
     : Event(MOUSE_EVENT), mouseAction(action), mouseX(x), mouseY(y) {}
 

@@ -1,7 +1,9 @@
 #include "EventTimer.h"
 
-EventTimer::EventTimer(std::string label) : Event(TIMER_EVENT), timerLabel(label) {}
+#include <utility>
+
+EventTimer::EventTimer(std::string label) : Event(TIMER_EVENT), timerLabel(std::move(label)) {}
 
 std::string EventTimer::getTimerLabel() const { return timerLabel; }
 
-void EventTimer::setTimerLabel(std::string label) { timerLabel = label; }
+void EventTimer::setTimerLabel(std::string label) { timerLabel = std::move(label); }

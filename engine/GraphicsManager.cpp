@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Color.h"
 #include "LogManager.h"
 #include "WorldManager.h"
 #include "utility.h"
@@ -52,6 +54,8 @@ void restoreTerminalAndDie(int signalNumber) {
 }
 
 bool isTerminfoString(const char* value) {
+    // (char*) -1 is how curses says the capability is not a string.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
 
@@ -128,9 +132,7 @@ std::string terminalProblem(std::FILE* output, std::FILE* input, const char* typ
     if (setupterm(type, fileno(output), &error) != OK) {
         return named + " is unknown; set TERM to the type of the terminal";
     }
-    const char* cursorAddress = tigetstr(const_cast<char*>("cup"));
-    const bool canMoveCursor =
-        cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+    const bool canMoveCursor = isTerminfoString(terminfoString("cup"));
     del_curterm(set_curterm(previous));
     if (!canMoveCursor) {
         return named + " cannot move the cursor; run the game in a full-screen terminal";
@@ -185,18 +187,20 @@ GraphicsManager& GraphicsManager::getInstance() {
     return graphicsMan;
 }
 
+// Output before input, as newterm takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void GraphicsManager::setTerminal(std::FILE* newOutput, std::FILE* newInput,
                                   std::string newTerminalType) {
     output = newOutput;
     input = newInput;
-    terminalType = newTerminalType;
+    terminalType = std::move(newTerminalType);
 }
 
 std::string GraphicsManager::getStartUpError() const { return startUpError; }
 
 int GraphicsManager::failStartUp(std::string reason) {
     LogManager::getInstance().writeLog("GraphicsManager::startUp(): Error initializing screen");
-    startUpError = reason;
+    startUpError = std::move(reason);
     return -1;
 }
 
@@ -240,7 +244,7 @@ int GraphicsManager::startUp() {
         if (start_color() == ERR) {
             log.writeLog("GraphicsManager::startUp(): Error starting colors");
         }
-        for (short pair = 1; pair <= 7; pair++) {
+        for (short pair = 1; pair <= WHITE; pair++) {
             init_pair(pair, pair, COLOR_BLACK);
         }
     }
@@ -264,7 +268,7 @@ void GraphicsManager::shutDown() {
     removeCrashRescue();
 }
 
-int GraphicsManager::drawCh(Position worldPos, char ch, int color) const {
+int GraphicsManager::drawCh(const Position& worldPos, char ch, int color) const {
     if (ch == '$') {
         return 0;
     }
@@ -281,6 +285,8 @@ int GraphicsManager::drawCh(Position worldPos, char ch, int color) const {
 
 // The colour pair travels with the character, so that it is on for this one
 // cell only and no colour is left switched on between calls.
+// Row before column, as curses takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int GraphicsManager::drawCell(int row, int column, char ch, int color) const {
     const chtype pair = colored ? COLOR_PAIR(color) : 0;
     return mvwaddch(window, row, column, cellCharacter(ch) | pair) == ERR ? -1 : 0;
@@ -289,7 +295,10 @@ int GraphicsManager::drawCell(int row, int column, char ch, int color) const {
 // Draws the characters of one row from the view cell on, as drawCh would
 // one by one, but copies runs of printable characters into the window at
 // once. Only what the view shows is tried.
-void GraphicsManager::drawRow(Position viewCell, const char* text, int length, int color) const {
+// A length and a colour, both ints, named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void GraphicsManager::drawRow(const Position& viewCell, const char* text, int length,
+                              int color) const {
     const Box view = WorldManager::getInstance().getView();
     if (viewCell.getY() < 0 || viewCell.getY() >= view.getVertical()) {
         return;
@@ -323,8 +332,8 @@ void GraphicsManager::drawRow(Position viewCell, const char* text, int length, i
     }
 }
 
-int GraphicsManager::drawString(Position worldPos, const std::string& str, Justification just,
-                                int color) const {
+int GraphicsManager::drawString(const Position& worldPos, const std::string& str,
+                                Justification just, int color) const {
     if (!window) {
         return -1;
     }
@@ -339,7 +348,7 @@ int GraphicsManager::drawString(Position worldPos, const std::string& str, Justi
     return 0;
 }
 
-int GraphicsManager::drawFrame(Position worldPos, const Frame& frame, bool centered,
+int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, bool centered,
                                int color) const {
     const std::string& text = frame.getString();
     if (text.empty()) {
@@ -371,7 +380,7 @@ int GraphicsManager::drawFrame(Position worldPos, const Frame& frame, bool cente
     return 0;
 }
 
-int GraphicsManager::drawNotice(std::string text) const {
+int GraphicsManager::drawNotice(const std::string& text) const {
     if (!window) {
         return -1;
     }
@@ -393,7 +402,7 @@ int GraphicsManager::getHorizontal() const { return getmaxx(stdscr); }
 
 int GraphicsManager::getVertical() const { return getmaxy(stdscr); }
 
-void GraphicsManager::setViewOrigin(Position origin) { viewOrigin = origin; }
+void GraphicsManager::setViewOrigin(const Position& origin) { viewOrigin = origin; }
 
 void GraphicsManager::followTerminalSize() {
     if (!window || (getHorizontal() == shownColumns && getVertical() == shownRows)) {
@@ -427,6 +436,8 @@ int GraphicsManager::swapBuffers() {
     return 0;
 }
 
+// Columns before rows, as every size in the engine.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void GraphicsManager::setViewDimensions(int horizontal, int vertical) {
     LogManager& log = LogManager::getInstance();
     if (horizontal <= 0) {

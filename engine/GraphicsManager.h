@@ -8,8 +8,8 @@
 #include "Position.h"
 
 // Opaque curses types, so that the curses header (and its macros) stays out
-// of every header of the engine.
-struct _win_st;
+// of every header of the engine. The window's tag is curses' own name.
+struct _win_st;  // NOLINT(bugprone-reserved-identifier)
 struct screen;
 
 enum Justification {
@@ -46,18 +46,19 @@ class GraphicsManager : public Manager {
     // Drawing takes world positions and draws only what the view shows, at
     // the view's origin on the screen; nothing (returning -1) while curses
     // mode is not running.
-    int drawCh(Position worldPos, char ch, int color) const;
-    int drawString(Position worldPos, const std::string& str, Justification just, int color) const;
-    int drawFrame(Position worldPos, const Frame& frame, bool centered, int color) const;
+    int drawCh(const Position& worldPos, char ch, int color) const;
+    int drawString(const Position& worldPos, const std::string& str, Justification just,
+                   int color) const;
+    int drawFrame(const Position& worldPos, const Frame& frame, bool centered, int color) const;
     // Draws the text in the middle of the terminal, in its default colours,
     // broken into lines that fit its width: for a screen that stands in for
     // the view.
-    int drawNotice(std::string text) const;
+    int drawNotice(const std::string& text) const;
     // The terminal's size.
     int getHorizontal() const;
     int getVertical() const;
     // The screen cell where the view's corner is shown; (0, 0) after start.
-    void setViewOrigin(Position origin);
+    void setViewOrigin(const Position& origin);
     // After the terminal changed size: the drawing window takes the new size
     // and the next frame repaints the whole screen.
     void followTerminalSize();
@@ -73,7 +74,7 @@ class GraphicsManager : public Manager {
     int failStartUp(std::string reason);
     // Draws one character at a screen cell; -1 when the cell is off the window.
     int drawCell(int row, int column, char ch, int color) const;
-    void drawRow(Position viewCell, const char* text, int length, int color) const;
+    void drawRow(const Position& viewCell, const char* text, int length, int color) const;
 
     _win_st* window;   // the drawing window, while curses mode runs
     screen* terminal;  // the curses screen of the terminal we drive

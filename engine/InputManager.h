@@ -16,7 +16,7 @@ class InputManager : public Manager {
     static InputManager& getInstance();
 
     // Accepts "__keyboard__" and "__mouse__" only.
-    bool isValid(std::string eventType) override;
+    bool isValid(const std::string& eventType) override;
     ~InputManager() override;
     // Sets the curses input modes; needs curses mode to be running.
     int startUp() override;

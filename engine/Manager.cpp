@@ -16,7 +16,7 @@ Manager::Manager() : eventCount(0), started(false) {}
 
 Manager::~Manager() = default;
 
-bool Manager::isValid(std::string) { return false; }
+bool Manager::isValid(const std::string&) { return false; }
 
 bool Manager::shouldDeliverTo(const Object*) const { return true; }
 

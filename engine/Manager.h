@@ -17,7 +17,7 @@ class Manager {
     Manager& operator=(const Manager&) = delete;
 
     // Whether this manager accepts interest in the type; the base accepts none.
-    virtual bool isValid(std::string eventType);
+    virtual bool isValid(const std::string& eventType);
     virtual ~Manager();
     virtual int startUp();
     // Leaves the started flag set.

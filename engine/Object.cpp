@@ -76,7 +76,7 @@ int Object::eventHandler(Event*) { return 0; }
 
 bool Object::isAlwaysDrawn() const { return false; }
 
-int Object::registerInterest(std::string eventType) {
+int Object::registerInterest(const std::string& eventType) {
     LogManager& log = LogManager::getInstance();
     if (eventCount == MAX_OBJ_EVENTS) {
         log.writeLog(
@@ -102,7 +102,7 @@ int Object::registerInterest(std::string eventType) {
     return 0;
 }
 
-int Object::unregisterInterest(std::string eventType) {
+int Object::unregisterInterest(const std::string& eventType) {
     if (isAutomaticEvent(eventType)) {
         return -1;
     }
@@ -115,7 +115,7 @@ void Object::setType(const std::string& newType) { type = newType; }
 
 Position Object::getPosition() const { return position; }
 
-void Object::setPosition(Position newPosition) {
+void Object::setPosition(const Position& newPosition) {
     position = newPosition;
     WorldManager::getInstance().objectChanged(this);
 }
@@ -187,14 +187,14 @@ void Object::setSpriteSlowdown(int slowdown) { spriteSlowdown = slowdown; }
 
 Box Object::getBox() const { return box; }
 
-void Object::setBox(Box newBox) {
+void Object::setBox(const Box& newBox) {
     box = newBox;
     WorldManager::getInstance().objectChanged(this);
 }
 
 Box Object::getWorldBox() const { return getWorldBox(position); }
 
-Box Object::getWorldBox(Position at) const {
+Box Object::getWorldBox(const Position& at) const {
     const Position corner = box.getCorner();
     return Box(Position(corner.getX() + at.getX(), corner.getY() + at.getY()), box.getHorizontal(),
                box.getVertical());

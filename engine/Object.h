@@ -42,14 +42,14 @@ class Object {
     static void* operator new(std::size_t size) noexcept;
     static void operator delete(void* memory) noexcept;
 
-    int registerInterest(std::string eventType);
-    int unregisterInterest(std::string eventType);
+    int registerInterest(const std::string& eventType);
+    int unregisterInterest(const std::string& eventType);
 
     const std::string& getType() const;
     void setType(const std::string& type);
     Position getPosition() const;
     // Places the object without movement rules, collisions or events.
-    void setPosition(Position position);
+    void setPosition(const Position& position);
     int getAltitude() const;
     int setAltitude(int altitude);
     float getXVelocity() const;
@@ -71,11 +71,11 @@ class Object {
     int getSpriteSlowdown() const;
     void setSpriteSlowdown(int slowdown);
     Box getBox() const;
-    void setBox(Box box);
+    void setBox(const Box& box);
     // The box moved by the position: the cells the object covers in the world.
     Box getWorldBox() const;
     // The cells it would cover with its reference cell at the given position.
-    Box getWorldBox(Position at) const;
+    Box getWorldBox(const Position& at) const;
     bool getVisible() const;
     void setVisible(bool visible);
     // An object active while paused still hears keyboard and mouse events

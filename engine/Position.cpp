@@ -2,6 +2,8 @@
 
 Position::Position() : x(0), y(0) {}
 
+// Column before row, as every cell in the engine.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 Position::Position(int x, int y) : x(x), y(y) {}
 
 Position::~Position() = default;

@@ -1,6 +1,7 @@
 #include "SpatialIndex.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "Object.h"
@@ -135,6 +136,9 @@ void SpatialIndex::findOverlaps(const Box& box, const Object* excluded, ObjectLi
 // until one is left puts them all in world order.
 void SpatialIndex::mergeRuns() const {
     const auto inWorldOrder = [](const Entry& a, const Entry& b) { return a.order < b.order; };
+    const auto foundAt = [this](std::size_t index) {
+        return found.begin() + static_cast<std::ptrdiff_t>(index);
+    };
     while (runEnds.size() > 1) {
         merged.clear();
         mergedRunEnds.clear();
@@ -142,8 +146,8 @@ void SpatialIndex::mergeRuns() const {
         for (std::size_t run = 0; run < runEnds.size(); run += 2) {
             const std::size_t middle = runEnds[run];
             const std::size_t end = run + 1 < runEnds.size() ? runEnds[run + 1] : middle;
-            std::merge(found.begin() + begin, found.begin() + middle, found.begin() + middle,
-                       found.begin() + end, std::back_inserter(merged), inWorldOrder);
+            std::merge(foundAt(begin), foundAt(middle), foundAt(middle), foundAt(end),
+                       std::back_inserter(merged), inWorldOrder);
             mergedRunEnds.push_back(merged.size());
             begin = end;
         }

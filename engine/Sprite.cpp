@@ -1,5 +1,7 @@
 #include "Sprite.h"
 
+#include <utility>
+
 #include "Color.h"
 #include "LogManager.h"
 
@@ -27,11 +29,11 @@ void Sprite::setColor(int newColor) { color = newColor; }
 
 std::string Sprite::getLabel() const { return label; }
 
-void Sprite::setLabel(std::string newLabel) { label = newLabel; }
+void Sprite::setLabel(std::string newLabel) { label = std::move(newLabel); }
 
 int Sprite::getFrameCount() const { return static_cast<int>(frames.size()); }
 
-int Sprite::addFrame(Frame frame) {
+int Sprite::addFrame(const Frame& frame) {
     if (getFrameCount() == maxFrameCount) {
         LogManager::getInstance().writeLog(
             "Sprite::addFrame(): Unable to add frame to sprite '%s' because it's full",

@@ -9,7 +9,7 @@
 // which the resource manager finds it.
 class Sprite {
   public:
-    explicit Sprite(int maxFrameCount);
+    explicit Sprite(int maxFrames);
     virtual ~Sprite();
 
     Sprite(const Sprite&) = delete;
@@ -25,7 +25,7 @@ class Sprite {
     void setLabel(std::string label);
     int getFrameCount() const;
     // Copies the frame into the next free slot; -1 when the sprite is full.
-    int addFrame(Frame frame);
+    int addFrame(const Frame& frame);
     // The frame, or an empty frame when the number is out of range. Valid
     // until the next addFrame.
     const Frame& getFrame(int frameNumber) const;

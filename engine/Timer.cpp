@@ -1,5 +1,7 @@
 #include "Timer.h"
 
+#include <utility>
+
 #include "EventStep.h"
 #include "EventTimer.h"
 #include "GameManager.h"
@@ -15,7 +17,7 @@ Timer::Timer() : count(33), label("__default_timer__") {
 Timer::Timer(std::string label, int seconds, int frames)
     : count(frames + static_cast<std::int64_t>(seconds) *
                          (1000 / GameManager::getInstance().getFrameTime())),
-      label(label) {
+      label(std::move(label)) {
     setSolidness(INTANGIBLE);
     registerInterest(STEP_EVENT);
 }

@@ -1,5 +1,7 @@
 #include "ViewObject.h"
 
+#include <utility>
+
 #include "Color.h"
 #include "EventView.h"
 #include "GraphicsManager.h"
@@ -10,7 +12,7 @@ ViewObject::ViewObject() : ViewObject("Default", 0, UPPER_MIDDLE, true, WHITE) {
 
 ViewObject::ViewObject(std::string label, int value, ViewObjectLocation location, bool border,
                        int color)
-    : label(label), value(value), border(border), color(color) {
+    : label(std::move(label)), value(value), border(border), color(color) {
     setSolidness(INTANGIBLE);
     setAltitude(MAX_ALTITUDE);
     setType("ViewObject");
@@ -87,7 +89,7 @@ void ViewObject::draw() {
 
 std::string ViewObject::getViewString() const { return label; }
 
-void ViewObject::setViewString(std::string newLabel) { label = newLabel; }
+void ViewObject::setViewString(std::string newLabel) { label = std::move(newLabel); }
 
 int ViewObject::getValue() const { return value; }
 

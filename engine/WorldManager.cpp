@@ -29,7 +29,7 @@ WorldManager& WorldManager::getInstance() {
     return worldMan;
 }
 
-bool WorldManager::isValid(std::string) { return true; }
+bool WorldManager::isValid(const std::string&) { return true; }
 
 int WorldManager::startUp() {
     worldList.clear();
@@ -144,7 +144,7 @@ void WorldManager::moveObjects() {
     }
 }
 
-int WorldManager::moveObject(Object* object, Position destination) {
+int WorldManager::moveObject(Object* object, const Position& destination) {
     movePermission = true;
     if (object->isSolid()) {
         const ObjectList hits = isCollision(object, destination);
@@ -169,7 +169,7 @@ int WorldManager::moveObject(Object* object, Position destination) {
     return 0;
 }
 
-void WorldManager::sendBoundaryEvents(Object* object, Position destination) {
+void WorldManager::sendBoundaryEvents(Object* object, const Position& destination) {
     const bool wasInside = boxIntersectsBox(object->getWorldBox(), boundary);
     const bool willBeInside = boxIntersectsBox(object->getWorldBox(destination), boundary);
     if (wasInside && !willBeInside) {
@@ -181,7 +181,7 @@ void WorldManager::sendBoundaryEvents(Object* object, Position destination) {
     }
 }
 
-ObjectList WorldManager::isCollision(Object* object, Position destination) const {
+ObjectList WorldManager::isCollision(Object* object, const Position& destination) const {
     // One named result, so that it is built in place rather than copied.
     ObjectList hits;
     if (collisionSearch) {
@@ -299,7 +299,7 @@ void WorldManager::cancelAlarm(const Object* object) {
     alarmCount = static_cast<int>(end - alarms);
 }
 
-void WorldManager::setViewPosition(Position position) {
+void WorldManager::setViewPosition(const Position& position) {
     const Position boundaryCorner = boundary.getCorner();
     int x = position.getX() - view.getHorizontal() / 2;
     if (x + view.getHorizontal() > boundaryCorner.getX() + boundary.getHorizontal()) {
@@ -331,14 +331,14 @@ int WorldManager::setViewFollowing(Object* object) {
 
 Box WorldManager::getBoundary() const { return boundary; }
 
-void WorldManager::setBoundary(Box newBoundary) {
+void WorldManager::setBoundary(const Box& newBoundary) {
     boundary = newBoundary;
     index.setArea(boundary);
 }
 
 Box WorldManager::getView() const { return view; }
 
-void WorldManager::setView(Box newView) { view = newView; }
+void WorldManager::setView(const Box& newView) { view = newView; }
 
 void WorldManager::setMove(bool allowed) { movePermission = allowed; }
 

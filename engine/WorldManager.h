@@ -21,11 +21,11 @@ class WorldManager : public Manager {
     using WorldChange = std::function<void()>;
     // Where collision searches look instead of the spatial index; tests
     // install a reference to compare the two.
-    using CollisionSearch = ObjectList (*)(Object* object, Position destination);
+    using CollisionSearch = ObjectList (*)(Object* object, const Position& destination);
 
     static WorldManager& getInstance();
 
-    bool isValid(std::string eventType) override;
+    bool isValid(const std::string& eventType) override;
     ~WorldManager() override;
     int startUp() override;
     // Deletes every object.
@@ -66,10 +66,10 @@ class WorldManager : public Manager {
     void draw();
     void moveObjects();
     // 0 when the object moved to the destination, -1 when the move was blocked.
-    int moveObject(Object* object, Position destination);
+    int moveObject(Object* object, const Position& destination);
     // The solid objects the object would overlap at the destination, in
     // world order.
-    ObjectList isCollision(Object* object, Position destination) const;
+    ObjectList isCollision(Object* object, const Position& destination) const;
     // Null restores the spatial index.
     void setCollisionSearch(CollisionSearch search);
     // Deletes every object at once, empties the interest tables of the world
@@ -88,12 +88,12 @@ class WorldManager : public Manager {
     // Forgets the change that waits, if there is one.
     void dropPendingChange();
 
-    void setViewPosition(Position position);
+    void setViewPosition(const Position& position);
     int setViewFollowing(Object* object);
     Box getBoundary() const;
-    void setBoundary(Box boundary);
+    void setBoundary(const Box& boundary);
     Box getView() const;
-    void setView(Box view);
+    void setView(const Box& view);
     // A collision handler's veto (false) or permission (true) for the move
     // that caused the collision.
     void setMove(bool allowed);
@@ -110,7 +110,7 @@ class WorldManager : public Manager {
   private:
     WorldManager();
 
-    void sendBoundaryEvents(Object* object, Position destination);
+    void sendBoundaryEvents(Object* object, const Position& destination);
     // Sends the alarms that are due, each once.
     void ringAlarms();
     void cancelAlarm(const Object* object);

@@ -9,7 +9,7 @@
 #include "LogManager.h"
 #include "WorldManager.h"
 
-bool positionsIntersect(Position a, Position b) {
+bool positionsIntersect(const Position& a, const Position& b) {
     return a.getX() == b.getX() && a.getY() == b.getY();
 }
 
@@ -33,11 +33,11 @@ bool boxIntersectsBox(const Box& a, const Box& b) {
            rangesOverlap(a1.getY(), a2y, b1.getY(), b2y);
 }
 
-bool withinBoundaries(Position p, int left, int top, int right, int bottom) {
+bool withinBoundaries(const Position& p, int left, int top, int right, int bottom) {
     return left <= p.getX() && p.getX() <= right && top <= p.getY() && p.getY() <= bottom;
 }
 
-bool withinBoundaries(Box b, int left, int top, int right, int bottom) {
+bool withinBoundaries(const Box& b, int left, int top, int right, int bottom) {
     const Position corner = b.getCorner();
     return corner.getX() >= left && corner.getX() + b.getHorizontal() <= right &&
            corner.getY() >= top && corner.getY() + b.getVertical() <= bottom;
@@ -54,7 +54,7 @@ int findColor(const std::string& name) {
     return -1;
 }
 
-int colorStringToNumber(std::string name) {
+int colorStringToNumber(const std::string& name) {
     const int number = findColor(name);
     if (number >= 0) {
         return number;
@@ -63,12 +63,12 @@ int colorStringToNumber(std::string name) {
     return WHITE;
 }
 
-Position worldToView(Position world) {
+Position worldToView(const Position& world) {
     const Position corner = WorldManager::getInstance().getView().getCorner();
     return Position(world.getX() - corner.getX(), world.getY() - corner.getY());
 }
 
-Position viewToWorld(Position view) {
+Position viewToWorld(const Position& view) {
     const Position corner = WorldManager::getInstance().getView().getCorner();
     return Position(view.getX() + corner.getX(), view.getY() + corner.getY());
 }

@@ -8,20 +8,20 @@
 #include "Position.h"
 
 // True when both coordinates are equal.
-bool positionsIntersect(Position a, Position b);
+bool positionsIntersect(const Position& a, const Position& b);
 
 // Inclusive overlap test; a box with a zero extent still overlaps a box that
 // holds its corner cell.
 bool boxIntersectsBox(const Box& a, const Box& b);
 
 // All four bounds inclusive.
-bool withinBoundaries(Position p, int left, int top, int right, int bottom);
+bool withinBoundaries(const Position& p, int left, int top, int right, int bottom);
 
 // The far edges are corner + extent (one past the last cell).
-bool withinBoundaries(Box b, int left, int top, int right, int bottom);
+bool withinBoundaries(const Box& b, int left, int top, int right, int bottom);
 
 // The curses number of a colour name; unknown names log and give WHITE.
-int colorStringToNumber(std::string name);
+int colorStringToNumber(const std::string& name);
 // The curses number of a colour name, or -1 for a name that is none of the
 // eight; nothing is logged.
 int findColor(const std::string& name);
@@ -31,8 +31,8 @@ inline const char* const UNKNOWN_COLOR_MESSAGE =
     "colorStringToNumber: Unable to find string '%s', setting default color";
 
 // Conversions between world cells and screen cells through the current view.
-Position worldToView(Position world);
-Position viewToWorld(Position view);
+Position worldToView(const Position& world);
+Position viewToWorld(const Position& view);
 
 std::string intToString(int n);
 

@@ -12,9 +12,10 @@ const int PADDING = 2;  // columns between the border and the text
 
 }  // namespace
 
-TextPanel::TextPanel(std::string type, std::vector<std::string> lines, Justification justification)
+TextPanel::TextPanel(const std::string& type, std::vector<std::string> lines,
+                     Justification justification)
     : lines(std::move(lines)), justification(justification) {
-    setType(std::move(type));
+    setType(type);
     setSolidness(INTANGIBLE);
     setAltitude(MAX_ALTITUDE);
     setPosition(viewCenter());

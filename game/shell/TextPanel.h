@@ -10,7 +10,7 @@
 // it: a border, and the lines on a blank ground.
 class TextPanel final : public Object {
   public:
-    TextPanel(std::string type, std::vector<std::string> lines, Justification justification);
+    TextPanel(const std::string& type, std::vector<std::string> lines, Justification justification);
     void draw() override;
 
   private:

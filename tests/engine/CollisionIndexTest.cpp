@@ -20,7 +20,7 @@ namespace {
 
 // The reference: every solid object of the world list, in its order, whose
 // world box overlaps the mover's box at the destination.
-ObjectList referenceScan(Object* object, Position destination) {
+ObjectList referenceScan(Object* object, const Position& destination) {
     ObjectList hits;
     if (!object->isSolid()) {
         return hits;
