@@ -12,7 +12,7 @@ inline constexpr int DEFAULT_FRAME_TIME = 33;
 
 // Brings the engine up in a fixed order, runs the fixed-rate frame loop and
 // takes the engine down again.
-class GameManager : public Manager {
+class GameManager final : public Manager {
   public:
     // How the loop sleeps the rest of a frame; tests install their own.
     using Sleeper = void (*)(long microseconds);

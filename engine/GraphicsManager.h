@@ -23,7 +23,7 @@ enum Justification {
 // shown and erased once per frame. "$" is transparent; everything is bold.
 // Colour is left out when the terminal has none or the environment variable
 // NO_COLOR is set to a non-empty value.
-class GraphicsManager : public Manager {
+class GraphicsManager final : public Manager {
   public:
     static GraphicsManager& getInstance();
 

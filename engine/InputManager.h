@@ -11,7 +11,7 @@ inline constexpr int NO_KEY = -1;
 // objects registered for "__keyboard__" and "__mouse__". Each frame it reads
 // everything that is waiting; the terminal reports the mouse only while some
 // object listens to it.
-class InputManager : public Manager {
+class InputManager final : public Manager {
   public:
     static InputManager& getInstance();
 

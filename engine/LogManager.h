@@ -16,7 +16,7 @@ inline constexpr long LOG_SIZE_LIMIT = 4L * 1024 * 1024;
 // message and CR LF. The log stays small whatever happens: long messages are
 // cut, a run of identical messages is written once with a count, and the
 // file stops growing at its size limit.
-class LogManager : public Manager {
+class LogManager final : public Manager {
   public:
     static LogManager& getInstance();
 

@@ -13,7 +13,7 @@ class Sprite;
 inline constexpr int MAX_SPRITES = 10000;
 
 // Reads sprite files, owns every loaded sprite and hands them out by label.
-class ResourceManager : public Manager {
+class ResourceManager final : public Manager {
   public:
     static ResourceManager& getInstance();
 

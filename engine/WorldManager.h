@@ -15,7 +15,7 @@ inline constexpr int MAX_ALARMS = 100;
 // Owns every game object: deletes the marked ones, steps, moves and collides
 // them, tells them when they leave or re-enter the world, and draws them by
 // altitude. Accepts interest in every event type.
-class WorldManager : public Manager {
+class WorldManager final : public Manager {
   public:
     // A change of the whole world, such as putting up a new screen.
     using WorldChange = std::function<void()>;
