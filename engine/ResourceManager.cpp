@@ -110,6 +110,19 @@ Frame readFrame(std::ifstream& file, int* lineNumber, int width, int height) {
 
 namespace {
 
+// The number of a header line; -1, with the fault saying which number of the
+// frames it could not get, on failure.
+int readHeaderNumber(std::ifstream& file, int* lineNumber, const char* tag, const char* what,
+                     const std::string& filename) {
+    const int number = readLineInt(file, lineNumber, tag);
+    if (number < 0) {
+        loadFaults.add(*lineNumber - 1,
+                       "ResourceManager::loadSprite(): Unable to get %s of frames from '%s'", what,
+                       filename.c_str());
+    }
+    return number;
+}
+
 // The sprite of the file, without its label, or null when the file cannot
 // be read or breaks the format.
 std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
@@ -120,25 +133,16 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
         return nullptr;
     }
     int lineNumber = 1;
-    const int frameCount = readLineInt(file, &lineNumber, "frames");
+    const int frameCount = readHeaderNumber(file, &lineNumber, "frames", "number", filename);
     if (frameCount < 0) {
-        loadFaults.add(lineNumber - 1,
-                       "ResourceManager::loadSprite(): Unable to get number of frames from '%s'",
-                       filename.c_str());
         return nullptr;
     }
-    const int width = readLineInt(file, &lineNumber, "width");
+    const int width = readHeaderNumber(file, &lineNumber, "width", "width", filename);
     if (width < 0) {
-        loadFaults.add(lineNumber - 1,
-                       "ResourceManager::loadSprite(): Unable to get width of frames from '%s'",
-                       filename.c_str());
         return nullptr;
     }
-    const int height = readLineInt(file, &lineNumber, "height");
+    const int height = readHeaderNumber(file, &lineNumber, "height", "height", filename);
     if (height < 0) {
-        loadFaults.add(lineNumber - 1,
-                       "ResourceManager::loadSprite(): Unable to get height of frames from '%s'",
-                       filename.c_str());
         return nullptr;
     }
     if (width > MAX_FRAME_SIZE || height > MAX_FRAME_SIZE) {
