@@ -111,7 +111,9 @@ Frame readFrame(std::ifstream& file, int* lineNumber, int width, int height) {
 namespace {
 
 // The number of a header line; -1, with the fault saying which number of the
-// frames it could not get, on failure.
+// frames it could not get, on failure. The tag and that word are both texts,
+// named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int readHeaderNumber(std::ifstream& file, int* lineNumber, const char* tag, const char* what,
                      const std::string& filename) {
     const int number = readLineInt(file, lineNumber, tag);
