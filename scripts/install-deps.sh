@@ -5,8 +5,9 @@
 set -euo pipefail
 
 play_packages=(g++ cmake make libncurses-dev)
-# clang-14 and libclang-rt-14-dev build and run the fuzz targets (libFuzzer).
-test_packages=(libgtest-dev libbenchmark-dev tmux clang-format groff-base clang-14
+# clang-14 and libclang-rt-14-dev build and run the fuzz targets (libFuzzer);
+# clang-tidy checks the code.
+test_packages=(libgtest-dev libbenchmark-dev tmux clang-format clang-tidy groff-base clang-14
                libclang-rt-14-dev)
 case ${1:-} in
     play) packages=("${play_packages[@]}") ;;

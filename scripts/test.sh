@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every
-# test twice: a normal build and one with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Last, where clang with libFuzzer is at hand, the
-# file readers are fuzzed for a bounded time.
+# test twice: a normal build, whose compile commands clang-tidy then checks
+# the code with, and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Last, where clang with libFuzzer is at hand, the file readers are fuzzed for
+# a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,8 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
-run_suite build/release -DTARNWICK_SANITIZE=OFF
+run_suite build/release -DTARNWICK_SANITIZE=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+bash scripts/check-tidy.sh build/release
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     run_suite build/sanitize -DTARNWICK_SANITIZE=ON
 echo "All tests passed in both builds."
