@@ -392,7 +392,8 @@ int GraphicsManager::drawNotice(const std::string& text) const {
         const std::string& words = rows[row];
         const int left = (width - static_cast<int>(words.size())) / 2;
         for (std::size_t i = 0; i < words.size(); i++) {
-            drawCell(top + static_cast<int>(row), left + static_cast<int>(i), words[i], 0);
+            // Pair 0 of BLACK: the terminal's own colours.
+            drawCell(top + static_cast<int>(row), left + static_cast<int>(i), words[i], BLACK);
         }
     }
     return 0;
