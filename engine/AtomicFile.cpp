@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 
@@ -28,7 +29,7 @@ bool isTemporaryName(const std::string& name, const std::string& prefix) {
     if (name.size() != prefix.size() + TEMPORARY_RANDOM_LENGTH || name.rfind(prefix, 0) != 0) {
         return false;
     }
-    return std::all_of(name.begin() + prefix.size(), name.end(),
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
                        [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 

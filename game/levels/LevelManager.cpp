@@ -204,6 +204,8 @@ int LevelManager::loadLevel(int index) {
     return 0;
 }
 
+// An index, a seed and a fingerprint: numbers, named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int LevelManager::replayLevel(int index, unsigned seed, std::uint64_t fileFingerprint) {
     ScreenBuilder* screens = builderForLevel("replayLevel", index);
     if (!screens) {

@@ -39,9 +39,9 @@ class LevelReader {
     // The name of a level played from a file of its own: the file's name
     // without its extension.
     static std::string nameOf(const std::string& path);
-    // The fingerprint of the file's bytes, as a read takes it; false when the
-    // file cannot be opened.
-    static bool fingerprintOf(const std::string& path, std::uint64_t* fingerprint);
+    // Puts the fingerprint of the file's bytes, as a read takes it, in sum;
+    // false when the file cannot be opened.
+    static bool fingerprintOf(const std::string& path, std::uint64_t* sum);
 
   private:
     // The file's bytes; false when it cannot be opened.

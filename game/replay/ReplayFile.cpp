@@ -17,7 +17,7 @@ namespace {
 const char* const HEADER = "tarnwick-replay";
 const char* const VERSION = "1";
 const std::size_t MAX_LINE_LENGTH = 8192;
-const std::uintmax_t MAX_FILE_BYTES = 64 * 1024 * 1024;
+const std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{64} * 1024 * 1024;
 const std::size_t MAX_DIGITS = 18;  // any such number fits a long long
 const std::size_t FINGERPRINT_DIGITS = 16;
 const std::size_t QUOTED_LENGTH = 40;  // of a bad line, in a message

@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "GraphicsManager.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
 #include "vocabulary/ObjectTypes.h"
 
 ReplayLabel::ReplayLabel(std::string labelText) : text(std::move(labelText)) {
@@ -15,7 +16,7 @@ void ReplayLabel::setText(std::string newText) { text = std::move(newText); }
 
 // Between the lives at the left of the top row and the score at its right.
 void ReplayLabel::draw() {
-    const Box view = WorldManager::getInstance().getView();
-    const Position top(view.getCorner().getX() + view.getHorizontal() / 2, view.getCorner().getY());
+    const Position top(viewCenter().getX(),
+                       WorldManager::getInstance().getView().getCorner().getY());
     GraphicsManager::getInstance().drawString(top, text, CENTER_JUSTIFIED, YELLOW);
 }

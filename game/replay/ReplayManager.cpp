@@ -18,8 +18,10 @@ ReplayManager& ReplayManager::getInstance() {
     return replayMan;
 }
 
+// Three paths, named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int ReplayManager::startUp(std::string bestRunDirectory, std::string shippedDemo,
-                           std::string recordFile) {
+                           const std::string& recordFile) {
     shutDown();
     bestRuns = std::make_unique<BestRuns>(std::move(bestRunDirectory));
     const LevelManager& levels = LevelManager::getInstance();

@@ -15,15 +15,16 @@ class ReplayRecorder;
 // a new best score), and plays replays back: from the command line, a best
 // run watched from the menu, or the menu's demo. A replay changes no score
 // and no file.
-class ReplayManager : public Manager {
+class ReplayManager final : public Manager {
   public:
     static ReplayManager& getInstance();
 
     // The best runs are kept in bestRunDirectory (empty: the working
-    // directory), the demo shipped with the game is demoFile (empty: none),
-    // and every level played goes into recordFile unless it is empty. -1,
-    // with getProblem saying why, when the record file cannot be written.
-    int startUp(std::string bestRunDirectory, std::string demoFile, std::string recordFile);
+    // directory), the demo shipped with the game is shippedDemo (empty:
+    // none), and every level played goes into recordFile unless it is empty.
+    // -1, with getProblem saying why, when the record file cannot be written.
+    int startUp(std::string bestRunDirectory, std::string shippedDemo,
+                const std::string& recordFile);
     // The level in play ends with the program, and the record is written.
     void shutDown() override;
 

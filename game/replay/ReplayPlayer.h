@@ -18,7 +18,7 @@ class ReplayLabel;
 // last level has ended, a replay holds its last picture until "q" (a demo
 // goes back to the menu at once). Each level's end is checked against the
 // record, and the label says when one ended otherwise.
-class ReplayPlayer : public InputWatcher {
+class ReplayPlayer final : public InputWatcher {
   public:
     enum Mode {
         FROM_COMMAND_LINE,  // backing out ends the program
@@ -26,8 +26,8 @@ class ReplayPlayer : public InputWatcher {
         DEMO,               // played by the menu on its own
     };
 
-    // ended is called once, when the playback has backed out or stopped.
-    ReplayPlayer(Replay replay, Mode mode, std::function<void()> ended);
+    // whenEnded is called once, when the playback has backed out or stopped.
+    ReplayPlayer(Replay played, Mode playMode, std::function<void()> whenEnded);
 
     // 0 when every level of the replay can be played in the world the band
     // holds (a world no wider than it, as high); -1 with the problem.

@@ -13,7 +13,7 @@ class BestRuns;
 // steps (none while the world stands paused) and how it stood when it was
 // left. Every level of the run goes into the record file, when there is one,
 // and a level finished with a new best score gives its best run.
-class ReplayRecorder : public InputWatcher, public LevelRunObserver {
+class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
   public:
     // recordFile empty: no record of the run is kept.
     ReplayRecorder(const BestRuns* bestRuns, std::string recordFile);
