@@ -157,7 +157,7 @@ int GameManager::startUp(bool flush) {
     startUpError.clear();
     openClosedStandardDescriptors();
     // A write past the file-size limit then fails as an error the writer
-    // handles (a score save, the log) instead of killing the game.
+    // handles (a file being saved, the log) instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
     LogManager& log = LogManager::getInstance();
     if (log.startUp(flush) < 0) {
