@@ -10,7 +10,7 @@ PICTURES_NOTICE="Some pictures could not be loaded: see tarnwick.log"
 
 # fresh SETUP: new data broken by the commands, and no game running.
 fresh() {
-    t kill-server 2>/dev/null || true
+    new_pane
     rm -rf "${WORK:?}"/*
     make_data
     (cd "$WORK" && eval "$1")
@@ -49,16 +49,12 @@ level_refused() {
 # start_refused NAME SETUP LINE...: the game stops before the splash with
 # these lines on standard error, status 1 and the terminal as it was.
 start_refused() {
-    local name=$1 setup=$2 expected status
+    local name=$1 setup=$2 expected
     shift 2
     echo "start: $name"
     fresh "$setup"
     GAME_REDIRECTIONS="2>stderr.txt" start_game
-    wait_until 15 "the game to stop" game_exited
-    expect_terminal_restored
-    release_game
-    status=$(wait_exit)
-    [ "$status" = 1 ] || fail "$name: exit status $status, expected 1"
+    game_ends 1 "for $name" 15
     expected=$(printf '%s\n' "$@")
     [ "$(cat "$WORK/stderr.txt")" = "$expected" ] ||
         fail "$name: standard error:

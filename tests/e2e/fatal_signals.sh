@@ -14,8 +14,7 @@ IN_CURSES="alternate 1 cursor 0 keypad 1 cursor-keys 1 mouse "
 # ends the game there with the signal.
 end_by() {
     local signal=$1 place=$2 expected_status
-    t kill-server 2>/dev/null || true
-    rm -f "$WORK/status" "$WORK/exited" "$WORK/release" "$WORK/stty.before" "$WORK/stty.after"
+    new_pane
     # The shell outlives a SIGQUIT from the keyboard, and no core is dumped.
     GAME_SETUP="ulimit -c 0; trap : QUIT;" start_game
     wait_for "[1] level1 - High Score: 250" 15
@@ -37,12 +36,7 @@ end_by() {
             expected_status=139
             ;;
     esac
-    wait_until 10 "the game to end by SIG$signal in $place" game_exited
-    [ "$(cat "$WORK/status")" = "$expected_status" ] ||
-        fail "SIG$signal in $place: exit status $(cat "$WORK/status"), expected $expected_status"
-    expect_terminal_restored
-    release_game
-    wait_exit >/dev/null
+    game_ends "$expected_status" "by SIG$signal in $place"
 }
 
 for signal in QUIT SEGV; do

@@ -43,14 +43,10 @@ ending=$(grep -a '^ - ' "$WORK/tarnwick.log" | sed 's/^ - //; s/\r$//' | tail -n
 $ending"
 
 # Standard input closed: the game does not run on without a keyboard.
-t kill-server 2>/dev/null || true
+new_pane
 rm -f "$WORK/tarnwick.log"
 GAME_REDIRECTIONS="0<&- 2>stderr.txt" start_game
-wait_until 10 "the game to end without standard input" game_exited
-[ "$(cat "$WORK/status")" = 1 ] || fail "exit status $(cat "$WORK/status") without standard input"
+game_ends 1 "without standard input"
 [ "$(cat "$WORK/stderr.txt")" = "tarnwick: standard input is not a terminal" ] ||
     fail "without standard input it said: $(cat "$WORK/stderr.txt")"
-expect_terminal_restored
-release_game
-wait_exit >/dev/null
 echo "PASS"

@@ -20,7 +20,7 @@ wait_for "LEVEL COMPLETE" 40
 wait_row 0 "Score: 1000"
 wait_row 23 "High Score: 1000"
 
-expected=$(printf 'level1:1000\r\nlevel2:4200\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:60\r\n' | od -c)
+expected=$(score_file 1000 4200 0 0 0 60 | od -c)
 score_file_is_new() {
     [ "$(od -c "$WORK/scores.sco")" = "$expected" ]
 }
@@ -31,7 +31,8 @@ best_run_kept() {
 wait_until 5 "the best run to be kept" best_run_kept
 grep -qx "end [0-9]* 1000 5 [0-9a-f]*" "$WORK/level1.replay" ||
     fail "the best run does not end with the record: $(tail -1 "$WORK/level1.replay")"
-leftovers=$(cd "$WORK" && ls -A | grep -v -x -e sprites -e levels -e scores.sco -e level1.replay -e tarnwick.log -e stty.before -e status || true)
+leftovers=$(game_files | grep -v -x -e sprites -e levels -e scores.sco -e level1.replay \
+    -e tarnwick.log || true)
 [ -z "$leftovers" ] || fail "unexpected files next to the score file: $leftovers"
 
 keys m

@@ -82,13 +82,9 @@ wait_row 23 "High Score: 1000"
 expect_initial_scores
 # The way to the menu ends the program.
 keys m
-wait_until 10 "the game to end" game_exited
-expect_terminal_restored
-release_game
-status=$(wait_exit)
-[ "$status" = 0 ] || fail "exit status $status after m, expected 0"
+game_ends 0 "after m"
 expect_initial_scores
-leftovers=$(cd "$WORK" && ls -A | grep -v -x -e sprites -e levels -e making -e scores.sco \
-    -e tarnwick.log -e stty.before -e stty.after -e status -e exited -e release -e out -e err || true)
+leftovers=$(game_files | grep -v -x -e sprites -e levels -e making -e scores.sco -e tarnwick.log \
+    -e out -e err || true)
 [ -z "$leftovers" ] || fail "unexpected files: $leftovers"
 echo "PASS"

@@ -112,9 +112,36 @@ make_data() {
     initial_scores >"$WORK/scores.sco"
 }
 
-initial_scores() {
-    printf 'level1:250\r\nlevel2:4200\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:60\r\n'
+# The game's six levels, in the order of the menu and the score file.
+LEVEL_NAMES="level1 level2 level3 level1-hyper level2-hyper level3-hyper"
+
+# score_file SCORE...: a score file's bytes with these scores of the six
+# levels, in order.
+score_file() {
+    local name
+    for name in $LEVEL_NAMES; do
+        printf '%s:%s\r\n' "$name" "$1"
+        shift
+    done
 }
+
+# menu_lines SCORE...: the six menu lines with these scores, as menu_rows
+# gives them.
+menu_lines() {
+    local number=1 name
+    for name in $LEVEL_NAMES; do
+        printf '[%s] %s - High Score: %s\n' "$number" "$name" "$1"
+        number=$((number + 1))
+        shift
+    done
+}
+
+initial_scores() {
+    score_file 250 4200 0 0 0 60
+}
+
+# The menu with the scores make_data writes.
+INITIAL_MENU=$(menu_lines 250 4200 0 0 0 60)
 
 expect_initial_scores() {
     cmp -s "$WORK/scores.sco" <(initial_scores) || fail "the score file changed without a record"
@@ -137,6 +164,24 @@ start_pane() {
 # ends with the game's exit status.
 start_game() {
     start_pane "${GAME_SETUP:-} stty -a >stty.before; \"$GAME\" ${GAME_ARGUMENTS:-} ${GAME_REDIRECTIONS:-}; status=\$?; echo \$status >status; stty -a >stty.after; : >exited; while [ ! -e release ]; do sleep 0.1; done; exit \$status" "$WORK" "$@"
+}
+
+# The files that start_game's command leaves in the scratch directory.
+HARNESS_FILES="status exited release stty.before stty.after"
+
+# new_pane: the tmux server of the last start gone, and the files its command
+# left, for a start afresh.
+new_pane() {
+    t kill-server 2>/dev/null || true
+    local file
+    for file in $HARNESS_FILES; do
+        rm -f "$WORK/$file"
+    done
+}
+
+# game_files: what the scratch directory holds besides the harness's files.
+game_files() {
+    (cd "$WORK" && ls -A | grep -vxF "$(printf '%s\n' $HARNESS_FILES)" || true)
 }
 
 # resize COLUMNS ROWS: the pane's terminal takes the new size, as when the
@@ -214,16 +259,23 @@ screen_row() {
     screen | sed -n "$(($1 + 1))p" | sed 's/ *$//'
 }
 
-# quit_game: "q" ends the game with status 0 and the terminal as it was
-# before the game.
-quit_game() {
-    keys q
-    wait_until 10 "the game to end" game_exited
+# game_ends STATUS WHEN [SECONDS]: the game that start_game started ends
+# within the seconds (10 unless given) with that exit status and the terminal
+# as it was before the game; WHEN says what ended it, for the messages.
+game_ends() {
+    wait_until "${3:-10}" "the game to end $2" game_exited
     expect_terminal_restored
     release_game
     local status
     status=$(wait_exit)
-    [ "$status" = 0 ] || fail "exit status $status after q, expected 0"
+    [ "$status" = "$1" ] || fail "exit status $status $2, expected $1"
+}
+
+# quit_game: "q" ends the game with status 0 and the terminal as it was
+# before the game.
+quit_game() {
+    keys q
+    game_ends 0 "after q"
 }
 
 # is_wall TEXT WIDTH: the row is a wall of that width; the tank's treads may

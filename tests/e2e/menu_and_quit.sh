@@ -6,19 +6,12 @@
 . "$(dirname "$0")/lib.sh"
 
 make_data
-# The menu with the scores make_data writes.
-menu="[1] level1 - High Score: 250
-[2] level2 - High Score: 4200
-[3] level3 - High Score: 0
-[4] level1-hyper - High Score: 0
-[5] level2-hyper - High Score: 0
-[6] level3-hyper - High Score: 60"
 # A segment that never ends.
 printf 'sof\nstart\ne|\n' >"$WORK/levels/level3.lvl"
 start_game
 
 wait_for "SPLASH PICTURE" 10
-expect_menu "$menu"
+expect_menu "$INITIAL_MENU"
 shows "TARNWICK TEST TITLE" || fail "the menu's title is not shown"
 wait_gone "SPLASH PICTURE"
 
@@ -36,7 +29,7 @@ wait_row 23 "High Score: 4200"
 shows "[1] level1" && fail "the menu is still shown during the level"
 
 keys m
-expect_menu "$menu"
+expect_menu "$INITIAL_MENU"
 
 quit_game
 

@@ -14,21 +14,13 @@ score() {
     screen_row 0 | sed -n 's/.*Score: \(-\{0,1\}[0-9]*\).*/\1/p'
 }
 
-# new_game: the pane of the game that ended gone, for another start.
-new_game() {
-    t kill-session -t g
-    rm -f "$WORK/exited" "$WORK/release" "$WORK/status" "$WORK/stty.before" "$WORK/stty.after"
-}
-
 GAME_ARGUMENTS="--record run.replay" start_game
 wait_for "[1] level1 - High Score: 250" 15
 keys w
 sleep 0.2
 keys 1
 wait_for "No best run of level1 to watch yet" 5
-expect_menu "$(printf '%s\n' '[1] level1 - High Score: 250' '[2] level2 - High Score: 4200' \
-    '[3] level3 - High Score: 0' '[4] level1-hyper - High Score: 0' \
-    '[5] level2-hyper - High Score: 0' '[6] level3-hyper - High Score: 60')"
+expect_menu "$INITIAL_MENU"
 
 keys 1
 wait_row 0 "Lives: 5"
@@ -61,14 +53,14 @@ wait_for "[1] level1 - High Score: $recorded"
 quit_game
 [ "$(head -1 "$WORK/run.replay")" = "tarnwick-replay 1" ] || fail "no record: $(head -1 "$WORK/run.replay")"
 
-new_game
+new_pane
 cp "$WORK/scores.sco" "$WORK/scores.before"
-# The game's files, not the harness's.
-game_files() {
-    (cd "$WORK" && ls -A | grep -v -x -e scores.before -e tarnwick.log -e exited -e release \
-        -e status -e stty.before -e stty.after)
+# The files that the replay must neither add nor remove: all but the
+# harness's, the copy and the log.
+checked_files() {
+    game_files | grep -v -x -e scores.before -e tarnwick.log
 }
-before=$(game_files)
+before=$(checked_files)
 GAME_ARGUMENTS="--replay run.replay" start_game
 wait_for "REPLAY  p pause  f faster  q quit" 5
 keys f
@@ -77,6 +69,6 @@ wait_for "REPLAY ended  q quit" 30
 [ "$(score)" = "$recorded" ] || fail "the replay ended with $(score) points, recorded $recorded"
 quit_game
 cmp -s "$WORK/scores.sco" "$WORK/scores.before" || fail "the replay changed the score file"
-after=$(game_files)
+after=$(checked_files)
 [ "$before" = "$after" ] || fail "the replay changed the files: $(diff <(echo "$before") <(echo "$after"))"
 echo "PASS"

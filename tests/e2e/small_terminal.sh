@@ -21,8 +21,7 @@ wait_until 10 "the message for a 60 x 20 terminal" only_rows_showing \
 quit_game
 
 # One column short; then large enough: the splash, then the menu.
-t kill-server
-rm -f "$WORK/exited" "$WORK/release" "$WORK/status"
+new_pane
 start_game 79 24
 wait_until 10 "the message for a 79 x 24 terminal" only_rows_showing \
     "Tarnwick needs a terminal of at least 80 x 24 (this one is 79 x 24). Enlarge" \

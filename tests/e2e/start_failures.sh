@@ -9,8 +9,8 @@
 # checks status 1, one line "tarnwick: ..." on standard error, and leaves that
 # line in $message.
 run_failing() {
-    t kill-server 2>/dev/null || true
-    rm -f "$WORK/status" "$WORK/stderr.txt"
+    new_pane
+    rm -f "$WORK/stderr.txt"
     start_pane "$1 \"$GAME\" 2>stderr.txt; status=\$?; echo \$status >status; exit \$status"
     local status lines
     status=$(wait_exit)

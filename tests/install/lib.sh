@@ -5,20 +5,14 @@
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
 BUILD=$(cd "$2" && pwd)
 
-ZERO_MENU="[1] level1 - High Score: 0
-[2] level2 - High Score: 0
-[3] level3 - High Score: 0
-[4] level1-hyper - High Score: 0
-[5] level2-hyper - High Score: 0
-[6] level3-hyper - High Score: 0"
+ZERO_MENU=$(menu_lines 0 0 0 0 0 0)
 
 # run_installed BINARY DIRECTORY ENVIRONMENT...: starts the binary in a pane,
 # in the directory, with only the given variables of the game's own set.
 run_installed() {
     local binary=$1 directory=$2
     shift 2
-    t kill-server 2>/dev/null || true
-    rm -f "$WORK/status"
+    new_pane
     start_pane "env -u TARNWICK_DATA_DIR -u XDG_STATE_HOME $* $binary; echo \$? >$WORK/status" \
         "$directory"
 }
@@ -65,7 +59,7 @@ check_installed() {
     done
     wait_for "[n] next level" 40
     local expected
-    expected=$(printf 'level1:1000\r\nlevel2:0\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:0\r\n' | od -c)
+    expected=$(score_file 1000 0 0 0 0 0 | od -c)
     record_kept() {
         [ "$(od -c "$state/scores.sco" 2>/dev/null)" = "$expected" ]
     }
