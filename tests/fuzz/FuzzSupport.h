@@ -1,10 +1,12 @@
 #pragma once
 
-// What the fuzz targets share: their input as a file, and the engine.
+// What the fuzz targets share: their input as a file, and the engine. The
+// targets start what they need in LLVMFuzzerInitialize, once.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Box.h"
 #include "GraphicsManager.h"
@@ -15,40 +17,42 @@
 #include "levels/LevelManager.h"
 #include "shell/game.h"
 
-// Writes the fuzzer's input to the file that the reader under test then
-// opens; false when it cannot be written.
-inline bool writeFuzzInput(const char* file, const std::uint8_t* data, std::size_t size) {
-    std::FILE* out = std::fopen(file, "wb");
-    if (!out) {
-        return false;
+// Stops the fuzzer, saying what failed, when the target cannot do its work:
+// a target that gave up on every input would pass having read none.
+inline void require(bool done, const char* what) {
+    if (!done) {
+        std::fprintf(stderr, "fuzz target: %s failed\n", what);
+        std::abort();
     }
-    const bool written = std::fwrite(data, 1, size, out) == size;
-    return std::fclose(out) == 0 && written;
 }
 
-// The engine as the game starts it, its screen going to /dev/null; false
-// when curses does not start.
-inline bool startEngine() {
-    LogManager::getInstance().startUp(false);
+// Writes the fuzzer's input to the file that the reader under test then
+// opens.
+inline void writeFuzzInput(const char* file, const std::uint8_t* data, std::size_t size) {
+    std::FILE* out = std::fopen(file, "wb");
+    require(out != nullptr, "opening the input file");
+    const bool written = std::fwrite(data, 1, size, out) == size;
+    require(std::fclose(out) == 0 && written, "writing the input file");
+}
+
+// The engine as the game starts it, its screen going to /dev/null.
+inline void startEngine() {
+    require(LogManager::getInstance().startUp(false) == 0, "the log's start");
     WorldManager& world = WorldManager::getInstance();
-    world.startUp();
-    ResourceManager::getInstance().startUp();
+    require(world.startUp() == 0, "the world's start");
+    require(ResourceManager::getInstance().startUp() == 0, "the resources' start");
     GraphicsManager& graphics = GraphicsManager::getInstance();
     graphics.setTerminal(std::fopen("/dev/null", "w"), std::fopen("/dev/null", "r"),
                          "xterm-256color");
-    if (graphics.startUp() != 0) {
-        return false;
-    }
+    require(graphics.startUp() == 0, "curses' start");
     const Box screen(Position(0, 0), graphics.getHorizontal(), graphics.getVertical());
     world.setBoundary(screen);
     world.setView(screen);
-    return true;
 }
 
 // The log and the game's six levels, for a reader that looks their names up.
-inline bool startLevelList() {
-    LogManager::getInstance().startUp(false);
-    LevelManager::getInstance().startUp();
+inline void startLevelList() {
+    require(LogManager::getInstance().startUp(false) == 0, "the log's start");
+    require(LevelManager::getInstance().startUp() == 0, "the level list's start");
     registerLevels();
-    return true;
 }

@@ -21,28 +21,25 @@ const char* const INPUT_FILE = "levels/level1.lvl";
 
 GameScreens screens;
 
+}  // namespace
+
 // The engine and the game's managers as the game starts them.
-bool startGame() {
-    if (!startEngine() || !loadResources(TARNWICK_SOURCE_DIR).empty()) {
-        return false;
-    }
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    startEngine();
+    require(loadResources(TARNWICK_SOURCE_DIR).empty(), "loading the game's pictures");
     LevelManager& levels = LevelManager::getInstance();
-    levels.startUp();
+    require(levels.startUp() == 0, "the level list's start");
     levels.setScreenBuilder(&screens);
     registerLevels();
     HighScoreManager::getInstance().startUp("fuzz-scores.sco");
     std::error_code error;
     std::filesystem::create_directory("levels", error);
-    return !error;
+    require(!error, "making levels/");
+    return 0;
 }
 
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = startGame();
-    if (!started || !writeFuzzInput(INPUT_FILE, data, size)) {
-        return 0;
-    }
+    writeFuzzInput(INPUT_FILE, data, size);
     WorldManager& world = WorldManager::getInstance();
     if (LevelManager::getInstance().loadLevel(0) == 0) {
         world.update();

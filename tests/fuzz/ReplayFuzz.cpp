@@ -9,11 +9,12 @@
 #include "FuzzSupport.h"
 #include "replay/ReplayFile.h"
 
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    startLevelList();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = startLevelList();
-    if (!started) {
-        return 0;
-    }
     const std::string text(reinterpret_cast<const char*>(data), size);
     Replay replay;
     std::string problem;

@@ -24,11 +24,13 @@ std::vector<int> table() {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    startLevelList();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = startLevelList();
-    if (!started || !writeFuzzInput(INPUT_FILE, data, size)) {
-        return 0;
-    }
+    writeFuzzInput(INPUT_FILE, data, size);
     HighScoreManager& scores = HighScoreManager::getInstance();
     if (scores.startUp(INPUT_FILE) != 0) {
         return 0;

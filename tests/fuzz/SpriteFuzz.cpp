@@ -17,11 +17,13 @@ const char* const LABEL = "fuzz_spr";
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    startEngine();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = startEngine();
-    if (!started || !writeFuzzInput(INPUT_FILE, data, size)) {
-        return 0;
-    }
+    writeFuzzInput(INPUT_FILE, data, size);
     ResourceManager& resources = ResourceManager::getInstance();
     if (resources.loadSprite(INPUT_FILE, LABEL) != 0) {
         return 0;
