@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InputManager.h"
 #include "Object.h"
 #include "Position.h"
 
@@ -34,7 +35,7 @@ class WorldFixture : public ::testing::Test {
     // A frame as the loop runs it without a terminal: the input (which its
     // watcher sees), the key typed if one is given (as if read from the
     // terminal), the update and the draw.
-    void loopFrame(int typedKey = -1);
+    void loopFrame(int typedKey = NO_KEY);
 
     // Writes a file in the working directory.
     void writeFile(const std::string& name, const std::string& content);
