@@ -11,6 +11,25 @@ namespace {
 // Room kept below the size limit for the line that says the limit was reached.
 const long LIMIT_LINE_ROOM = 256;
 
+// What stands between an entry's time-stamp line and its message, and what
+// ends the entry.
+const char* const ENTRY_SEPARATOR = " - ";
+const char* const ENTRY_END = "\r\n";
+
+// The bytes putEntry writes for the stamp and the message.
+long entrySize(const char* stamp, const std::string& message) {
+    return static_cast<long>(std::strlen(stamp) + std::strlen(ENTRY_SEPARATOR) + message.size() +
+                             std::strlen(ENTRY_END));
+}
+
+// Writes one entry; the stamp is plain text, never a format.
+void putEntry(std::FILE* file, const char* stamp, const std::string& message) {
+    std::fputs(stamp, file);
+    std::fputs(ENTRY_SEPARATOR, file);
+    std::fputs(message.c_str(), file);
+    std::fputs(ENTRY_END, file);
+}
+
 }  // namespace
 
 LogManager::LogManager()
@@ -122,22 +141,17 @@ void LogManager::writeEntry(const std::string& message) {
         return;
     }
     const char* stamp = getTimeString();
-    const long entrySize = static_cast<long>(std::strlen(stamp) + 3 + message.size() + 2);
-    if (size + entrySize > LOG_SIZE_LIMIT - LIMIT_LINE_ROOM) {
+    const long bytes = entrySize(stamp, message);
+    if (size + bytes > LOG_SIZE_LIMIT - LIMIT_LINE_ROOM) {
         full = true;
-        const std::string limitLine = "LogManager::writeLog(): The log has reached its limit of [" +
-                                      std::to_string(LOG_SIZE_LIMIT) +
-                                      "] bytes; nothing more is written";
-        std::fprintf(logFile, "%s - %s\r\n", stamp, limitLine.c_str());
+        putEntry(logFile, stamp,
+                 "LogManager::writeLog(): The log has reached its limit of [" +
+                     std::to_string(LOG_SIZE_LIMIT) + "] bytes; nothing more is written");
         std::fflush(logFile);
         return;
     }
-    // The stamp is plain text, never a format.
-    std::fputs(stamp, logFile);
-    std::fputs(" - ", logFile);
-    std::fputs(message.c_str(), logFile);
-    std::fputs("\r\n", logFile);
-    size += entrySize;
+    putEntry(logFile, stamp, message);
+    size += bytes;
     if (flush) {
         std::fflush(logFile);
     }
