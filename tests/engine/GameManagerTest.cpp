@@ -10,7 +10,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -23,6 +22,7 @@
 #include "EventKeyboard.h"
 #include "EventStep.h"
 #include "EventTimer.h"
+#include "FakeClock.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
 #include "InputManager.h"
@@ -39,49 +39,30 @@ namespace {
 
 const std::string OVERRUN = "Trouble keeping up with framerate!";
 
-// Clocks the test moves by hand, and a sleep that only advances them. The
-// wall clock runs with the monotonic one, but can be set apart from it.
-long long fakeNanoseconds = 0;
-long long wallClockOffset = 0;  // nanoseconds
+// A sleep that only advances the fake clock.
 std::vector<long> sleeps;
-
-int fakeClock(clockid_t clock, std::timespec* time) {
-    const long long nanoseconds = fakeNanoseconds + (clock == CLOCK_REALTIME ? wallClockOffset : 0);
-    time->tv_sec = static_cast<std::time_t>(nanoseconds / 1000000000LL);
-    time->tv_nsec = static_cast<long>(nanoseconds % 1000000000LL);
-    return 0;
-}
-
-// What a time-sync step does to the wall clock.
-void setWallClock(long long secondsAhead) { wallClockOffset = secondsAhead * 1000000000LL; }
-
-void advance(long long microseconds) { fakeNanoseconds += microseconds * 1000; }
 
 void fakeSleep(long microseconds) {
     sleeps.push_back(microseconds);
-    advance(microseconds);
-}
-
-void setFakeTime(long long seconds, long long nanoseconds) {
-    fakeNanoseconds = seconds * 1000000000LL + nanoseconds;
+    FakeClock::advance(microseconds);
 }
 
 // Installs the fake clock and sleep for the length of a test.
 class FakeTime {
   public:
     FakeTime() {
-        setFakeTime(1000, 0);
-        setWallClock(0);
+        FakeClock::set(1000, 0);
         sleeps.clear();
-        Clock::setClockReader(fakeClock);
         GameManager::getInstance().setSleeper(fakeSleep);
     }
     ~FakeTime() {
-        Clock::setClockReader(nullptr);
         GameManager::getInstance().setSleeper(nullptr);
         GameManager::getInstance().setGameOver(false);
         GameManager::getInstance().setFrameTime(33);
     }
+
+  private:
+    FakeClock clock;
 };
 
 struct ClockCase {
@@ -100,9 +81,9 @@ TEST(ClockTest, MicrosecondsBetweenReadings) {
         {10, 0, 9, 500000000, -500000},
     };
     for (const ClockCase& c : cases) {
-        setFakeTime(c.fromSeconds, c.fromNanoseconds);
+        FakeClock::set(c.fromSeconds, c.fromNanoseconds);
         Clock clock;
-        setFakeTime(c.toSeconds, c.toNanoseconds);
+        FakeClock::set(c.toSeconds, c.toNanoseconds);
         EXPECT_EQ(clock.split(), c.microseconds);
         EXPECT_EQ(clock.split(), c.microseconds);  // split keeps the start
         EXPECT_EQ(clock.delta(), c.microseconds);
@@ -114,13 +95,13 @@ TEST(ClockTest, AWallClockStepChangesNoElapsedTime) {
     FakeTime fake;
     for (long long step : {3600LL, -3600LL, -1LL, 86400LL * 365}) {
         Clock clock;
-        advance(1500);
-        setWallClock(step);
+        FakeClock::advance(1500);
+        FakeClock::setWallClockAhead(step);
         EXPECT_EQ(clock.split(), 1500) << "wall clock set " << step << " s ahead";
-        advance(500);
+        FakeClock::advance(500);
         EXPECT_EQ(clock.delta(), 2000) << "wall clock set " << step << " s ahead";
-        setWallClock(0);
-        advance(250);
+        FakeClock::setWallClockAhead(0);
+        FakeClock::advance(250);
         EXPECT_EQ(clock.delta(), 250) << "wall clock set back after " << step << " s";
     }
 }
@@ -152,7 +133,7 @@ class FrameLoop : public WorldFixture {
         worker->registerInterest(STEP_EVENT);
         std::size_t frame = 0;
         worker->reaction = [&](Probe&, Event*) {
-            advance(work[frame]);
+            FakeClock::advance(work[frame]);
             frame++;
             if (frame == work.size()) {
                 GameManager::getInstance().setGameOver(true);
@@ -205,8 +186,8 @@ TEST_F(FrameLoop, AWallClockStepDuringAFrameChangesNoSleep) {
     worker->registerInterest(STEP_EVENT);
     int frames = 0;
     worker->reaction = [&](Probe&, Event*) {
-        advance(1000);
-        setWallClock(frames % 2 == 0 ? 3600 : -3600);
+        FakeClock::advance(1000);
+        FakeClock::setWallClockAhead(frames % 2 == 0 ? 3600 : -3600);
         if (++frames == 4) {
             GameManager::getInstance().setGameOver(true);
         }
@@ -256,7 +237,7 @@ TEST_F(FrameLoop, AStopSignalEndsTheLoopAfterItsFrame) {
         int frames = 0;
         worker->reaction = [&](Probe&, Event*) {
             frames++;
-            advance(1000);
+            FakeClock::advance(1000);
             if (frames == 2) {
                 raise(signalNumber);
             }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Clock.h"
 #include "EventAlarm.h"
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
 #include "EventOut.h"
 #include "EventStep.h"
+#include "FakeClock.h"
 #include "InputManager.h"
 #include "Probe.h"
 #include "ResourceManager.h"
@@ -363,28 +363,9 @@ TEST_F(WorldChange, AChangeMadeAtOnceDropsTheOneThatWaits) {
     EXPECT_TRUE(listeners.empty());
 }
 
-// Every clock reads the time the test has let pass.
-long long alarmTestNanoseconds = 0;
-
-int alarmTestClock(clockid_t, std::timespec* time) {
-    time->tv_sec = static_cast<std::time_t>(alarmTestNanoseconds / 1000000000LL);
-    time->tv_nsec = static_cast<long>(alarmTestNanoseconds % 1000000000LL);
-    return 0;
-}
-
-void passMicroseconds(long long microseconds) { alarmTestNanoseconds += microseconds * 1000; }
-
 class Alarms : public World {
   protected:
-    void SetUp() override {
-        World::SetUp();
-        alarmTestNanoseconds = 0;
-        Clock::setClockReader(alarmTestClock);
-    }
-    void TearDown() override {
-        Clock::setClockReader(nullptr);
-        World::TearDown();
-    }
+    FakeClock clock;
 };
 
 // An alarm keeps a still world still until it is due, then rings once in
@@ -398,12 +379,12 @@ TEST_F(Alarms, AnAlarmRingsOnceAtItsTime) {
     };
     EXPECT_EQ(world.getTimeToNextAlarm(), -1);
     ASSERT_EQ(world.setAlarm(menu, 1000), 0);
-    passMicroseconds(400);
+    FakeClock::advance(400);
     EXPECT_EQ(world.getTimeToNextAlarm(), 600);
     EXPECT_TRUE(world.isStill());
     update();
     EXPECT_EQ(menu->count(ALARM_EVENT), 0);
-    passMicroseconds(600);
+    FakeClock::advance(600);
     EXPECT_EQ(world.getTimeToNextAlarm(), 0);
     EXPECT_FALSE(world.isStill()) << "the frame of the alarm is not to be waited through";
     update();
@@ -432,7 +413,7 @@ TEST_F(Alarms, ANewAlarmReplacesTheOldAndEndsWithItsObjectOrTheWorld) {
     // A paused world rings nothing, and is still, until it runs again.
     Probe* waiting = new Probe("waiting", &journal);
     world.setAlarm(waiting, 10);
-    passMicroseconds(20);
+    FakeClock::advance(20);
     world.setPaused(true);
     EXPECT_TRUE(world.isStill());
     update();
