@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Event.h"
+#include "EventAlarm.h"
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
@@ -208,6 +209,7 @@ TEST(EventKinds, TypeStringsAndDefaults) {
     EXPECT_EQ(EventOut().getType(), "__out__");
     EXPECT_EQ(EventIn().getType(), "__in__");
     EXPECT_EQ(EventTimer("t").getType(), "__timer__");
+    EXPECT_EQ(EventAlarm().getType(), "__alarm__");
     EXPECT_EQ(EventMouse().getType(), "__mouse__");
     EXPECT_EQ(EventMouse(RIGHT_BUTTON_CLICK, 3, 4).getType(), "__mouse__");
     EXPECT_EQ(EventKeyboard().getType(), "__keyboard__");
@@ -225,6 +227,32 @@ TEST(EventKinds, TypeStringsAndDefaults) {
     EXPECT_EQ(empty.getObject2(), nullptr);
     EXPECT_EQ(LEFT_BUTTON_CLICK, 0);
     EXPECT_EQ(RIGHT_BUTTON_CLICK, 2);
+}
+
+struct LowerCaseCase {
+    int key;
+    int lower;
+};
+
+TEST(EventKinds, KeysInLowerCaseChangeOnlyTheLettersAToZ) {
+    const LowerCaseCase cases[] = {
+        {'A', 'a'},
+        {'Q', 'q'},
+        {'Z', 'z'},
+        {'q', 'q'},
+        // The neighbours of the capitals are no letters.
+        {'@', '@'},
+        {'[', '['},
+        {'1', '1'},
+        {EventKeyboard::ESCAPE, EventKeyboard::ESCAPE},
+        // A key code beyond the characters whose low byte is a capital.
+        {EventKeyboard::ARROW_LEFT, EventKeyboard::ARROW_LEFT},
+        {'A' + 256, 'A' + 256},
+    };
+    for (const LowerCaseCase& c : cases) {
+        EXPECT_EQ(EventKeyboard::toLowerCase(c.key), c.lower) << "key " << c.key;
+        EXPECT_EQ(EventKeyboard(c.key).getLowerCaseKey(), c.lower) << "key " << c.key;
+    }
 }
 
 }  // namespace
