@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -7,7 +6,6 @@
 #include "GameFixture.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
-#include "ViewObject.h"
 #include "WorldManager.h"
 #include "enemies/BasicEnemy.h"
 #include "enemies/EnemyBullet.h"
@@ -27,10 +25,6 @@ class EnemyBase : public GameFixture {
         loadGameSprites();
     }
 
-    static bool alive(const Object* object) {
-        return WorldManager::getInstance().getAllObjects().contains(const_cast<Object*>(object));
-    }
-
     // An enemy already on the screen, standing still unless given a velocity.
     template <typename T>
     T* activeAt(Position at, float xVelocity = 0, float yVelocity = 0) {
@@ -46,21 +40,6 @@ class EnemyBase : public GameFixture {
         PlayerBullet* bullet =
             new PlayerBullet(Position(cell.getX(), cell.getY() + 1), ON_FLOOR, FIRE_STRAIGHT);
         return bullet;
-    }
-
-    int scoreShown() const {
-        for (Object* object : objectsOfType("ViewObject")) {
-            ViewObject* view = dynamic_cast<ViewObject*>(object);
-            if (view && view->getViewString() == "Score:") {
-                return view->getValue();
-            }
-        }
-        return -1;
-    }
-
-    int countLogged(const std::string& message) const {
-        const std::vector<std::string> messages = logMessages();
-        return static_cast<int>(std::count(messages.begin(), messages.end(), message));
     }
 };
 

@@ -8,7 +8,6 @@
 #include "GameFixture.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
-#include "ViewObject.h"
 #include "WorldManager.h"
 #include "enemies/BasicEnemy.h"
 #include "enemies/EnemyBullet.h"
@@ -38,10 +37,6 @@ class FirstEnemies : public GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         loadGameSprites();
-    }
-
-    static bool alive(const Object* object) {
-        return WorldManager::getInstance().getAllObjects().contains(const_cast<Object*>(object));
     }
 
     static std::vector<EnemyBullet*> enemyBullets() {
@@ -93,16 +88,6 @@ class FirstEnemies : public GameFixture {
         update(4);
         EXPECT_TRUE(enemy->getVisible());
         return enemy;
-    }
-
-    int livesShown() const {
-        for (Object* object : objectsOfType("ViewObject")) {
-            ViewObject* view = dynamic_cast<ViewObject*>(object);
-            if (view && view->getViewString() == "Lives:") {
-                return view->getValue();
-            }
-        }
-        return -1;
     }
 };
 
@@ -384,11 +369,8 @@ TEST_F(FirstEnemies, BulletsWithoutTheirSpriteAreHarmless) {
     srandom(seedDrawing(60, 59));
     enteringEnemy<ShootingEnemy>();
     update(1);
-    const std::vector<std::string> messages = logMessages();
     EXPECT_EQ(
-        std::count(messages.begin(), messages.end(),
-                   "EnemyBullet::EnemyBullet(): Warning! Sprite 'enemy_bullet_spr' not found"),
-        2);
+        countLogged("EnemyBullet::EnemyBullet(): Warning! Sprite 'enemy_bullet_spr' not found"), 2);
     const std::vector<EnemyBullet*> volley = enemyBullets();
     ASSERT_EQ(volley.size(), 2u);
     for (EnemyBullet* bullet : volley) {

@@ -225,9 +225,7 @@ TEST_F(PinwheelDroneTest, DroneWithoutSpriteFliesOnDormant) {
     ResourceManager::getInstance().unloadSprite("enemy_drone_spr");
     DroneEnemy* left = new DroneEnemy(Position(30, 10), -1, -1);
     DroneEnemy* right = new DroneEnemy(Position(50, 10), 1, -1);
-    const std::vector<std::string> messages = logMessages();
-    EXPECT_EQ(std::count(messages.begin(), messages.end(),
-                         "DroneEnemy::DroneEnemy(): Warning! Sprite 'enemy_drone_spr' not found"),
+    EXPECT_EQ(countLogged("DroneEnemy::DroneEnemy(): Warning! Sprite 'enemy_drone_spr' not found"),
               2)
         << "once per drone";
     EXPECT_FALSE(left->getVisible());

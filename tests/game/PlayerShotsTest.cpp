@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -146,10 +145,8 @@ TEST_F(PlayerShots, MissingSpriteLeavesAnInertBullet) {
     update(7);
     pressKey(EventKeyboard::ARROW_RIGHT);
     const auto warnings = [this] {
-        const std::vector<std::string> messages = logMessages();
-        return std::count(messages.begin(), messages.end(),
-                          "PlayerBullet::PlayerBullet(): Warning! Sprite 'player_bullet_spr' not "
-                          "found");
+        return countLogged(
+            "PlayerBullet::PlayerBullet(): Warning! Sprite 'player_bullet_spr' not found");
     };
     EXPECT_EQ(warnings(), 1);
     EXPECT_EQ(countOfType("Player Bullet"), 0);

@@ -43,16 +43,6 @@ class TankTest : public GameFixture {
         loadGameSprites();
     }
 
-    int livesShown() const {
-        ViewObject* lives = counter("Lives:");
-        return lives ? lives->getValue() : -1;
-    }
-
-    int scoreShown() const {
-        ViewObject* score = counter("Score:");
-        return score ? score->getValue() : -1;
-    }
-
     // An enemy bullet that touches the tank once and is gone at the next update.
     void hit(Tank* tank) {
         EnemyBullet* bullet = new EnemyBullet(tank);

@@ -115,6 +115,16 @@ ViewObject* GameFixture::counter(const std::string& label) const {
     return nullptr;
 }
 
+int GameFixture::livesShown() const {
+    const ViewObject* lives = counter("Lives:");
+    return lives ? lives->getValue() : -1;
+}
+
+int GameFixture::scoreShown() const {
+    const ViewObject* score = counter("Score:");
+    return score ? score->getValue() : -1;
+}
+
 std::vector<Position> GameFixture::explosions() const {
     std::vector<Position> found;
     const ObjectList all = WorldManager::getInstance().getAllObjects();

@@ -48,6 +48,9 @@ class GameFixture : public WorldFixture {
 
     // The on-screen counter with the label, or null.
     ViewObject* counter(const std::string& label) const;
+    // What the tank's counters show, or -1 when there is no such counter.
+    int livesShown() const;
+    int scoreShown() const;
     // Where the explosions of the world are, in world order.
     std::vector<Position> explosions() const;
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,11 @@ bool WorldFixture::logged(const std::string& message) const {
     return std::find(messages.begin(), messages.end(), message) != messages.end();
 }
 
+int WorldFixture::countLogged(const std::string& message) const {
+    const std::vector<std::string> messages = logMessages();
+    return static_cast<int>(std::count(messages.begin(), messages.end(), message));
+}
+
 std::string WorldFixture::spriteLabel(const Object* object) {
     return object->getSprite() ? object->getSprite()->getLabel() : "(none)";
 }
@@ -182,6 +188,10 @@ std::vector<Object*> WorldFixture::objectsOfType(const std::string& type) const 
 
 int WorldFixture::countOfType(const std::string& type) const {
     return static_cast<int>(objectsOfType(type).size());
+}
+
+bool WorldFixture::alive(const Object* object) {
+    return WorldManager::getInstance().getAllObjects().contains(const_cast<Object*>(object));
 }
 
 bool operator==(const Position& a, const Position& b) {

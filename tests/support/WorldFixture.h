@@ -48,6 +48,8 @@ class WorldFixture : public ::testing::Test {
     std::vector<std::string> logMessages() const;
     // Whether a message equal to the text was logged.
     bool logged(const std::string& message) const;
+    // How many messages equal to the text were logged.
+    int countLogged(const std::string& message) const;
 
     // The label of the object's sprite, or "(none)".
     static std::string spriteLabel(const Object* object);
@@ -55,6 +57,8 @@ class WorldFixture : public ::testing::Test {
     // Objects of the world with exactly this type, in world order.
     std::vector<Object*> objectsOfType(const std::string& type) const;
     int countOfType(const std::string& type) const;
+    // Whether the object is still in the world: not yet deleted.
+    static bool alive(const Object* object);
 
     std::string workDirectory;
 
