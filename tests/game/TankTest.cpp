@@ -261,12 +261,16 @@ TEST_F(TankTest, MissingTreadsSpriteLeavesInertTreads) {
     EXPECT_EQ(getTankTreads(), nullptr);
     update(10);
     const ObjectList all = WorldManager::getInstance().getAllObjects();
+    int found = 0;
     for (int i = 0; i < all.getCount(); i++) {
         if (TankTreads* treads = dynamic_cast<TankTreads*>(all.getObject(i))) {
+            found++;
             EXPECT_EQ(treads->getType(), "");
             EXPECT_EQ(treads->getPosition(), Position(0, 0));
         }
     }
+    // The inert treads are still built, so the loop above has one to check.
+    EXPECT_EQ(found, 1);
     EXPECT_EQ(tank->getPosition(), START);
 }
 
@@ -452,7 +456,9 @@ TEST_F(TankTest, LastLifeLostAgainstTwoHostilesAtOnceEndsThePlayOnce) {
     // One step right into two overlapping bullets: both collisions are in the same move.
     new EnemyBullet(tank);
     new EnemyBullet(tank);
-    for (Object* bullet : objectsOfType("Enemy Bullet")) {
+    const std::vector<Object*> bullets = objectsOfType("Enemy Bullet");
+    ASSERT_EQ(bullets.size(), 2u);
+    for (Object* bullet : bullets) {
         bullet->setPosition(Position(32, 11));
     }
     pressKey('d');
