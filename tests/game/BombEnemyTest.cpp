@@ -350,7 +350,7 @@ class BombDirection : public BombTest, public ::testing::WithParamInterface<int>
 TEST_P(BombDirection, OneDrawPicksTheSpriteTheSweepAndThePoints) {
     const int leftward = GetParam();
     Tank* tank = createPlayground();
-    srandom(seedForParity(leftward));
+    srandom(seedDrawing(2, leftward));
     Bomb* bomb = new Bomb(Position(40, 19));
     EXPECT_EQ(spriteLabel(bomb), leftward ? "bomb_left_spr" : "bomb_right_spr");
 
@@ -373,7 +373,7 @@ TEST_F(BombTest, MissingSpriteLeavesAnInertBomb) {
     resources.unloadSprite("bomb_left_spr");
     resources.unloadSprite("bomb_right_spr");
     createBoundaries();
-    srandom(seedForParity(1));
+    srandom(seedDrawing(2, 1));
     Bomb* bomb = new Bomb(Position(40, 16));
     EXPECT_EQ(logMessages(),
               (std::vector<std::string>{

@@ -19,19 +19,6 @@
 
 namespace {
 
-// A seed whose first draw, reduced by the modulus, gives the value: so a
-// test knows the fire counter an enemy starts with.
-unsigned seedDrawing(long modulus, long value) {
-    for (unsigned seed = 1; seed < 100000; seed++) {
-        srandom(seed);
-        if (random() % modulus == value) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed draws " << value << " modulo " << modulus;
-    return 1;
-}
-
 class FirstEnemies : public GameFixture {
   protected:
     void SetUp() override {

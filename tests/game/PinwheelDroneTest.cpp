@@ -27,7 +27,7 @@ class PinwheelDroneTest : public GameFixture {
     PinwheelEnemy* arrivingPinwheel(int row, int frame) {
         PinwheelEnemy* pinwheel = new PinwheelEnemy(Position(WIDTH, row));
         update();
-        srandom(seedForParity(frame));
+        srandom(seedDrawing(2, frame));
         update();  // in at column 79
         return pinwheel;
     }

@@ -63,19 +63,6 @@ ReturnDraws returnDraws() {
     return d;
 }
 
-// The first seed for which the draws made right after seeding satisfy the
-// predicate.
-unsigned seedWhere(const std::function<bool()>& wanted) {
-    for (unsigned seed = 1; seed < 100000; seed++) {
-        srandom(seed);
-        if (wanted()) {
-            return seed;
-        }
-    }
-    ADD_FAILURE() << "no seed gives the wanted draws";
-    return 1;
-}
-
 float startVelocity(long k) { return static_cast<float>(-1.5 / (k == 0 ? 10 : k)); }
 float returnVelocity(long k) { return static_cast<float>(-4.0 / (k == 0 ? 10 : k)); }
 

@@ -171,11 +171,17 @@ bool GameFixture::completeLevel(int budget) {
     return end->isBanner();
 }
 
-unsigned GameFixture::seedForParity(long wanted) {
-    for (unsigned seed = 1;; seed++) {
+unsigned GameFixture::seedWhere(const std::function<bool()>& wanted) {
+    for (unsigned seed = 1; seed < 100000; seed++) {
         srandom(seed);
-        if (random() % 2 == wanted) {
+        if (wanted()) {
             return seed;
         }
     }
+    ADD_FAILURE() << "no seed gives the wanted draws";
+    return 1;
+}
+
+unsigned GameFixture::seedDrawing(long modulus, long value) {
+    return seedWhere([modulus, value] { return random() % modulus == value; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,11 @@ class GameFixture : public WorldFixture {
     // run out; whether it did.
     bool completeLevel(int budget = 40);
 
-    // A seed after which the first draw, reduced by two, gives the wanted value.
-    static unsigned seedForParity(long wanted);
+    // The first seed for which the draws made right after seeding satisfy the
+    // predicate (a failure of the test when none below 100000 does).
+    static unsigned seedWhere(const std::function<bool()>& wanted);
+    // A seed whose first draw, reduced by the modulus, gives the value.
+    static unsigned seedDrawing(long modulus, long value);
 
   private:
     GameScreens screens;  // what the level manager builds its screens with
