@@ -26,16 +26,8 @@ class FirstEnemies : public GameFixture {
         loadGameSprites();
     }
 
-    static std::vector<EnemyBullet*> enemyBullets() {
-        std::vector<EnemyBullet*> found;
-        const ObjectList all = WorldManager::getInstance().getAllObjects();
-        for (int i = 0; i < all.getCount(); i++) {
-            if (EnemyBullet* bullet = dynamic_cast<EnemyBullet*>(all.getObject(i))) {
-                found.push_back(bullet);
-            }
-        }
-        return found;
-    }
+    // Also the ones that lack their sprite, and with it their type.
+    static std::vector<EnemyBullet*> enemyBullets() { return objectsOfClass<EnemyBullet>(); }
 
     // The bullets on the cell they were fired from. Enemy bullets are slower
     // than one cell per step, so a volley of this update is still all there.

@@ -150,17 +150,13 @@ TEST_F(PlayerShots, MissingSpriteLeavesAnInertBullet) {
     };
     EXPECT_EQ(warnings(), 1);
     EXPECT_EQ(countOfType("Player Bullet"), 0);
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    int found = 0;
-    for (int i = 0; i < all.getCount(); i++) {
-        if (PlayerBullet* bullet = dynamic_cast<PlayerBullet*>(all.getObject(i))) {
-            found++;
-            EXPECT_FALSE(bullet->getVisible());
-            EXPECT_EQ(bullet->getXVelocity(), 0);
-            EXPECT_EQ(bullet->getYVelocity(), 0);
-        }
+    const std::vector<PlayerBullet*> inert = objectsOfClass<PlayerBullet>();
+    EXPECT_EQ(inert.size(), 1u);
+    for (const PlayerBullet* bullet : inert) {
+        EXPECT_FALSE(bullet->getVisible());
+        EXPECT_EQ(bullet->getXVelocity(), 0);
+        EXPECT_EQ(bullet->getYVelocity(), 0);
     }
-    EXPECT_EQ(found, 1);
     // The shot still counts: the next one waits for the whole cooldown.
     update(6);
     pressKey(EventKeyboard::ARROW_RIGHT);

@@ -260,17 +260,13 @@ TEST_F(TankTest, MissingTreadsSpriteLeavesInertTreads) {
     EXPECT_TRUE(logged("TankTreads::TankTreads(): Warning! Sprite 'tank_treads_spr' not found"));
     EXPECT_EQ(getTankTreads(), nullptr);
     update(10);
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    int found = 0;
-    for (int i = 0; i < all.getCount(); i++) {
-        if (TankTreads* treads = dynamic_cast<TankTreads*>(all.getObject(i))) {
-            found++;
-            EXPECT_EQ(treads->getType(), "");
-            EXPECT_EQ(treads->getPosition(), Position(0, 0));
-        }
+    // The inert treads are still built.
+    const std::vector<TankTreads*> inert = objectsOfClass<TankTreads>();
+    EXPECT_EQ(inert.size(), 1u);
+    for (const TankTreads* treads : inert) {
+        EXPECT_EQ(treads->getType(), "");
+        EXPECT_EQ(treads->getPosition(), Position(0, 0));
     }
-    // The inert treads are still built, so the loop above has one to check.
-    EXPECT_EQ(found, 1);
     EXPECT_EQ(tank->getPosition(), START);
 }
 

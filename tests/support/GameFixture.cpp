@@ -127,11 +127,8 @@ int GameFixture::scoreShown() const {
 
 std::vector<Position> GameFixture::explosions() const {
     std::vector<Position> found;
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    for (int i = 0; i < all.getCount(); i++) {
-        if (dynamic_cast<Explosion*>(all.getObject(i))) {
-            found.push_back(all.getObject(i)->getPosition());
-        }
+    for (const Explosion* explosion : objectsOfClass<Explosion>()) {
+        found.push_back(explosion->getPosition());
     }
     return found;
 }

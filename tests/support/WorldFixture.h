@@ -7,7 +7,9 @@
 
 #include "InputManager.h"
 #include "Object.h"
+#include "ObjectList.h"
 #include "Position.h"
+#include "WorldManager.h"
 
 // Gives every test a fresh temporary working directory (the log lands there)
 // and the log, world and resource managers started without curses, with the
@@ -59,6 +61,18 @@ class WorldFixture : public ::testing::Test {
     int countOfType(const std::string& type) const;
     // Whether the object is still in the world: not yet deleted.
     static bool alive(const Object* object);
+    // Objects of the world of class T, whatever their type string, in world order.
+    template <typename T>
+    static std::vector<T*> objectsOfClass() {
+        const ObjectList all = WorldManager::getInstance().getAllObjects();
+        std::vector<T*> found;
+        for (int i = 0; i < all.getCount(); i++) {
+            if (T* object = dynamic_cast<T*>(all.getObject(i))) {
+                found.push_back(object);
+            }
+        }
+        return found;
+    }
 
     std::string workDirectory;
 
