@@ -52,7 +52,5 @@ std::string BestRuns::missingNotice(const std::string& levelName) {
 }
 
 std::string BestRuns::unplayableNotice(const std::string& levelName) {
-    const std::string log =
-        std::filesystem::path(LogManager::getInstance().getLogFile()).filename().string();
-    return "The best run of " + levelName + " cannot be watched: see " + log;
+    return "The best run of " + levelName + " cannot be watched: " + seeTheLog();
 }

@@ -368,8 +368,12 @@ TEST_F(Replays, WatchingALevelWithoutABestRunOnlySaysSo) {
     ASSERT_EQ(replays().startUp("", "", ""), 0);
     writeFile("level2.replay", "tarnwick-replay 1\nlevel level2\n");
     const WatchCase cases[] = {
-        {"no best run", {'w', '1'}, BestRuns::missingNotice("level1")},
-        {"a broken best run", {'w', '2'}, BestRuns::unplayableNotice("level2")},
+        {"no best run",
+         {'w', '1'},
+         "No best run of level1 to watch yet: finish it with a new high score"},
+        {"a broken best run",
+         {'w', '2'},
+         "The best run of level2 cannot be watched: see tarnwick.log"},
         {"not a level's number", {'w', '7'}, ""},
         {"another key", {'w', 'x'}, ""},
         {"a quit taken back", {'w', 'q'}, ""},
