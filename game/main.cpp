@@ -97,8 +97,7 @@ int sayNotices() {
 // the record asked for; -1 with the problem when the record cannot be kept.
 int startReplays(const GameFiles& files, const PlayOptions& options) {
     return ReplayManager::getInstance().startUp(
-        std::filesystem::path(files.scoreFile).parent_path().string(),
-        (std::filesystem::path(files.dataDirectory) / DEMO_FILE).string(),
+        files.stateDirectory, (std::filesystem::path(files.dataDirectory) / DEMO_FILE).string(),
         options.recordFile ? *options.recordFile : "");
 }
 
