@@ -51,14 +51,21 @@ void stop(GameManager& game, LevelManager& levels) {
     levels.setScreenBuilder(nullptr);
 }
 
-// The replay named on the command line, read and checked against the
-// game's levels as they are now; -1 with the reason.
-int readCommandLineReplay(const std::string& file, const GameFiles& files, Replay* replay,
-                          std::string* problem) {
+// The game's levels; or the level file alone.
+void registerPlayedLevels(const std::string* levelFile, const GameFiles& files) {
     LevelManager& levels = LevelManager::getInstance();
     levels.startUp();
     levels.setDataDirectory(files.dataDirectory);
-    registerLevels();
+    if (levelFile) {
+        levels.addLevel(LevelReader::nameOf(*levelFile), *levelFile);
+    } else {
+        registerLevels();
+    }
+}
+
+// The replay named on the command line, read and checked against the
+// game's levels as they are now; -1 with the reason.
+int readCommandLineReplay(const std::string& file, Replay* replay, std::string* problem) {
     // The band is made as wide as the replay's world, whatever that is.
     const Box anyBand(Position(0, 0), MAX_WORLD_EXTENT, BandLayout::ROWS);
     if (readReplay(file, replay, problem) < 0 ||
@@ -69,15 +76,12 @@ int readCommandLineReplay(const std::string& file, const GameFiles& files, Repla
     return 0;
 }
 
-// The game's levels with the player's scores; or the level file alone, with
-// scores that last for the run.
-void registerLevelsAndScores(const std::string* levelFile, const GameFiles& files) {
+// The player's scores; or, for a level file, scores that last for the run.
+void startScores(const std::string* levelFile, const GameFiles& files) {
     HighScoreManager& scores = HighScoreManager::getInstance();
     if (levelFile) {
-        LevelManager::getInstance().addLevel(LevelReader::nameOf(*levelFile), *levelFile);
         scores.startUpInMemory();
     } else {
-        registerLevels();
         scores.startUp(files.scoreFile, files.startingScores);
     }
 }
@@ -114,9 +118,11 @@ int play(const PlayOptions& options) {
     GameFiles files;
     std::string problem;
     Replay replay;
-    if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0 ||
-        (options.replayFile &&
-         readCommandLineReplay(*options.replayFile, files, &replay, &problem) < 0)) {
+    if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0) {
+        return refuse(problem);
+    }
+    registerPlayedLevels(levelFile, files);
+    if (options.replayFile && readCommandLineReplay(*options.replayFile, &replay, &problem) < 0) {
         return refuse(problem);
     }
     LogManager& log = LogManager::getInstance();
@@ -136,10 +142,8 @@ int play(const PlayOptions& options) {
     const std::unique_ptr<GameScreens> screens =
         levelFile ? std::make_unique<SingleLevelScreens>() : std::make_unique<GameScreens>();
     LevelManager& levels = LevelManager::getInstance();
-    levels.startUp();
     levels.setScreenBuilder(screens.get());
-    levels.setDataDirectory(files.dataDirectory);
-    registerLevelsAndScores(levelFile, files);
+    startScores(levelFile, files);
     const std::vector<MissingPicture> missing = loadResources(files.dataDirectory);
     if (!missing.empty()) {
         log.writeLog("Error starting the game: [%d] pictures it needs could not be loaded",
