@@ -25,8 +25,7 @@ class KeysOnATerminal : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        terminal = std::make_unique<PseudoTerminal>();
-        startCurses(terminal->output(), terminal->input(), "xterm-256color");
+        terminal = std::make_unique<CursesTerminal>();
         registerGameLevels();
         loadGameSprites();
         writeLevel("level1", "sof\neof\n");
@@ -36,7 +35,6 @@ class KeysOnATerminal : public GameFixture {
         ASSERT_NE(tank, nullptr);
     }
     void TearDown() override {
-        stopCurses();
         terminal.reset();
         GameFixture::TearDown();
     }
@@ -51,7 +49,7 @@ class KeysOnATerminal : public GameFixture {
 
     static bool paused() { return WorldManager::getInstance().isPaused(); }
 
-    std::unique_ptr<PseudoTerminal> terminal;
+    std::unique_ptr<CursesTerminal> terminal;
     Tank* tank = nullptr;
 };
 

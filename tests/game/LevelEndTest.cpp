@@ -287,11 +287,9 @@ class BannerScreen : public LevelEndTest {
   protected:
     void SetUp() override {
         LevelEndTest::SetUp();
-        terminal = std::make_unique<PseudoTerminal>();
-        startCurses(terminal->output(), terminal->input(), "xterm-256color");
+        terminal = std::make_unique<CursesTerminal>();
     }
     void TearDown() override {
-        stopCurses();
         terminal.reset();
         LevelEndTest::TearDown();
     }
@@ -303,7 +301,7 @@ class BannerScreen : public LevelEndTest {
         return screenRow(y);
     }
 
-    std::unique_ptr<PseudoTerminal> terminal;
+    std::unique_ptr<CursesTerminal> terminal;
 };
 
 // A record the file cannot take is kept for the session, and the player is

@@ -94,18 +94,12 @@ class Replays : public GameFixture {
 
     void TearDown() override {
         Clock::setClockReader(nullptr);
-        if (terminal) {
-            stopCurses();
-            terminal.reset();
-        }
+        terminal.reset();
         GameFixture::TearDown();
     }
 
     // Keys typed on a real terminal from now on: what steers a playback.
-    void useTerminal() {
-        terminal = std::make_unique<PseudoTerminal>();
-        startCurses(terminal->output(), terminal->input(), "xterm-256color");
-    }
+    void useTerminal() { terminal = std::make_unique<CursesTerminal>(); }
 
     // The frame in which the key typed on the terminal is read.
     void typedFrame(char key) {
@@ -191,7 +185,7 @@ class Replays : public GameFixture {
         return labels.empty() ? nullptr : static_cast<const ReplayLabel*>(labels.front());
     }
 
-    std::unique_ptr<PseudoTerminal> terminal;
+    std::unique_ptr<CursesTerminal> terminal;
 };
 
 // Two levels one after the other, the first left for the menu, the second

@@ -445,12 +445,10 @@ class MenuScreen : public ScreenFlow {
   protected:
     void SetUp() override {
         ScreenFlow::SetUp();
-        terminal = std::make_unique<PseudoTerminal>();
-        startCurses(terminal->output(), terminal->input(), "xterm-256color");
+        terminal = std::make_unique<CursesTerminal>();
         loadGameSprites();
     }
     void TearDown() override {
-        stopCurses();
         terminal.reset();
         ScreenFlow::TearDown();
     }
@@ -480,7 +478,7 @@ class MenuScreen : public ScreenFlow {
         return lines;
     }
 
-    std::unique_ptr<PseudoTerminal> terminal;
+    std::unique_ptr<CursesTerminal> terminal;
 };
 
 TEST_F(MenuScreen, ListsEveryLevelWithItsHighScoreCentredFromRow16) {

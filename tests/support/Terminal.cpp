@@ -111,6 +111,12 @@ void stopCurses() {
     graphics.setTerminal(stdout, stdin, "");
 }
 
+CursesTerminal::CursesTerminal() {
+    startCurses(terminal.output(), terminal.input(), "xterm-256color");
+}
+
+CursesTerminal::~CursesTerminal() { stopCurses(); }
+
 Cell screenCell(int x, int y) {
     const chtype cell = mvwinch(curscr, y, x);
     return Cell{static_cast<char>(cell & A_CHARTEXT), static_cast<int>(PAIR_NUMBER(cell & A_COLOR)),

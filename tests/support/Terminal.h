@@ -51,6 +51,21 @@ void startCurses(std::FILE* output, std::FILE* input, const std::string& termina
                  bool sizeFromTerminal = false);
 void stopCurses();
 
+// A pseudo-terminal of 80 x 24 with curses started on it as
+// "xterm-256color", and stopped again before the terminal closes.
+class CursesTerminal {
+  public:
+    CursesTerminal();
+    ~CursesTerminal();
+    CursesTerminal(const CursesTerminal&) = delete;
+    CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+    void type(const std::string& bytes) { terminal.type(bytes); }
+
+  private:
+    PseudoTerminal terminal;
+};
+
 // Reads the cell from curses' record of the physical screen (valid after a
 // swapBuffers).
 Cell screenCell(int x, int y);
