@@ -202,7 +202,7 @@ TEST_F(GameData, TheMarkerReachesTheTankAndTheFlameSparesAResting) {
     EXPECT_LT(flameRows.second, floorTank.first);
 }
 
-class GameLevels : public GameData, public ::testing::WithParamInterface<const char*> {
+class GameLevels : public GameData, public ::testing::WithParamInterface<std::string> {
   protected:
     // The first step on which the progress icon stands at the end of its bar
     // and the first on which the level end has reached the tank (it has
@@ -356,9 +356,7 @@ TEST_F(GameData, TheMenuIsStillTheSplashAndALevelAreNot) {
     EXPECT_FALSE(world.isStill());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, GameLevels,
-                         ::testing::Values("level1", "level2", "level3", "level1-hyper",
-                                           "level2-hyper", "level3-hyper"),
+INSTANTIATE_TEST_SUITE_P(AllLevels, GameLevels, ::testing::ValuesIn(GAME_LEVEL_NAMES),
                          [](const auto& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');

@@ -19,9 +19,6 @@
 
 namespace {
 
-const char* const LEVELS[] = {"level1",       "level2",       "level3",
-                              "level1-hyper", "level2-hyper", "level3-hyper"};
-
 class GoldenReplays : public GameData {
   protected:
     void SetUp() override {
@@ -53,9 +50,8 @@ class GoldenReplays : public GameData {
 };
 
 TEST_F(GoldenReplays, EachLevelEndsAsItWasRecorded) {
-    for (const char* level : LEVELS) {
-        const Replay replay =
-            read(TARNWICK_SOURCE_DIR "/tests/data/replays/" + std::string(level) + ".replay");
+    for (const std::string& level : GAME_LEVEL_NAMES) {
+        const Replay replay = read(TARNWICK_SOURCE_DIR "/tests/data/replays/" + level + ".replay");
         ASSERT_EQ(replay.levels.size(), 1u) << level;
         const LevelOutcome& recorded = replay.levels[0].outcome;
         const ReplayPlayer& player = playToTheEnd(replay);
