@@ -77,11 +77,10 @@ class ReplayParser {
     // The next line into line and its words; false at the end of the text
     // or on a line that is no text.
     bool nextLine() {
+        lineNumber++;
         if (!std::getline(input, line)) {
-            lineNumber++;
             return false;
         }
-        lineNumber++;
         if (line.size() > MAX_LINE_LENGTH) {
             return fail("is longer than " + std::to_string(MAX_LINE_LENGTH) + " characters");
         }
