@@ -18,6 +18,7 @@
 #include "EventKeyboard.h"
 #include "GameFixture.h"
 #include "GameManager.h"
+#include "GraphicsManager.h"
 #include "InputManager.h"
 #include "LogManager.h"
 #include "ObjectList.h"
@@ -332,6 +333,27 @@ TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
     loopFrame('2');
     EXPECT_EQ(LevelManager::getInstance().getCurrentLevel(), 1);
     EXPECT_FALSE(LevelManager::getInstance().isReplaying());
+}
+
+// A level that ends otherwise than its record says so: in the log, with both
+// outcomes, and on the label of the picture that stands.
+TEST_F(BestRun, APlaybackThatEndsOtherwiseThanRecordedSaysSo) {
+    Replay replay = readRecord("level1.replay");
+    ASSERT_EQ(replay.levels.size(), 1u);
+    replay.levels[0].outcome.score = 1001;
+    playBack(replay);
+    EXPECT_FALSE(replays().getPlayer()->hasEndedAsRecorded());
+    const std::string steps = std::to_string(completedAfter);
+    EXPECT_TRUE(logged("ReplayPlayer::endLevel(): Level 'level1' ended after [" + steps +
+                       "] steps with [1000] points and [5] lives, recorded after [" + steps +
+                       "] steps with [1001] points and [5] lives"));
+    // The frames played drew without a swap: it clears what they left first.
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.swapBuffers();
+    world().draw();
+    graphics.swapBuffers();
+    EXPECT_NE(screenRow(0).find("REPLAY ended, NOT as recorded  q quit"), std::string::npos)
+        << screenRow(0);
 }
 
 TEST_F(BestRun, PauseAndFasterSteerThePlaybackOnly) {
