@@ -3,7 +3,6 @@
 // after 30 seconds without a key, and no replay changes a score or a file.
 
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Clock.h"
 #include "EventKeyboard.h"
+#include "FakeClock.h"
 #include "GameFixture.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
@@ -94,7 +93,6 @@ class Replays : public GameFixture {
     }
 
     void TearDown() override {
-        Clock::setClockReader(nullptr);
         terminal.reset();
         GameFixture::TearDown();
     }
@@ -416,32 +414,17 @@ TEST_F(Replays, WatchingALevelWithoutABestRunOnlySaysSo) {
     EXPECT_EQ(LevelManager::getInstance().getCurrentLevel(), 0);
 }
 
-long long fakeNanoseconds = 0;
-
-// Every clock at the time the test has let pass.
-int fakeClock(clockid_t, std::timespec* time) {
-    time->tv_sec = static_cast<std::time_t>(fakeNanoseconds / 1000000000LL);
-    time->tv_nsec = static_cast<long>(fakeNanoseconds % 1000000000LL);
-    return 0;
-}
-
-void passSeconds(double seconds) { fakeNanoseconds += static_cast<long long>(seconds * 1e9); }
-
 class Demo : public BestRun {
   protected:
-    void SetUp() override {
-        fakeNanoseconds = 0;
-        Clock::setClockReader(fakeClock);
-        BestRun::SetUp();
-    }
-
     // The menu, left alone for the seconds, a frame at a time.
     void idle(double seconds) {
         for (double waited = 0; waited < seconds; waited += 1.0) {
-            passSeconds(1.0);
+            FakeClock::advance(1000000);
             loopFrame();
         }
     }
+
+    FakeClock clock;  // every clock stands still but for the seconds the test lets pass
 };
 
 TEST_F(Demo, ThirtySecondsWithoutAKeyPlayADemoThatAnyKeyEnds) {
