@@ -75,8 +75,8 @@ class LevelPlay : public GameData {
         auto over = [&] { return end->getXVelocity() == 0 || lives->getValue() == 0; };
         int frames = 0;
         while (frames < FRAME_LIMIT && !over()) {
-            const int key = player ? player->chooseKey() : ScriptedPlayer::NO_KEY;
-            if (key != ScriptedPlayer::NO_KEY) {
+            const int key = player ? player->chooseKey() : NO_KEY;
+            if (key != NO_KEY) {
                 pressKey(key);
             }
             frame();

@@ -270,7 +270,7 @@ class Moment {
         if (mayFlip) {
             options.push_back({FLIP_KEY, flip});
         }
-        int key = ScriptedPlayer::NO_KEY;
+        int key = NO_KEY;
         Touches best = touches(stay);
         for (const Option& option : options) {
             const Touches found = touches(option.plan);
@@ -288,7 +288,7 @@ class Moment {
         return direction == 0   ? EventKeyboard::ARROW_RIGHT
                : direction == 1 ? EventKeyboard::ARROW_UP
                : direction == 2 ? EventKeyboard::ARROW_LEFT
-                                : ScriptedPlayer::NO_KEY;
+                                : NO_KEY;
     }
 
     // A step or flip towards the nearest place, on either wall, from which a
@@ -317,13 +317,13 @@ class Moment {
             }
         }
         if (bestDistance == boundary.getHorizontal() * 2) {
-            return ScriptedPlayer::NO_KEY;
+            return NO_KEY;
         }
         if (!bestAcross) {
             return stepTowards(bestColumn);
         }
         if (isSafe(flip)) {
-            return mayFlip ? FLIP_KEY : ScriptedPlayer::NO_KEY;
+            return mayFlip ? FLIP_KEY : NO_KEY;
         }
         // What is to be shot may block the way over: go over nearby.
         for (int steps = 1; steps <= RUN_STEPS; steps++) {
@@ -335,14 +335,13 @@ class Moment {
                 }
             }
         }
-        return ScriptedPlayer::NO_KEY;
+        return NO_KEY;
     }
 
     // A step back towards the home column, when it is safe, or NO_KEY.
     int homeKey() const {
         const bool away = std::abs(here.getX() - HOME_COLUMN) >= STEP_COLUMNS;
-        return away && isSafe(stay.stepping(homeward, 1)) ? stepKey(homeward)
-                                                          : ScriptedPlayer::NO_KEY;
+        return away && isSafe(stay.stepping(homeward, 1)) ? stepKey(homeward) : NO_KEY;
     }
 
     int touchIfStaying() const { return touchAfter(stay); }
@@ -353,10 +352,10 @@ class Moment {
     // A safe step towards the column, or NO_KEY.
     int stepTowards(int column) const {
         if (column == here.getX()) {
-            return ScriptedPlayer::NO_KEY;
+            return NO_KEY;
         }
         const int towards = column > here.getX() ? STEP_COLUMNS : -STEP_COLUMNS;
-        return isSafe(stay.stepping(towards, 1)) ? stepKey(towards) : ScriptedPlayer::NO_KEY;
+        return isSafe(stay.stepping(towards, 1)) ? stepKey(towards) : NO_KEY;
     }
 
     // The frames after which a shot fired from the position in the direction

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InputManager.h"
+
 // A fixed, simple player for tests of the game's levels. Each frame it looks
 // at the screen as a person does (what is drawn where, in which colour, and
 // which way it moves from one frame to the next) and answers with at most one
@@ -11,9 +13,6 @@
 // the same keys, so a run can be recorded and replayed.
 class ScriptedPlayer {
   public:
-    // What the player answers on a frame it presses nothing.
-    static constexpr int NO_KEY = -1;
-
     // The key to press this frame, or NO_KEY. Called once per frame before
     // the world's update, where the input manager delivers keys.
     int chooseKey();

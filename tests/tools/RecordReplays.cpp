@@ -43,7 +43,7 @@ void playFrame(ScriptedPlayer& player) {
     WorldManager& world = WorldManager::getInstance();
     input.getInput();
     const int key = player.chooseKey();
-    if (key != ScriptedPlayer::NO_KEY) {
+    if (key != NO_KEY) {
         input.deliverKey(key);
     }
     world.update();
