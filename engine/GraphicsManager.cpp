@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Color.h"
+#include "Escaping.h"
 #include "LogManager.h"
 #include "WorldManager.h"
 #include "utility.h"
@@ -332,11 +333,14 @@ void GraphicsManager::drawRow(const Position& viewCell, const char* text, int le
     }
 }
 
-int GraphicsManager::drawString(const Position& worldPos, const std::string& str,
+int GraphicsManager::drawString(const Position& worldPos, const std::string& text,
                                 Justification just, int color) const {
     if (!window) {
         return -1;
     }
+    // A text may quote what came from outside (a path in a notice): its
+    // control bytes are shown, never interpreted.
+    const std::string str = escapeControlBytes(text);
     const int length = static_cast<int>(str.size());
     int start = worldPos.getX();
     if (just == CENTER_JUSTIFIED) {

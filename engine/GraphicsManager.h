@@ -47,7 +47,8 @@ class GraphicsManager final : public Manager {
     // the view's origin on the screen; nothing (returning -1) while curses
     // mode is not running.
     int drawCh(const Position& worldPos, char ch, int color) const;
-    int drawString(const Position& worldPos, const std::string& str, Justification just,
+    // Its control bytes are drawn escaped, as \xNN.
+    int drawString(const Position& worldPos, const std::string& text, Justification just,
                    int color) const;
     int drawFrame(const Position& worldPos, const Frame& frame, bool centered, int color) const;
     // Draws the text in the middle of the terminal, in its default colours,

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "Escaping.h"
+
 namespace {
 
 // Room kept below the size limit for the line that says the limit was reached.
@@ -20,6 +22,19 @@ const char* const ENTRY_END = "\r\n";
 long entrySize(const char* stamp, const std::string& message) {
     return static_cast<long>(std::strlen(stamp) + std::strlen(ENTRY_SEPARATOR) + message.size() +
                              std::strlen(ENTRY_END));
+}
+
+// The largest length up to the limit at which the escaped text can be cut
+// without splitting an escape (a backslash, "x" and two digits).
+std::size_t escapeBoundary(const std::string& escaped, std::size_t limit) {
+    const std::size_t escapeLength = 4;
+    for (std::size_t back = 1; back < escapeLength && back <= limit; back++) {
+        const std::size_t start = limit - back;
+        if (escaped.compare(start, 2, "\\x") == 0) {
+            return start;
+        }
+    }
+    return limit;
 }
 
 // Writes one entry; the stamp is plain text, never a format.
@@ -119,11 +134,17 @@ int LogManager::writeLogArguments(const char* format, va_list arguments) {
     writeRepeats();
     lastMessage.assign(kept);
     lastLength = length;
-    if (length > LOG_LINE_LIMIT) {
-        writeEntry(lastMessage + "... [cut, " + std::to_string(length) + " characters in all]");
-    } else {
-        writeEntry(lastMessage);
+    // What the message holds from outside (a path, a line of a file) never
+    // reaches the file as a control byte; escaped, it is cut again to the limit.
+    std::string shown = escapeControlBytes(lastMessage);
+    const bool cut = length > LOG_LINE_LIMIT || shown.size() > LOG_LINE_LIMIT;
+    if (shown.size() > LOG_LINE_LIMIT) {
+        shown.resize(escapeBoundary(shown, LOG_LINE_LIMIT));
     }
+    if (cut) {
+        shown += "... [cut, " + std::to_string(length) + " characters in all]";
+    }
+    writeEntry(shown);
     return length;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Escaping.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
 #include "LogManager.h"
@@ -36,8 +37,12 @@ struct PlayOptions {
     const std::string* replayFile = nullptr;
 };
 
-// One line for the player on standard error, named after the program.
-void complain(const std::string& line) { std::fprintf(stderr, "tarnwick: %s\n", line.c_str()); }
+// One line for the player on standard error, named after the program; what
+// it quotes from outside (a path, a variable, a line of a file) cannot drive
+// the terminal.
+void complain(const std::string& line) {
+    std::fprintf(stderr, "tarnwick: %s\n", escapeControlBytes(line).c_str());
+}
 
 // Says why the run cannot go on; the exit status for it.
 int refuse(const std::string& problem) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Escaping.h"
+
 CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
     bool help = false;
     bool version = false;
@@ -115,7 +117,9 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
             std::fprintf(out, "%s\n", version().c_str());
             return 0;
         case MISUSE:
-            std::fprintf(err, "tarnwick: %s\n%s", problem.c_str(), usage().c_str());
+            // The problem quotes the argument as it was given.
+            std::fprintf(err, "tarnwick: %s\n%s", escapeControlBytes(problem).c_str(),
+                         usage().c_str());
             return 2;
         case PLAY:
         case REPLAY:

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "Escaping.h"
 #include "FaultList.h"
 #include "ResourceManager.h"
 #include "levels/LevelDescription.h"
@@ -18,22 +19,6 @@ namespace {
 
 const char* const LEVEL_EXTENSION = ".lvl";
 const char* const SPRITE_EXTENSION = ".spr";
-
-// The text with every control character written as \xNN.
-std::string printable(const std::string& text) {
-    std::string shown;
-    for (const char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            char escape[5];
-            std::snprintf(escape, sizeof(escape), "\\x%02x", byte);
-            shown += escape;
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
 
 bool hasExtension(const std::string& file, const char* extension) {
     return std::filesystem::path(file).extension() == extension;
@@ -126,6 +111,6 @@ void FileChecker::writeFaults(const std::string& file, const FaultList& faults) 
 
 void FileChecker::writeFault(const std::string& file, int line, const std::string& text) {
     const std::string where =
-        line > 0 ? printable(file) + ":" + std::to_string(line) : printable(file);
-    std::fprintf(out, "%s: %s\n", where.c_str(), printable(text).c_str());
+        line > 0 ? escapeControlBytes(file) + ":" + std::to_string(line) : escapeControlBytes(file);
+    std::fprintf(out, "%s: %s\n", where.c_str(), escapeControlBytes(text).c_str());
 }

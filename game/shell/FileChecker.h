@@ -12,9 +12,9 @@ class FaultList;
 // make them, and writes each fault met as "FILE:LINE: text" in the reader's
 // words ("FILE: text" for the file as a whole). The kind of a file is told by
 // its extension: ".lvl" for a level, ".spr" for a sprite. A level is also
-// checked for the room its objects need in the world. Control characters,
-// from a file or its name, are written as \xNN so that no file drives the
-// terminal. Nothing is logged to any file.
+// checked for the room its objects need in the world. Control bytes, from a
+// file or its name, are written as \xNN so that no file drives the terminal.
+// Nothing is logged to any file.
 class FileChecker {
   public:
     explicit FileChecker(std::FILE* out);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CursesFixture.h"
+#include "Escaping.h"
 #include "Frame.h"
 #include "GraphicsManager.h"
 #include "LogManager.h"
@@ -106,6 +107,13 @@ TEST_F(Graphics, DollarIsTransparentInStringsAndFrames) {
     // A space is drawn and blanks its cell.
     EXPECT_EQ(cells(6, 0, 4), "1 3-5");
     EXPECT_EQ(screenCell(3, 6).pair, 4);
+}
+
+TEST_F(Graphics, AStringsControlBytesAreShownEscaped) {
+    graphics.drawString(Position(40, 2), "a\x1b[2Jb", CENTER_JUSTIFIED, 7);
+    graphics.swapBuffers();
+    // Centred as it is shown: nine characters.
+    EXPECT_EQ(cells(2, 35, 45), " a\\x1b[2Jb ");
 }
 
 struct JustifyCase {
@@ -227,9 +235,11 @@ TEST_F(Graphics, RowsDrawAsTheirCharactersOneByOne) {
                 const int column = static_cast<int>(i) % 10;
                 graphics.drawCh(Position(at.getX() + column, at.getY() + row), text[i], color);
             }
-            for (std::size_t i = 0; i < text.size(); i++) {
+            // A string shows its control bytes escaped.
+            const std::string shown = escapeControlBytes(text);
+            for (std::size_t i = 0; i < shown.size(); i++) {
                 graphics.drawCh(Position(at.getX() + 3 + static_cast<int>(i), at.getY() + 5),
-                                text[i], color);
+                                shown[i], color);
             }
             graphics.swapBuffers();
             for (int y = 0; y < 24; y++) {

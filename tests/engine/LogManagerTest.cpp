@@ -59,6 +59,25 @@ TEST_F(Log, LongMessagesAreCutWithAMark) {
               (std::vector<std::string>{fits, kept + "... [cut, 10000011 characters in all]"}));
 }
 
+// What a message quotes from outside reaches the file escaped, and the
+// escaped message is held to the line limit without splitting an escape.
+TEST_F(Log, ControlBytesAreEscapedAndTheEscapedLineIsCutWhole) {
+    LogManager& log = LogManager::getInstance();
+    log.writeLog("Unable to open level '%s'", "/x\x1b]0;PWNED\a");
+    const std::string escapes(LOG_LINE_LIMIT / 4 + 1, '\x9b');
+    log.writeLog("%s", ("a" + escapes).c_str());
+    const std::string kept = "a" + [] {
+        std::string shown;
+        for (int i = 0; i < (LOG_LINE_LIMIT - 1) / 4; i++) {
+            shown += "\\x9b";
+        }
+        return shown;
+    }();
+    EXPECT_EQ(logMessages(),
+              (std::vector<std::string>{"Unable to open level '/x\\x1b]0;PWNED\\x07'",
+                                        kept + "... [cut, 102 characters in all]"}));
+}
+
 // Rows of messages written in order, and the entries the log then holds.
 struct RepeatCase {
     const char* name;

@@ -131,10 +131,11 @@ const ReadCase READS[] = {
       "HighScoreManager::loadScores(): Unable to find level 'Level2'", EMPTY_LAST_READ,
       missing("level1"), missing("level2"), missing("level1-hyper"), missing("level2-hyper"),
       missing("level3-hyper")}},
+    // The log shows it escaped, as every control byte.
     {"CarriageReturnStaysInTheLine",
      "garbage\r\n",
      {0, 0, 0, 0, 0, 0},
-     {"HighScoreManager::loadScores(): Did not find colon on line 'garbage\r', skipping",
+     {"HighScoreManager::loadScores(): Did not find colon on line 'garbage\\x0d', skipping",
       EMPTY_LAST_READ, missing("level1"), missing("level2"), missing("level3"),
       missing("level1-hyper"), missing("level2-hyper"), missing("level3-hyper")}},
     {"EmptyFile",
