@@ -1,6 +1,7 @@
-// The cost of one frame of the engine: the world's update (deletions, step
-// event, movement with collisions) and its drawing into real curses, shown
-// with swapBuffers on a terminal whose output goes to /dev/null. Worlds of
+// The cost of one frame of the engine as the game loop runs it
+// (GameManager::runFrame): the input (none comes), the world's update
+// (deletions, step event, movement with collisions) and its drawing into real
+// curses, shown on a terminal whose output goes to /dev/null. Worlds of
 // moving solid objects with a 3 x 1 sprite, all stacked in a small area or
 // spread over the 80 x 24 screen; and a frame of real play on the game's
 // first level.
@@ -20,6 +21,7 @@
 #include "EventCollision.h"
 #include "EventKeyboard.h"
 #include "EventStep.h"
+#include "GameManager.h"
 #include "GraphicsManager.h"
 #include "InputManager.h"
 #include "Object.h"
@@ -69,14 +71,6 @@ class Mover : public Object {
 
 enum Layout { STACKED = 0, SPREAD = 1 };
 
-// One frame as the game loop runs it, kept out of line so that an instruction
-// counter can find it (bench/frame-instructions.sh).
-__attribute__((noinline)) void runFrame() {
-    WorldManager::getInstance().update();
-    WorldManager::getInstance().draw();
-    GraphicsManager::getInstance().swapBuffers();
-}
-
 // Where object i of a world starts: stacked ones share a 10 x 4 area in the
 // middle of the screen, spread ones cover it (a fixed pseudo-random layout).
 Position startOf(int i, Layout layout) {
@@ -96,7 +90,7 @@ void BM_Frame(benchmark::State& state) {
     }
     collisionsSeen = 0;
     for (auto _ : state) {
-        runFrame();
+        GameManager::getInstance().runFrame();
     }
     state.counters["collisions/frame"] = benchmark::Counter(
         static_cast<double>(collisionsSeen) / static_cast<double>(state.iterations()));
@@ -117,11 +111,10 @@ void BM_Level(benchmark::State& state) {
             state.ResumeTiming();
         }
         if (frame % 8 == 0) {
-            EventKeyboard key(frame % 16 == 0 ? EventKeyboard::ARROW_RIGHT
-                                              : EventKeyboard::ARROW_UP);
-            InputManager::getInstance().onEvent(&key);
+            InputManager::getInstance().typeKey(frame % 16 == 0 ? EventKeyboard::ARROW_RIGHT
+                                                                : EventKeyboard::ARROW_UP);
         }
-        runFrame();
+        GameManager::getInstance().runFrame();
         frame++;
     }
     WorldManager::getInstance().clear();

@@ -134,7 +134,8 @@ GameManager::GameManager()
       speedFactor(1),
       sleeper(realSleep),
       screenLayout(nullptr),
-      terminalFitted(true) {}
+      terminalFitted(true),
+      frameCount(0) {}
 
 GameManager::~GameManager() = default;
 
@@ -220,6 +221,7 @@ void GameManager::run(int newFrameTime) {
 }
 
 void GameManager::runFrame() {
+    frameCount++;
     if (layOutScreen()) {
         InputManager::getInstance().getInput();
     } else {
@@ -288,6 +290,8 @@ void GameManager::waitForNextFrame(long budget, const Clock& clock) {
 void GameManager::setGameOver(bool over) { gameOver = over; }
 
 bool GameManager::getGameOver() const { return gameOver; }
+
+long GameManager::getFrameCount() const { return frameCount; }
 
 int GameManager::getFrameTime() const { return frameTime; }
 

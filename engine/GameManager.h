@@ -37,6 +37,14 @@ class GameManager final : public Manager {
     // the terminal gone); each ends the loop after the frame in which it
     // happened. From then on stop signals are ignored until shutDown is done.
     void run(int frameTime);
+    // One frame exactly as the loop runs it: the input, the world's update
+    // (beginning with the change that waits), its drawing, and the picture
+    // shown. Tools, tests and headless players run their frames with it;
+    // without a terminal the input is only what InputManager::typeKey typed
+    // and nothing is shown.
+    void runFrame();
+    // Frames run so far, by the loop or by a caller of runFrame.
+    long getFrameCount() const;
 
     void setGameOver(bool gameOver);
     bool getGameOver() const;
@@ -60,7 +68,6 @@ class GameManager final : public Manager {
 
     // Keeps the reason for the player; -1.
     int failStartUp(std::string reason);
-    void runFrame();
     // Places the view for the terminal's present size; false while the
     // terminal is too small for it.
     bool layOutScreen();
@@ -74,4 +81,5 @@ class GameManager final : public Manager {
     std::string startUpError;
     ScreenLayout* screenLayout;  // not owned
     bool terminalFitted;         // the terminal held the view when last laid out
+    long frameCount;             // frames run since the program started
 };

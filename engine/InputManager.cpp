@@ -69,6 +69,11 @@ bool InputManager::shouldDeliverTo(const Object* object) const {
 }
 
 int InputManager::readInput() {
+    if (!typedKeys.empty()) {
+        const int key = typedKeys.front();
+        typedKeys.pop_front();
+        return key;
+    }
     if (!stdscr) {
         return NO_KEY;
     }
@@ -96,16 +101,18 @@ void InputManager::getInput() {
         watcher->inputStarting();
     }
     readTerminalInput();
+    // What was typed for this frame and not read (the game ended) is no
+    // input of the next.
+    typedKeys.clear();
     if (watcher && !game.getGameOver()) {
         watcher->inputRead();
     }
 }
 
 void InputManager::readTerminalInput() {
-    if (!stdscr) {
-        return;
+    if (stdscr) {
+        matchMouseReporting();
     }
-    matchMouseReporting();
     const GameManager& game = GameManager::getInstance();
     int previousKey = NO_KEY;
     for (int count = 0; count < MAX_INPUTS_PER_FRAME && !game.getGameOver(); count++) {
@@ -144,6 +151,8 @@ void InputManager::deliverKey(int key) {
     EventKeyboard keyboard(key);
     onEvent(&keyboard);
 }
+
+void InputManager::typeKey(int key) { typedKeys.push_back(key); }
 
 void InputManager::deliverMouseReport() {
     MEVENT report;

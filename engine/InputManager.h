@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "Manager.h"
 
 class InputWatcher;
@@ -29,6 +31,10 @@ class InputManager final : public Manager {
     void getInput();
     // Hands the key to the objects as if the terminal had given it.
     void deliverKey(int key);
+    // The key as if typed at the terminal: the next getInput (or getKey)
+    // reads it, before what the terminal holds; a getInput drops what it did
+    // not read. For frames run without a terminal, by tests and tools.
+    void typeKey(int key);
     // Null for none; not owned.
     void setInputWatcher(InputWatcher* watcher);
     // Reads at most one pending input for a screen that only takes keys and
@@ -63,6 +69,7 @@ class InputManager final : public Manager {
 
     bool mouseReporting;  // whether the terminal has been asked for mouse reports
     bool inputEnded;
-    bool inputMayBePending;  // the last read found input, and curses may hold more
-    InputWatcher* watcher;   // not owned; null for none
+    bool inputMayBePending;     // the last read found input, and curses may hold more
+    InputWatcher* watcher;      // not owned; null for none
+    std::deque<int> typedKeys;  // typed by typeKey, not read yet
 };

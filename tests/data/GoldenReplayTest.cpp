@@ -9,7 +9,7 @@
 #include <string>
 
 #include "GameData.h"
-#include "InputManager.h"
+#include "GameManager.h"
 #include "WorldManager.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
@@ -35,15 +35,13 @@ class GoldenReplays : public GameData {
         return replay;
     }
 
-    // Frames as the loop runs them, until the replay's last picture stands.
+    // Frames of the loop, until the replay's last picture stands.
     static const ReplayPlayer& playToTheEnd(const Replay& replay) {
         ReplayManager& replays = ReplayManager::getInstance();
         replays.playFromCommandLine(replay);
         const ReplayPlayer& player = *replays.getPlayer();
         for (int frame = 0; frame < 10000 && !player.isHolding() && !player.isOver(); frame++) {
-            InputManager::getInstance().getInput();
-            WorldManager::getInstance().update();
-            WorldManager::getInstance().draw();
+            GameManager::getInstance().runFrame();
         }
         return player;
     }

@@ -205,6 +205,18 @@ TEST_F(FrameLoop, FramesFollowEachOtherUntilGameOver) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "worker:__step__"), 5);
 }
 
+// Tests, tools and the benchmark step the game through the loop's own frame,
+// never a copy of its steps.
+TEST_F(FrameLoop, TheFixturesFramesAreTheLoopsFrame) {
+    GameManager& game = GameManager::getInstance();
+    const long before = game.getFrameCount();
+    runFrames({1000, 1000, 1000});
+    EXPECT_EQ(game.getFrameCount(), before + 3);
+    frame(2);
+    loopFrame('k');
+    EXPECT_EQ(game.getFrameCount(), before + 6);
+}
+
 TEST_F(FrameLoop, ASpeedFactorShortensTheSleepsButNotTheFrameTime) {
     GameManager& game = GameManager::getInstance();
     game.setSpeedFactor(4);

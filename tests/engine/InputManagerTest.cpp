@@ -7,6 +7,7 @@
 #include "CursesFixture.h"
 #include "EventKeyboard.h"
 #include "EventMouse.h"
+#include "GameManager.h"
 #include "InputManager.h"
 #include "InputWatcher.h"
 #include "Probe.h"
@@ -226,11 +227,6 @@ bool switchesMouse(const std::string& bytes, char onOrOff) {
 
 class MouseReporting : public TerminalOutput {
   protected:
-    // One frame as the loop runs it, without a world update.
-    void frame() {
-        InputManager::getInstance().getInput();
-        frameCost();
-    }
     Journal journal;
 };
 
@@ -330,6 +326,37 @@ TEST_F(InputAfterShutDown, AWatcherIsStillToldOfEachFrame) {
     InputManager::getInstance().getInput();
     InputManager::getInstance().setInputWatcher(nullptr);
     EXPECT_EQ(journal, (Journal{"starting", "read", "delivering z", "listener:__keyboard__"}));
+}
+
+// Tools and tests type keys where there is no terminal: the frame reads them
+// as the terminal's, watcher and all.
+TEST_F(InputAfterShutDown, TypedKeysAreReadAsTheTerminals) {
+    Probe* listener = new Probe("listener", &journal);
+    ASSERT_EQ(listener->registerInterest(KEYBOARD_EVENT), 0);
+    JournalWatcher watcher(&journal);
+    InputManager& input = InputManager::getInstance();
+    input.setInputWatcher(&watcher);
+    for (const int key : {'a', 'a', 'x', 'b'}) {
+        input.typeKey(key);
+    }
+    input.getInput();
+    input.setInputWatcher(nullptr);
+    EXPECT_EQ(journal, (Journal{"starting", "terminal a", "delivering a", "listener:__keyboard__",
+                                "terminal x", "terminal b", "delivering b", "listener:__keyboard__",
+                                "read", "delivering z", "listener:__keyboard__"}));
+}
+
+TEST_F(InputAfterShutDown, KeysTypedForAFrameThatEndedTheGameAreDropped) {
+    Probe* listener = new Probe("listener", &journal);
+    ASSERT_EQ(listener->registerInterest(KEYBOARD_EVENT), 0);
+    InputManager& input = InputManager::getInstance();
+    input.typeKey('a');
+    input.typeKey('b');
+    listener->reaction = [](Probe&, Event*) { GameManager::getInstance().setGameOver(true); };
+    input.getInput();
+    GameManager::getInstance().setGameOver(false);
+    input.getInput();
+    EXPECT_EQ(journal, (Journal{"listener:__keyboard__"})) << "b belonged to the frame that ended";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "FuzzSupport.h"
-#include "GraphicsManager.h"
+#include "GameManager.h"
 #include "WorldManager.h"
 #include "common/Notices.h"
 #include "levels/HighScoreManager.h"
@@ -40,13 +40,10 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     writeFuzzInput(INPUT_FILE, data, size);
-    WorldManager& world = WorldManager::getInstance();
     if (LevelManager::getInstance().loadLevel(0) == 0) {
-        world.update();
-        world.draw();
-        GraphicsManager::getInstance().swapBuffers();
+        GameManager::getInstance().runFrame();
     }
-    world.clear();
+    WorldManager::getInstance().clear();
     Notices::getInstance().clear();
     return 0;
 }

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "GraphicsManager.h"
-#include "InputManager.h"
 #include "Terminal.h"
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
@@ -30,21 +28,13 @@ class KeysOnATerminal : public GameFixture {
         loadGameSprites();
         writeLevel("level1", "sof\neof\n");
         ASSERT_EQ(LevelManager::getInstance().loadLevel(0), 0);
-        runFrame();
+        frame();
         tank = getTank();
         ASSERT_NE(tank, nullptr);
     }
     void TearDown() override {
         terminal.reset();
         GameFixture::TearDown();
-    }
-
-    // One frame as the loop runs it.
-    void runFrame() {
-        InputManager::getInstance().getInput();
-        WorldManager::getInstance().update();
-        WorldManager::getInstance().draw();
-        GraphicsManager::getInstance().swapBuffers();
     }
 
     static bool paused() { return WorldManager::getInstance().isPaused(); }
@@ -56,10 +46,10 @@ class KeysOnATerminal : public GameFixture {
 TEST_F(KeysOnATerminal, ThirtyKeysAtOnceMoveTheTankOnceAndThenItStandsStill) {
     const Position start = tank->getPosition();
     terminal->type(std::string(30, 'd'));
-    runFrame();
+    frame();
     EXPECT_EQ(tank->getPosition(), Position(start.getX() + 2, start.getY()));
     for (int i = 0; i < 5; i++) {
-        runFrame();
+        frame();
         EXPECT_EQ(tank->getPosition(), Position(start.getX() + 2, start.getY())) << "frame " << i;
     }
 }
@@ -68,7 +58,7 @@ TEST_F(KeysOnATerminal, ALoneEscapePausesWithinOneFrameAndTheShortWait) {
     ASSERT_FALSE(paused());
     terminal->type("\033");
     const Clock::time_point typed = Clock::now();
-    runFrame();
+    frame();
     const auto took = Clock::now() - typed;
     EXPECT_TRUE(paused());
     EXPECT_EQ(countOfType("Pause Overlay"), 1);
@@ -82,7 +72,7 @@ TEST_F(KeysOnATerminal, ArrowSequencesStillTurnTheTurret) {
     } arrows[] = {{"kcub1", 2}, {"kcuu1", 1}, {"kcuf1", 0}, {"kcud1", 1}};
     for (const auto& arrow : arrows) {
         terminal->type(keySequence(arrow.capability));
-        runFrame();
+        frame();
         EXPECT_EQ(tank->getSpriteIndex(), arrow.direction) << arrow.capability;
         EXPECT_FALSE(paused()) << arrow.capability << " read as Esc";
     }

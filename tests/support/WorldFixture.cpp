@@ -59,10 +59,8 @@ void WorldFixture::update(int count) {
 }
 
 void WorldFixture::frame(int count) {
-    WorldManager& world = WorldManager::getInstance();
     for (int i = 0; i < count; i++) {
-        world.update();
-        world.draw();
+        GameManager::getInstance().runFrame();
     }
 }
 
@@ -77,10 +75,8 @@ void WorldFixture::frameWithKey(int key) {
 }
 
 void WorldFixture::loopFrame(int typedKey) {
-    InputManager& input = InputManager::getInstance();
-    input.getInput();
     if (typedKey != NO_KEY) {
-        input.deliverKey(typedKey);
+        InputManager::getInstance().typeKey(typedKey);
     }
     frame();
 }

@@ -25,18 +25,16 @@ class WorldFixture : public ::testing::Test {
 
     // One world update (deletions, step event, movement).
     void update(int count = 1);
-    // A whole frame as the loop runs it: update, then draw (which advances
-    // animations even without curses).
+    // Frames as the loop runs them (GameManager::runFrame): the input, which
+    // without a terminal is only what was typed, then the update and the draw.
     void frame(int count = 1);
     // Delivers a key as the input manager would.
     void pressKey(int key);
-    // The frame in which the key arrives, as the loop runs it: the key is
-    // delivered, then the world updated (beginning with a change of screen
-    // the key asked for) and drawn.
+    // The key reaches the objects, then a frame runs: the update begins with
+    // a change of screen the key asked for.
     void frameWithKey(int key);
-    // A frame as the loop runs it without a terminal: the input (which its
-    // watcher sees), the key typed if one is given (as if read from the
-    // terminal), the update and the draw.
+    // A frame in which the key, if one is given, is typed as at the terminal:
+    // the input reads it, so the input's watcher may keep it.
     void loopFrame(int typedKey = NO_KEY);
 
     // Writes a file in the working directory.

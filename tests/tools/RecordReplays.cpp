@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Box.h"
+#include "GameManager.h"
 #include "InputManager.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
@@ -37,17 +38,13 @@ const int FRAMES_AFTER_THE_END = 30;
 
 bool isOver() { return isStopped() || isLevelComplete(); }
 
-// A frame as the loop runs it, with the player's key typed in it.
+// A frame of the loop, with the player's key typed in it.
 void playFrame(ScriptedPlayer& player) {
-    InputManager& input = InputManager::getInstance();
-    WorldManager& world = WorldManager::getInstance();
-    input.getInput();
     const int key = player.chooseKey();
     if (key != NO_KEY) {
-        input.deliverKey(key);
+        InputManager::getInstance().typeKey(key);
     }
-    world.update();
-    world.draw();
+    GameManager::getInstance().runFrame();
 }
 
 int record(const std::string& file, unsigned seed, char** levelNames, int count) {
