@@ -83,6 +83,10 @@ int Tank::eventHandler(Event* event) {
 int Tank::getOrientation() const { return orientation; }
 
 void Tank::addPoints(int gained) {
+    // The total stands once the last life is gone, whatever the world still does.
+    if (lives == 0) {
+        return;
+    }
     points += gained;
     showCounter(SCORE_COUNTER, points);
 }
@@ -128,11 +132,11 @@ void Tank::collide(const EventCollision* collision) {
     if (invulnerable || lives == 0) {
         return;
     }
+    // Taken, and shown, before the last life goes: then the total stands.
+    addPoints(-HIT_PENALTY);
     decrementLives(1);
     invulnerable = 1;
     setVisible(false);
-    // Shown with the next award of points, not now.
-    points -= HIT_PENALTY;
     if (lives == 0) {
         destroy();
     }

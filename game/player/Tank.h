@@ -17,7 +17,7 @@ class Tank final : public Object {
 
     // An Orientation: ON_FLOOR upright, ON_CEILING inverted.
     int getOrientation() const;
-    // Adds to the score and shows the new total.
+    // Adds to the score and shows the new total; nothing once the last life is gone.
     void addPoints(int gained);
     int getPoints() const;
     int getLives() const;

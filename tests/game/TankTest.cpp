@@ -377,16 +377,92 @@ TEST_F(TankTest, HitBlinksForNinetyStepsWithTheTreads) {
     EXPECT_EQ(tank->getPoints(), -20000);
 }
 
-TEST_F(TankTest, PenaltyIsShownOnlyWithTheNextAward) {
+// Every change of the points, and whether it counts: the counter must show
+// the total at the end of each frame, the frame of the change included.
+enum class PointChange { KILL, HIT, LEVEL_BONUS, HIT_AFTER_LAST_LIFE, KILL_AFTER_LAST_LIFE };
+
+struct ScoreCase {
+    const char* name;
+    PointChange change;
+    int gained;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScoreCase& c) { return out << c.name; }
+
+const ScoreCase SCORE_CASES[] = {
+    {"Kill", PointChange::KILL, 500},
+    // Shown at once, not with the next award.
+    {"Hit", PointChange::HIT, -10000},
+    {"LevelBonus", PointChange::LEVEL_BONUS, 1000},
+    {"HitAfterTheLastLife", PointChange::HIT_AFTER_LAST_LIFE, 0},
+    // The total stands once the play has ended.
+    {"KillAfterTheLastLife", PointChange::KILL_AFTER_LAST_LIFE, 0},
+};
+
+class TankScore : public TankTest, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(TankScore, CounterShowsThePointsInTheFrameTheyChange) {
+    const ScoreCase& c = GetParam();
     Tank* tank = createPlayground();
-    hit(tank);
-    EXPECT_EQ(tank->getPoints(), -10000);
-    EXPECT_EQ(scoreShown(), 0);
-    update(5);
-    EXPECT_EQ(scoreShown(), 0);
-    tank->addPoints(500);
-    EXPECT_EQ(tank->getPoints(), -9500);
-    EXPECT_EQ(scoreShown(), -9500);
+    new LevelEnd(200);
+    if (c.change == PointChange::HIT_AFTER_LAST_LIFE ||
+        c.change == PointChange::KILL_AFTER_LAST_LIFE) {
+        loseLastLife();
+    }
+    const int before = tank->getPoints();
+    ASSERT_EQ(scoreShown(), before);
+    Object* target = nullptr;
+    switch (c.change) {
+        case PointChange::KILL:
+        case PointChange::KILL_AFTER_LAST_LIFE:
+            target = active(new BasicEnemy(Position(40, 11)));
+            shootFromRight(target);
+            break;
+        case PointChange::HIT:
+        case PointChange::HIT_AFTER_LAST_LIFE:
+            hit(tank);
+            break;
+        case PointChange::LEVEL_BONUS:
+            ASSERT_TRUE(completeLevel());
+            break;
+    }
+    EXPECT_EQ(scoreShown(), tank->getPoints()) << "right after the change";
+    for (int i = 0; i < 10; i++) {
+        frame();
+        ASSERT_EQ(scoreShown(), tank->getPoints()) << "frame " << i;
+    }
+    EXPECT_EQ(tank->getPoints() - before, c.gained);
+    EXPECT_FALSE(target && alive(target)) << "the enemy was not shot down";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TankScore, ::testing::ValuesIn(SCORE_CASES),
+                         [](const ::testing::TestParamInfo<ScoreCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(TankTest, TotalStandsAfterTheLastLifeWhateverTheWorldDoes) {
+    Tank* tank = createPlayground();
+    // Enemies drifting out on the left, one shot down on the screen, a flame
+    // that sweeps out on the right: each of them would have earned points.
+    std::vector<Object*> gone;
+    for (int x = 20; x <= 70; x += 10) {
+        gone.push_back(active(new BasicEnemy(Position(x, 8))));
+    }
+    Object* target = active(new BasicEnemy(Position(50, 14)));
+    gone.push_back(target);
+    gone.push_back(new BombFlame(Position(60, 18), 0));
+    loseLastLife();
+    shootFromRight(target);
+    const int total = tank->getPoints();
+    for (int i = 0; i < 300; i++) {
+        frame();
+        ASSERT_EQ(tank->getPoints(), total) << "frame " << i;
+        ASSERT_EQ(scoreShown(), total) << "frame " << i;
+        ASSERT_EQ(livesShown(), 0) << "frame " << i;
+    }
+    for (const Object* object : gone) {
+        EXPECT_FALSE(alive(object)) << object->getType() << " still in the world";
+    }
 }
 
 TEST_F(TankTest, LivesNeverGoBelowZero) {
