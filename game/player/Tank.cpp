@@ -103,6 +103,8 @@ void Tank::decrementLives(int lost) {
     showCounter(LIVES_COUNTER, lives);
 }
 
+const TankActions& Tank::getActions() const { return actions; }
+
 void Tank::step() {
     if (flipCooldown < FLIP_READY) {
         flipCooldown++;
@@ -196,8 +198,8 @@ void Tank::stepSideways(int columns) {
     const Position target(getPosition().getX() + columns, getPosition().getY());
     const bool allowed =
         columns > 0 ? target.getX() <= world.getBoundary().getHorizontal() - 2 : target.getX() >= 0;
-    if (allowed) {
-        world.moveObject(this, target);
+    if (allowed && world.moveObject(this, target) == 0) {
+        actions.steps++;
     }
 }
 
@@ -206,6 +208,7 @@ void Tank::flip() {
         return;
     }
     flipCooldown = 0;
+    actions.flips++;
     ResourceManager& resources = ResourceManager::getInstance();
     if (orientation == ON_FLOOR) {
         setSprite(resources.getSprite(TANK_DOWN_SPRITE), true);
@@ -222,9 +225,11 @@ void Tank::flip() {
 void Tank::aim(FireDirection direction) {
     setSpriteIndex(direction);
     fireDirection = direction;
+    actions.turns++;
     if (fireCooldown == FIRE_READY) {
         new PlayerBullet(getPosition(), orientation, fireDirection);
         fireCooldown = 0;
+        actions.shots++;
     }
 }
 

@@ -7,6 +7,15 @@
 class EventCollision;
 class EventKeyboard;
 
+// What the player has had the tank do in one play, counted: the tutorial
+// watches it to see a lesson done.
+struct TankActions {
+    int steps = 0;  // to the left or right
+    int flips = 0;  // begun
+    int turns = 0;  // of the turret, whether or not a shot went with it
+    int shots = 0;
+};
+
 // The player's tank: drives along the floor or, flipped, the ceiling, steps
 // left and right, turns its turret and fires. It keeps the lives and score of
 // one play of a level and shows them through view events.
@@ -23,6 +32,7 @@ class Tank final : public Object {
     int getLives() const;
     // Takes lives away (never below 0) and shows the count.
     void decrementLives(int lost);
+    const TankActions& getActions() const;
 
   private:
     void step();
@@ -41,6 +51,7 @@ class Tank final : public Object {
     int blinkCounter;  // steps since the last hit while invulnerable
     int invulnerable;  // 1 for 90 steps after a hit
     int points;
+    TankActions actions;
 };
 
 // The world's tank: the last object of type "Tank" in the world list, or null.

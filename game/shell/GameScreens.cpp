@@ -35,12 +35,6 @@ const int BACKGROUND_PIECES = 3;
 // bar and its icon, the backgrounds, the level end, the high-score counter
 // and the pause control.
 const int FIXED_LEVEL_OBJECTS = 3 + 1 + 2 + 2 + 2 + BACKGROUND_PIECES + 1 + 1 + 1;
-// The objects a level file's piece makes when the level is built.
-int objectsMadeBy(LevelPiece piece) {
-    // The tutorial sets its own timer.
-    return piece == LevelPiece::TUTORIAL ? 2 : 1;
-}
-
 // What a level file's character makes; the tutorial places itself.
 void place(const PlacedPiece& placed) {
     const Position at = placed.at;
@@ -98,11 +92,8 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
 }
 
 int GameScreens::countLevelObjects(const LevelDescription& level) const {
-    int count = FIXED_LEVEL_OBJECTS + PLAY_ROOM;
-    for (const PlacedPiece& placed : level.pieces) {
-        count += objectsMadeBy(placed.piece);
-    }
-    return count;
+    // Each of the file's pieces is one object.
+    return FIXED_LEVEL_OBJECTS + PLAY_ROOM + static_cast<int>(level.pieces.size());
 }
 
 void GameScreens::buildEmptyLevel() { createPlayground(); }

@@ -1,40 +1,84 @@
 #include "shell/Tutorial.h"
 
-#include "EventTimer.h"
+#include <iterator>
+
+#include "EventStep.h"
 #include "ResourceManager.h"
-#include "Timer.h"
+#include "Sprite.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "player/Wall.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {
 
-const char* const TUTORIAL_TIMER = "__timer_tutorial__";
-const int STEPS_PER_PICTURE = 180;
-const int SHOWN_SECONDS = 24;
+// What each page asks of the player, in the order of the pictures: the last
+// waits for a shot, not for a turn of the turret alone.
+int TankActions::*const LESSONS[] = {&TankActions::steps, &TankActions::flips, &TankActions::turns,
+                                     &TankActions::shots};
+const int PAGES = static_cast<int>(std::size(LESSONS));
+// A page the player does nothing on stays this long, about six seconds.
+const int STEPS_PER_PAGE = 180;
+// A lesson done at once still leaves its page up this long, a second, so the
+// player sees what it said.
+const int STEPS_TO_READ = 30;
 
 }  // namespace
 
-Tutorial::Tutorial() {
-    setSprite(ResourceManager::getInstance().getSprite(TUTORIAL_SPRITE), false);
-    setSpriteSlowdown(STEPS_PER_PICTURE);
-    registerInterest(TIMER_EVENT);
+Tutorial::Tutorial() : page(0), stepsOnPage(0) {
+    Sprite* pictures = ResourceManager::getInstance().getSprite(TUTORIAL_SPRITE);
+    setSprite(pictures, false);
+    setSpriteSlowdown(0);
+    registerInterest(STEP_EVENT);
     setSolidness(INTANGIBLE);
     setAltitude(1);
     setXVelocity(0);
     setYVelocity(0);
-    setPosition(viewCenter());
+    // The top of the pictures on the row under the floor: the tank, its
+    // treads and its shots all stay on the floor's side of it.
+    const int height = pictures ? pictures->getHeight() : 1;
+    const int floor = Wall::floorRow(WorldManager::getInstance().getView().getVertical());
+    setPosition(Position(viewCenter().getX(), floor + 1 + height / 2));
     setType(TUTORIAL_TYPE);
-    new Timer(TUTORIAL_TIMER, SHOWN_SECONDS, 0);
 }
 
 int Tutorial::eventHandler(Event* event) {
-    if (event->getType() != TIMER_EVENT) {
+    if (event->getType() != STEP_EVENT) {
         return 0;
     }
-    if (static_cast<const EventTimer*>(event)->getTimerLabel() == TUTORIAL_TIMER) {
-        WorldManager::getInstance().markForDelete(this);
-    }
+    step();
     return 1;
+}
+
+void Tutorial::step() {
+    stepsOnPage++;
+    if (stepsOnPage >= STEPS_PER_PAGE || (stepsOnPage >= STEPS_TO_READ && lessonDone())) {
+        turnPage();
+    }
+}
+
+bool Tutorial::lessonDone() const {
+    const Tank* tank = getTank();
+    if (!tank) {
+        return false;
+    }
+    int TankActions::*const lesson = LESSONS[page];
+    return tank->getActions().*lesson > atPageStart.*lesson;
+}
+
+void Tutorial::turnPage() {
+    page++;
+    if (page == PAGES) {
+        WorldManager::getInstance().markForDelete(this);
+        return;
+    }
+    stepsOnPage = 0;
+    if (const Tank* tank = getTank()) {
+        atPageStart = tank->getActions();
+    }
+    // A tutorial of fewer pictures starts them again.
+    if (const Sprite* pictures = getSprite()) {
+        setSpriteIndex(page % pictures->getFrameCount());
+    }
 }

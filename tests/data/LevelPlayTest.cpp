@@ -190,34 +190,48 @@ Box drawnArea(const Object* object) {
                right - left + 1, bottom - top + 1);
 }
 
-// While the tutorial's pages show, nothing but the player's own tank and
-// shots is drawn over its box: no enemy, enemy shot or explosion.
+// While the tutorial's pages show, nothing is drawn over its box but the
+// scenery behind it: no enemy, enemy shot or explosion, and nothing of the
+// tank's (its treads and shots included), whatever wall it is on. Played by
+// the scripted player the pages move on as it happens to do their lessons.
 TEST_F(LevelPlay, NothingCrossesTheTutorialWhileItShows) {
-    const std::set<std::string> ownOrBehind = {TUTORIAL_TYPE,    TANK_TYPE,
-                                               TANK_TREADS_TYPE, PLAYER_BULLET_TYPE,
-                                               BACKGROUND_TYPE,  BACKGROUND_SKYLINE_TYPE};
-    for (unsigned seed = 1; seed <= IDLE_SEEDS; seed++) {
-        ScriptedPlayer player;
-        int framesShown = 0;
-        play("level1", seed, &player, [&] {
-            const std::vector<Object*> tutorials = objectsOfType(TUTORIAL_TYPE);
-            if (tutorials.empty()) {
-                return;
-            }
-            framesShown++;
-            const Box box = drawnArea(tutorials.front());
-            const ObjectList all = WorldManager::getInstance().getAllObjects();
-            for (int index = 0; index < all.getCount(); index++) {
-                const Object* object = all.getObject(index);
-                if (object->getVisible() && object->getSprite() &&
-                    ownOrBehind.count(object->getType()) == 0) {
-                    EXPECT_FALSE(boxIntersectsBox(drawnArea(object), box))
-                        << "seed " << seed << " frame " << framesShown << ": '" << object->getType()
-                        << "' (empty for an explosion) at " << object->getPosition();
+    const std::set<std::string> behind = {TUTORIAL_TYPE, BACKGROUND_TYPE, BACKGROUND_SKYLINE_TYPE};
+    std::string table = tableHeading("Tutorial on level1: frames shown", IDLE_SEEDS, "%8d") + "\n";
+    for (const bool idle : {true, false}) {
+        table += formatted("%-13s", idle ? "idle tank" : "scripted");
+        for (unsigned seed = 1; seed <= IDLE_SEEDS; seed++) {
+            ScriptedPlayer player;
+            int framesShown = 0;
+            play("level1", seed, idle ? nullptr : &player, [&] {
+                const std::vector<Object*> tutorials = objectsOfType(TUTORIAL_TYPE);
+                if (tutorials.empty()) {
+                    return;
                 }
+                framesShown++;
+                const Box box = drawnArea(tutorials.front());
+                const ObjectList all = WorldManager::getInstance().getAllObjects();
+                for (int index = 0; index < all.getCount(); index++) {
+                    const Object* object = all.getObject(index);
+                    if (object->getVisible() && object->getSprite() &&
+                        behind.count(object->getType()) == 0) {
+                        EXPECT_FALSE(boxIntersectsBox(drawnArea(object), box))
+                            << "seed " << seed << " frame " << framesShown << ": '"
+                            << object->getType() << "' (empty for an explosion) at "
+                            << object->getPosition();
+                    }
+                }
+            });
+            table += formatted("%8d", framesShown);
+            if (idle) {
+                EXPECT_EQ(framesShown, 720) << "seed " << seed;
+            } else {
+                EXPECT_LT(framesShown, 720) << "seed " << seed;
             }
-        });
-        EXPECT_EQ(framesShown, 720) << "seed " << seed;
+        }
+        table += "\n";
+    }
+    if (verbose()) {
+        std::printf("%s", table.c_str());
     }
 }
 

@@ -189,8 +189,8 @@ TEST_F(LevelLoader, EveryRowCharacterMakesItsObject) {
         EXPECT_FALSE(placed[0]->getVisible());
         EXPECT_EQ(placed[0]->getSolidness(), INTANGIBLE);
     }
-    // The tutorial places itself at the centre of the view.
-    EXPECT_EQ(positionsOf("Tutorial"), std::vector<Position>{Position(40, 12)});
+    // The tutorial places itself in the middle of the row under the floor.
+    EXPECT_EQ(positionsOf("Tutorial"), std::vector<Position>{Position(40, 21)});
     EXPECT_EQ(levelEndPosition(), Position(289, 12));
     EXPECT_EQ(loaderMessages(), std::vector<std::string>{});
 }

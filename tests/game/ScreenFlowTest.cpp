@@ -9,7 +9,6 @@
 #include "GraphicsManager.h"
 #include "ObjectList.h"
 #include "Terminal.h"
-#include "Timer.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
@@ -349,17 +348,15 @@ TEST_F(ScreenFlow, MDuringPlayReturnsToTheMenu) {
     EXPECT_TRUE(gameOver());
 }
 
-TEST_F(ScreenFlow, TutorialShowsFourPicturesOverTheLevelThenLeaves) {
+TEST_F(ScreenFlow, TutorialLeftAloneShowsFourPicturesOverTheLevelThenLeaves) {
     loadGameSprites();  // a tutorial of four pictures
     writeLevel("level1", "sof\nstart\nt|\nend\neof\n");
     ASSERT_EQ(levels().loadLevel(0), 0);
     Object* tutorial = only("Tutorial");
     ASSERT_NE(tutorial, nullptr);
-    EXPECT_EQ(tutorial->getPosition(), Position(40, 12));
+    EXPECT_EQ(tutorial->getPosition(), Position(40, 21));
     EXPECT_EQ(tutorial->getAltitude(), 1);
     EXPECT_EQ(tutorial->getSolidness(), INTANGIBLE);
-    // A timer of someone else's does not end it.
-    new Timer("__another_timer__", 0, 1);
 
     for (int picture = 0; picture < 4; picture++) {
         ASSERT_EQ(tutorial->getSpriteIndex(), picture);
@@ -372,17 +369,15 @@ TEST_F(ScreenFlow, TutorialShowsFourPicturesOverTheLevelThenLeaves) {
     EXPECT_EQ(countOfType("Tank"), 1) << "the level goes on";
 }
 
-TEST_F(ScreenFlow, SecondTutorialStacksWithItsOwnTimer) {
+TEST_F(ScreenFlow, SecondTutorialStacksWithItsOwnPages) {
     loadGameSprites();
     writeLevel("level1", "sof\nstart\nt|\nend\nstart\nt|\nend\neof\n");
     ASSERT_EQ(levels().loadLevel(0), 0);
     EXPECT_EQ(countOfType("Tutorial"), 2);
-    EXPECT_EQ(countOfType(""), 2) << "one timer each";
     update(720);
     EXPECT_EQ(countOfType("Tutorial"), 2);
     update();
     EXPECT_EQ(countOfType("Tutorial"), 0);
-    EXPECT_EQ(countOfType(""), 0);
 }
 
 TEST_F(ScreenFlow, KeyThatStartsALevelLeavesTheMenuUntilTheFrameBoundary) {

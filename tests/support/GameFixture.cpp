@@ -47,7 +47,7 @@ const std::vector<GameSprite> GAME_SPRITES = {
     {"menu_object_spr", "menu_object", 1, 40, 15, "green"},
     {"game_over_spr", "game_over", 1, 30, 8, "red"},
     {"splash_spr", "splash", 4, 40, 10, "white"},
-    {"tutorial_spr", "tutorial", 4, 30, 5, "white"},
+    {"tutorial_spr", "tutorial", 4, 30, 1, "white"},
     {"level_end_spr", "level_end", 1, 1, 16, "green"},
     {"level_complete_text_spr", "level_complete_text", 1, 30, 6, "green"},
     {"progress_bar_spr", "progress_bar", 1, 50, 1, "white"},
