@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "EventCollision.h"
 #include "EventStep.h"
 #include "GameFixture.h"
+#include "GraphicsManager.h"
 #include "Sprite.h"
+#include "Terminal.h"
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
 #include "scenery/Background.h"
@@ -454,6 +457,20 @@ TEST_F(Scenery, BarStandsCentredOnColumnTwentySeven) {
     EXPECT_EQ(bar->getPosition(), Position(27, BAR_ROW));
     EXPECT_EQ(bar->getSpriteSlowdown(), 0);
     EXPECT_EQ(spriteLabel(bar), "progress_bar_spr");
+}
+
+// The bar says where it ends, beside it: the word covers none of its cells.
+TEST_F(Scenery, BarIsLabelledAfterItsEnd) {
+    CursesTerminal terminal;
+    loadGameSprites();  // a bar of 50 x's, in white
+    new ProgressBar();
+    WorldManager::getInstance().draw();
+    GraphicsManager::getInstance().swapBuffers();
+    const std::string row = screenRow(BAR_ROW);
+    EXPECT_EQ(row.substr(0, 2), "  ");
+    EXPECT_EQ(row.substr(2, 50), std::string(50, 'x'));
+    EXPECT_EQ(row.substr(52, 8), " finish ");
+    EXPECT_EQ(screenCell(53, BAR_ROW).pair, WHITE);
 }
 
 TEST_F(Scenery, MissingBarOrIconSpriteLeavesAnInertObject) {
