@@ -15,7 +15,7 @@
 #include "LogManager.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
-#include "shell/game.h"
+#include "program/SpriteCatalogue.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "ResourceManager.h"
-#include "shell/game.h"
+#include "program/SpriteCatalogue.h"
 
 void GameData::SetUp() {
     GameFixture::SetUp();

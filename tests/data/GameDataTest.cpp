@@ -13,7 +13,7 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
-#include "shell/SplashScreen.h"
+#include "screens/SplashScreen.h"
 #include "utility.h"
 #include "vocabulary/ObjectTypes.h"
 

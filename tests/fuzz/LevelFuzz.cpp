@@ -11,8 +11,8 @@
 #include "common/Notices.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
-#include "shell/GameScreens.h"
-#include "shell/game.h"
+#include "program/SpriteCatalogue.h"
+#include "screens/GameScreens.h"
 
 namespace {
 

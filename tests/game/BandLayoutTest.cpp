@@ -4,7 +4,7 @@
 #include "GameManager.h"
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
-#include "shell/BandLayout.h"
+#include "screens/BandLayout.h"
 
 namespace {
 

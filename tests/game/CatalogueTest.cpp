@@ -8,7 +8,7 @@
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "common/Notices.h"
-#include "shell/game.h"
+#include "program/SpriteCatalogue.h"
 
 namespace {
 

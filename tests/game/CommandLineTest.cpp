@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/CommandLine.h"
+#include "program/CommandLine.h"
 
 namespace {
 

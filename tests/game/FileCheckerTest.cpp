@@ -7,8 +7,8 @@
 #include "ResourceManager.h"
 #include "WorldFixture.h"
 #include "levels/LevelDescription.h"
-#include "shell/FileChecker.h"
-#include "shell/GameScreens.h"
+#include "program/FileChecker.h"
+#include "screens/GameScreens.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "WorldFixture.h"
-#include "shell/GameFileLocator.h"
+#include "program/GameFileLocator.h"
 
 namespace {
 

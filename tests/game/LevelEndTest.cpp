@@ -22,7 +22,7 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
-#include "shell/LevelEnd.h"
+#include "screens/LevelEnd.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
-#include "shell/LevelEnd.h"
+#include "screens/LevelEnd.h"
 
 namespace {
 

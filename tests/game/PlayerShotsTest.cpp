@@ -13,7 +13,7 @@
 #include "player/Tank.h"
 #include "player/TankTreads.h"
 #include "player/Wall.h"
-#include "shell/GameOver.h"
+#include "screens/GameOver.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLabel.h"
 #include "replay/ReplayManager.h"
-#include "shell/LevelEnd.h"
+#include "screens/LevelEnd.h"
 #include "vocabulary/ObjectTypes.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "scenery/BackgroundSkyline.h"
 #include "scenery/ProgressBar.h"
 #include "scenery/ProgressBarIcon.h"
-#include "shell/GameOver.h"
+#include "screens/GameOver.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
-#include "shell/MenuObject.h"
-#include "shell/SplashScreen.h"
-#include "shell/Tutorial.h"
+#include "screens/MenuObject.h"
+#include "screens/SplashScreen.h"
+#include "screens/Tutorial.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "levels/LevelManager.h"
 #include "levels/LevelReader.h"
 #include "player/Tank.h"
-#include "shell/SingleLevelScreens.h"
+#include "screens/SingleLevelScreens.h"
 #include "vocabulary/GameKeys.h"
 
 namespace {

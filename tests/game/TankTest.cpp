@@ -28,8 +28,8 @@
 #include "player/Tank.h"
 #include "player/TankTreads.h"
 #include "player/Wall.h"
-#include "shell/GameOver.h"
-#include "shell/LevelEnd.h"
+#include "screens/GameOver.h"
+#include "screens/LevelEnd.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "player/Explosion.h"
 #include "player/PlayerBullet.h"
 #include "player/Tank.h"
+#include "program/SpriteCatalogue.h"
 #include "replay/ReplayManager.h"
-#include "shell/LevelEnd.h"
-#include "shell/game.h"
+#include "screens/LevelEnd.h"
 
 const std::vector<GameSprite> GAME_SPRITES = {
     {"tank_up_spr", "tank_up", 3, 5, 3, "green"},

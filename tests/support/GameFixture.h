@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WorldFixture.h"
-#include "shell/GameScreens.h"
+#include "screens/GameScreens.h"
 
 class ViewObject;
 

@@ -23,10 +23,10 @@
 #include "common/HelperFunctions.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
+#include "program/SpriteCatalogue.h"
 #include "replay/ReplayManager.h"
-#include "shell/GameScreens.h"
-#include "shell/LevelEnd.h"
-#include "shell/game.h"
+#include "screens/GameScreens.h"
+#include "screens/LevelEnd.h"
 #include "vocabulary/ObjectTypes.h"
 
 namespace {

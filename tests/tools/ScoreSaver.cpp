@@ -9,7 +9,7 @@
 
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
-#include "shell/game.h"
+#include "program/SpriteCatalogue.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

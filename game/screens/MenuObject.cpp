@@ -1,4 +1,4 @@
-#include "shell/MenuObject.h"
+#include "screens/MenuObject.h"
 
 #include "Color.h"
 #include "EventAlarm.h"

@@ -1,8 +1,8 @@
-#include "shell/HelpScreen.h"
+#include "screens/HelpScreen.h"
 
 #include "EventKeyboard.h"
 #include "WorldManager.h"
-#include "shell/TextPanel.h"
+#include "screens/TextPanel.h"
 #include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
 

@@ -1,4 +1,4 @@
-#include "shell/GameScreens.h"
+#include "screens/GameScreens.h"
 
 #include "Color.h"
 #include "ViewObject.h"
@@ -20,11 +20,11 @@
 #include "scenery/BackgroundSkyline.h"
 #include "scenery/ProgressBar.h"
 #include "scenery/ProgressBarIcon.h"
-#include "shell/GameOver.h"
-#include "shell/LevelEnd.h"
-#include "shell/MenuObject.h"
-#include "shell/PauseControl.h"
-#include "shell/Tutorial.h"
+#include "screens/GameOver.h"
+#include "screens/LevelEnd.h"
+#include "screens/MenuObject.h"
+#include "screens/PauseControl.h"
+#include "screens/Tutorial.h"
 #include "vocabulary/CounterLabels.h"
 
 namespace {

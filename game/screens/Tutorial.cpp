@@ -1,4 +1,4 @@
-#include "shell/Tutorial.h"
+#include "screens/Tutorial.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "shell/TextPanel.h"
+#include "screens/TextPanel.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "shell/BandLayout.h"
+#include "screens/BandLayout.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "GameManager.h"
 #include "ObjectList.h"
 #include "WorldManager.h"
-#include "shell/PauseControl.h"
+#include "screens/PauseControl.h"
 #include "vocabulary/GameKeys.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/SingleLevelScreens.h"
+#include "screens/SingleLevelScreens.h"
 
 #include "GameManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameScreens.h"
+#include "screens/GameScreens.h"
 
 // The screens of one level file played on its own: the level, its banner
 // and its game-over picture as the game shows them, but no menu. Wherever

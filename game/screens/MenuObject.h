@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Object.h"
-#include "shell/HelpScreen.h"
+#include "screens/HelpScreen.h"
 
 class EventKeyboard;
 

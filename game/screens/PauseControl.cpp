@@ -1,4 +1,4 @@
-#include "shell/PauseControl.h"
+#include "screens/PauseControl.h"
 
 #include "EventKeyboard.h"
 #include "GameManager.h"
@@ -6,8 +6,8 @@
 #include "common/HelperFunctions.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
-#include "shell/LevelEnd.h"
-#include "shell/TextPanel.h"
+#include "screens/LevelEnd.h"
+#include "screens/TextPanel.h"
 #include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
 

@@ -1,4 +1,4 @@
-#include "shell/GameOver.h"
+#include "screens/GameOver.h"
 
 #include "EventKeyboard.h"
 #include "ResourceManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Object.h"
-#include "shell/HelpScreen.h"
+#include "screens/HelpScreen.h"
 
 class EventKeyboard;
 class TextPanel;

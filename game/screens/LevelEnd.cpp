@@ -1,4 +1,4 @@
-#include "shell/LevelEnd.h"
+#include "screens/LevelEnd.h"
 
 #include "Color.h"
 #include "EventCollision.h"

@@ -1,4 +1,4 @@
-#include "shell/GameFileLocator.h"
+#include "program/GameFileLocator.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "shell/game.h"
+#include "program/SpriteCatalogue.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "shell/SplashScreen.h"
+#include "screens/SplashScreen.h"
 
 #include "EventKeyboard.h"
 #include "EventStep.h"
@@ -7,7 +7,7 @@
 #include "Timer.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
-#include "shell/MenuObject.h"
+#include "screens/MenuObject.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 

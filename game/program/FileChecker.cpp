@@ -1,4 +1,4 @@
-#include "shell/FileChecker.h"
+#include "program/FileChecker.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

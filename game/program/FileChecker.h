@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/GameScreens.h"
+#include "screens/GameScreens.h"
 
 class FaultList;
 
