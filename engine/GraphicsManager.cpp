@@ -161,6 +161,16 @@ void sendEachRefreshInOnePiece() {
 
 bool isPrintable(chtype ch) { return ch >= ' ' && ch < 127; }
 
+// What shows on a blank besides its background colour; its foreground,
+// boldness and dimness do not.
+constexpr chtype SHOWN_ON_BLANKS = A_REVERSE | A_STANDOUT | A_UNDERLINE;
+
+bool isBlank(chtype cell) { return (cell & (A_CHARTEXT | A_ALTCHARSET)) == ' '; }
+
+// The longest run of unchanged cells between two changed ones of a row that
+// curses may send again rather than move the cursor over.
+constexpr int RESENT_GAP = 6;
+
 // Characters beyond 7-bit ASCII would show as several cells in the C locale.
 chtype cellCharacter(char ch) {
     const unsigned char byte = static_cast<unsigned char>(ch);
@@ -179,7 +189,9 @@ GraphicsManager::GraphicsManager()
       viewOrigin(0, 0),
       shownColumns(0),
       shownRows(0),
-      colored(false) {}
+      colored(false),
+      pairBackgrounds(),
+      matchingBlanks(true) {}
 
 GraphicsManager::~GraphicsManager() = default;
 
@@ -241,6 +253,7 @@ int GraphicsManager::startUp() {
         log.writeLog("GraphicsManager::startUp(): Error leaving cursor on screen");
     }
     colored = has_colors() && !colorRefused();
+    pairBackgrounds.clear();
     if (colored) {
         if (start_color() == ERR) {
             log.writeLog("GraphicsManager::startUp(): Error starting colors");
@@ -424,11 +437,89 @@ void GraphicsManager::followTerminalSize() {
 
 int GraphicsManager::getInputDescriptor() const { return terminal ? fileno(input) : -1; }
 
+short GraphicsManager::backgroundOf(short pair) const {
+    if (!colored || pair < 0) {
+        return -1;
+    }
+    if (static_cast<std::size_t>(pair) >= pairBackgrounds.size()) {
+        pairBackgrounds.resize(static_cast<std::size_t>(pair) + 1, UNKNOWN_BACKGROUND);
+    }
+    short& background = pairBackgrounds[static_cast<std::size_t>(pair)];
+    if (background == UNKNOWN_BACKGROUND) {
+        short foreground = 0;
+        background = -1;
+        pair_content(pair, &foreground, &background);
+    }
+    return background;
+}
+
+bool GraphicsManager::looksAlikeAsBlanks(unsigned long a, unsigned long b) const {
+    return (a & SHOWN_ON_BLANKS) == (b & SHOWN_ON_BLANKS) &&
+           backgroundOf(static_cast<short>(PAIR_NUMBER(a))) ==
+               backgroundOf(static_cast<short>(PAIR_NUMBER(b)));
+}
+
+// Curses switches attributes wherever two cells it sends in a row differ in
+// them, blanks included, although a blank's foreground and boldness never
+// show. So each blank takes the attributes that make it cost least while it
+// looks the same. Curses sends the changed cells row by row, left to right,
+// leaves the terminal's attributes normal after each refresh, and rather than
+// move the cursor over a few unchanged cells it sends them again: a blank it
+// must send, or one in a short gap it may send again, takes the attributes
+// of the cell sent before it; any other blank the terminal shows already
+// stays exactly as it is shown.
+void GraphicsManager::matchBlanksToTerminal() const {
+    const int height = std::min(getmaxy(window), getmaxy(curscr));
+    const int width = std::min(getmaxx(window), getmaxx(curscr));
+    static std::vector<chtype> drawn;
+    static std::vector<chtype> shown;
+    drawn.resize(static_cast<std::size_t>(width) + 1);
+    shown.resize(static_cast<std::size_t>(width) + 1);
+    chtype sent = A_NORMAL;  // the attributes of the last cell sent
+    for (int row = 0; row < height; row++) {
+        mvwinchnstr(window, row, 0, drawn.data(), width);
+        mvwinchnstr(curscr, row, 0, shown.data(), width);
+        const auto isShown = [&](int column) {
+            const chtype cell = drawn[column];
+            return cell == shown[column] || (isBlank(cell) && isBlank(shown[column]) &&
+                                             looksAlikeAsBlanks(cell, shown[column]));
+        };
+        bool matched = false;
+        bool afterSent = false;  // the cell before this one is sent
+        for (int column = 0; column < width; column++) {
+            chtype& cell = drawn[column];
+            bool sending = !isShown(column);
+            if (!sending && afterSent && isBlank(cell)) {
+                int next = column;
+                while (next < width && next - column < RESENT_GAP && isShown(next)) {
+                    next++;
+                }
+                sending = next < width && next - column < RESENT_GAP;
+            }
+            chtype match = sending ? ' ' | sent : shown[column];
+            if (isBlank(cell) && match != cell && looksAlikeAsBlanks(cell, match)) {
+                cell = match;
+                matched = true;
+            }
+            if (sending) {
+                sent = cell & (A_ATTRIBUTES & ~A_ALTCHARSET);
+            }
+            afterSent = sending;
+        }
+        if (matched) {
+            mvwaddchnstr(window, row, 0, drawn.data(), width);
+        }
+    }
+}
+
 int GraphicsManager::swapBuffers() {
     if (!window) {
         return -1;
     }
     LogManager& log = LogManager::getInstance();
+    if (matchingBlanks) {
+        matchBlanksToTerminal();
+    }
     if (wrefresh(window) == ERR) {
         log.writeLog("GraphicsManager::swapBuffers(): Unable to refresh buffer");
         return -1;
@@ -440,6 +531,8 @@ int GraphicsManager::swapBuffers() {
     }
     return 0;
 }
+
+void GraphicsManager::setMatchingBlanks(bool matching) { matchingBlanks = matching; }
 
 // Columns before rows, as every size in the engine.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)

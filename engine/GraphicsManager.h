@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Frame.h"
 #include "Manager.h"
@@ -67,6 +68,10 @@ class GraphicsManager final : public Manager {
     int getInputDescriptor() const;
     // Shows what was drawn, then erases the window for the next frame.
     int swapBuffers();
+    // On (as after start), each blank is sent with the attributes that cost
+    // the fewest switches and look the same; off, every blank goes as erased:
+    // the plain reference that tests compare the picture with.
+    void setMatchingBlanks(bool matching);
     void setViewDimensions(int horizontal, int vertical);
 
   private:
@@ -76,6 +81,15 @@ class GraphicsManager final : public Manager {
     // Draws one character at a screen cell; -1 when the cell is off the window.
     int drawCell(int row, int column, char ch, int color) const;
     void drawRow(const Position& viewCell, const char* text, int length, int color) const;
+    // The background colour of a colour pair (-1 without colour).
+    short backgroundOf(short pair) const;
+    // Whether two cells' attributes (curses chtypes) look the same on a blank.
+    bool looksAlikeAsBlanks(unsigned long a, unsigned long b) const;
+    // Gives every blank of the window the attributes that cost curses the
+    // fewest switches without changing how it looks.
+    void matchBlanksToTerminal() const;
+
+    static constexpr short UNKNOWN_BACKGROUND = -2;
 
     _win_st* window;   // the drawing window, while curses mode runs
     screen* terminal;  // the curses screen of the terminal we drive
@@ -86,5 +100,7 @@ class GraphicsManager final : public Manager {
     Position viewOrigin;  // screen cell of the view's corner
     int shownColumns;     // the terminal's size as the drawing window last took it
     int shownRows;
-    bool colored;  // colour pairs in use since the last start
+    bool colored;                                // colour pairs in use since the last start
+    mutable std::vector<short> pairBackgrounds;  // by pair, as asked of curses
+    bool matchingBlanks;
 };
