@@ -3,7 +3,8 @@
 # stretch of scripted play on level 1 and a stretch in the menu, and prints
 # for each the CPU time (from /proc/PID/schedstat), the wake-ups (voluntary
 # context switches), the bytes and write() calls that reached the terminal,
-# write() calls per wake-up, and the resident memory. When moon-buggy is
+# write() calls per wake-up, and the resident and private dirty memory at the
+# end of the stretch. When moon-buggy is
 # installed it is measured the same way in the same run, for comparison.
 #
 # usage: bench/measure.sh [[NAME=]path/to/tarnwick ...]
@@ -146,6 +147,12 @@ resident_kb() {
     awk '/^VmRSS:/ {print $2}' "/proc/$1/status"
 }
 
+# The memory only this process uses and has written: what it costs a machine
+# beyond the libraries it shares.
+private_dirty_kb() {
+    awk '/^Private_Dirty:/ {print $2}' "/proc/$1/smaps_rollup"
+}
+
 # The descriptors of the process that lead to its terminal, as "|1|2|".
 terminal_fds() {
     local fd list="|"
@@ -178,7 +185,7 @@ summarise_trace() {
 # measure NAME SCENE PROGRAM READY_TEXT ENTER_KEY ACTIVITY: one table row.
 measure() {
     local name=$1 scene=$2 program=$3 ready=$4 enter=$5 activity=$6
-    local pid cpu_before wakes_before cpu_ms wakes rss
+    local pid cpu_before wakes_before cpu_ms wakes rss dirty
 
     start "$program" "$ready" "$enter"
     pid=$(pane_pid)
@@ -188,6 +195,7 @@ measure() {
     cpu_ms=$((($(cpu_nanoseconds "$pid") - cpu_before) / 1000000))
     wakes=$(($(wake_ups "$pid") - wakes_before))
     rss=$(resident_kb "$pid")
+    dirty=$(private_dirty_kb "$pid")
 
     local bytes="-" writes="-" per_wake="-"
     if [ "$have_strace" = 1 ]; then
@@ -205,16 +213,37 @@ measure() {
         per_wake=$(awk -v w="$writes" -v k="$wakes" 'BEGIN { printf (k ? "%.2f" : "-"), w / k }')
     fi
     t kill-server 2>/dev/null || true
-    printf '| %s | %s | %d | %.2f | %s | %s | %s | %s | %s |\n' "$name" "$scene" "$cpu_ms" \
+    printf '| %s | %s | %d | %.2f | %s | %s | %s | %s | %s | %s |\n' "$name" "$scene" "$cpu_ms" \
         "$(awk -v c="$cpu_ms" -v s="$seconds" 'BEGIN { print c / s }')" \
-        "$bytes" "$writes" "$wakes" "$per_wake" "$rss"
+        "$bytes" "$writes" "$wakes" "$per_wake" "$rss" "$dirty"
+}
+
+# first_frame PROGRAM READY_TEXT: the milliseconds from the program's exec to
+# its first write to the terminal (its first frame), the median of five
+# starts, and the files it opened before that write. Only execve and write
+# stop the traced program for the time, so that the tracing costs it little;
+# the files are counted in a run of their own.
+first_frame() {
+    local program=$1 ready=$2 trace=$work/first times=() run files
+    for run in 1 2 3 4 5; do
+        start "strace -f --seccomp-bpf -ttt -e trace=execve,write -o $trace $program" "$ready" ""
+        times+=("$(awk '
+            /execve\(/ && !t0 { t0 = $2 }
+            / write\(1,/ && !t1 { t1 = $2 }
+            END { printf "%.1f", (t1 - t0) * 1000 }' "$trace")")
+    done
+    start "strace -f --seccomp-bpf -e trace=openat,write -o $trace $program" "$ready" ""
+    files=$(awk '/ write\(1,/ { exit } /openat\(/ && !/= -1/ { n++ } END { print n + 0 }' "$trace")
+    t kill-server 2>/dev/null || true
+    printf '| %s | %s | %s |\n' "$(basename "$program")" \
+        "$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)" "$files"
 }
 
 echo "Each stretch: $seconds s in an 80 x 24 tmux pane ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))."
 [ "$have_strace" = 1 ] || echo "strace is not installed: no output figures."
 echo
-echo "| program | scene | CPU ms | CPU ms/s | bytes to terminal | write() calls | wake-ups | writes per wake-up | resident kB |"
-echo "|---|---|---|---|---|---|---|---|---|"
+echo "| program | scene | CPU ms | CPU ms/s | bytes to terminal | write() calls | wake-ups | writes per wake-up | resident kB | private dirty kB |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 for i in "${!games[@]}"; do
     measure "${names[i]}" play "${games[i]}" "[1] level1" 1 play_tarnwick
     measure "${names[i]}" menu "${games[i]}" "[1] level1" "" idle
@@ -225,4 +254,16 @@ if [ -x "$moon_buggy" ]; then
 else
     echo
     echo "moon-buggy is not installed: no comparison."
+fi
+
+if [ "$have_strace" = 1 ]; then
+    echo
+    echo "| program | first frame, ms after exec | files opened before it |"
+    echo "|---|---|---|"
+    for i in "${!games[@]}"; do
+        first_frame "${games[i]}" "[1] level1"
+    done
+    if [ -x "$moon_buggy" ]; then
+        first_frame "$moon_buggy" "start game"
+    fi
 fi
