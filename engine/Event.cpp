@@ -2,10 +2,10 @@
 
 Event::Event() : type(UNDEFINED_EVENT) {}
 
-Event::Event(const std::string& type) : type(type) {}
+Event::Event(const EventType& type) : type(type) {}
 
 Event::~Event() = default;
 
-const std::string& Event::getType() const { return type; }
+const EventType& Event::getType() const { return type; }
 
-void Event::setType(const std::string& newType) { type = newType; }
+void Event::setType(const EventType& newType) { type = newType; }

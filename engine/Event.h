@@ -2,7 +2,9 @@
 
 #include <string>
 
-inline const std::string UNDEFINED_EVENT = "__undefined__";
+#include "EventType.h"
+
+inline const EventType UNDEFINED_EVENT = "__undefined__";
 
 // Base of every event: a value built on the sender's stack and handed to
 // handlers by pointer for the length of one delivery.
@@ -11,13 +13,13 @@ class Event {
     Event();
     virtual ~Event();
 
-    const std::string& getType() const;
-    void setType(const std::string& type);
+    const EventType& getType() const;
+    void setType(const EventType& type);
 
   protected:
     // For the kinds, which each name their own type.
-    explicit Event(const std::string& type);
+    explicit Event(const EventType& type);
 
   private:
-    std::string type;
+    EventType type;
 };

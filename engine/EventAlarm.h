@@ -2,7 +2,7 @@
 
 #include "Event.h"
 
-inline const std::string ALARM_EVENT = "__alarm__";
+inline const EventType ALARM_EVENT = "__alarm__";
 
 // Sent by the world to an object whose alarm has gone off: the time it set
 // the alarm for has passed.

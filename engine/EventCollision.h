@@ -5,7 +5,7 @@
 
 class Object;
 
-inline const std::string COLLISION_EVENT = "__collision__";
+inline const EventType COLLISION_EVENT = "__collision__";
 
 // Sent to both parties of a collision, the moving object first.
 class EventCollision : public Event {

@@ -2,7 +2,7 @@
 
 #include "Event.h"
 
-inline const std::string IN_EVENT = "__in__";
+inline const EventType IN_EVENT = "__in__";
 
 // Sent to an object whose box starts overlapping the world boundary again.
 class EventIn : public Event {

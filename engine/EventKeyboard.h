@@ -2,7 +2,7 @@
 
 #include "Event.h"
 
-inline const std::string KEYBOARD_EVENT = "__keyboard__";
+inline const EventType KEYBOARD_EVENT = "__keyboard__";
 
 // One key, with the code exactly as curses returned it (keypad translation on).
 class EventKeyboard : public Event {

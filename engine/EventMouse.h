@@ -2,7 +2,7 @@
 
 #include "Event.h"
 
-inline const std::string MOUSE_EVENT = "__mouse__";
+inline const EventType MOUSE_EVENT = "__mouse__";
 
 enum MouseActionList {
     LEFT_BUTTON_CLICK = 0,   // first button clicked

@@ -2,7 +2,7 @@
 
 #include "Event.h"
 
-inline const std::string OUT_EVENT = "__out__";
+inline const EventType OUT_EVENT = "__out__";
 
 // Sent to an object whose box stops overlapping the world boundary.
 class EventOut : public Event {

@@ -2,7 +2,7 @@
 
 #include "Event.h"
 
-inline const std::string STEP_EVENT = "__step__";
+inline const EventType STEP_EVENT = "__step__";
 
 // Sent once per frame to the objects registered for it.
 class EventStep : public Event {

@@ -2,7 +2,7 @@
 
 #include "Event.h"
 
-inline const std::string TIMER_EVENT = "__timer__";
+inline const EventType TIMER_EVENT = "__timer__";
 
 // Sent by a timer that ran out; receivers tell timers apart by the label.
 class EventTimer : public Event {

@@ -2,7 +2,7 @@
 
 #include "Event.h"
 
-inline const std::string VIEW_EVENT = "__view__";
+inline const EventType VIEW_EVENT = "__view__";
 
 // Changes the on-screen counter whose label equals the tag: with delta the
 // value is added, without it replaces the counter's value.

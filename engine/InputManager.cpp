@@ -38,7 +38,7 @@ InputManager& InputManager::getInstance() {
     return inputMan;
 }
 
-bool InputManager::isValid(const std::string& eventType) {
+bool InputManager::isValid(const EventType& eventType) {
     if (eventType == KEYBOARD_EVENT || eventType == MOUSE_EVENT) {
         return true;
     }

@@ -18,7 +18,7 @@ class InputManager final : public Manager {
     static InputManager& getInstance();
 
     // Accepts "__keyboard__" and "__mouse__" only.
-    bool isValid(const std::string& eventType) override;
+    bool isValid(const EventType& eventType) override;
     ~InputManager() override;
     // Sets the curses input modes; needs curses mode to be running.
     int startUp() override;

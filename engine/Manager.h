@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
+#include "EventType.h"
 #include "ObjectList.h"
 
 class Event;
@@ -10,26 +11,27 @@ class Object;
 inline constexpr int MAX_EVENTS = 100;
 
 // Base of every manager: a started flag and an interest table mapping event
-// types to the objects that asked for them. Managers are singletons.
+// types to the objects that asked for them. Managers are singletons. The
+// table holds at most MAX_EVENTS types and takes memory only for those in use.
 class Manager {
   public:
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
 
     // Whether this manager accepts interest in the type; the base accepts none.
-    virtual bool isValid(const std::string& eventType);
+    virtual bool isValid(const EventType& eventType);
     virtual ~Manager();
     virtual int startUp();
     // Leaves the started flag set.
     virtual void shutDown();
 
     bool isStarted() const;
-    int registerInterest(Object* object, const std::string& eventType);
-    int unregisterInterest(Object* object, const std::string& eventType);
+    int registerInterest(Object* object, const EventType& eventType);
+    int unregisterInterest(Object* object, const EventType& eventType);
     // Hands the event to every object registered for its type that the
     // manager delivers to at that moment (shouldDeliverTo).
     void onEvent(Event* event);
-    int findEvent(const std::string& eventType) const;
+    int findEvent(const EventType& eventType) const;
     void clearEvents();
 
     // Whether some manager is handing an event to objects right now: a
@@ -55,12 +57,14 @@ class Manager {
     void setStarted(bool started);
 
   private:
-    void removeEntry(int index);
+    // One type of the table and the objects registered for it, in order.
+    struct Interest {
+        EventType type;
+        ObjectList objects;
+    };
 
     static int deliveryDepth;  // deliveries under way, by every manager
 
-    int eventCount;
-    std::string eventTypes[MAX_EVENTS];
-    ObjectList objectLists[MAX_EVENTS];  // entry i: the objects registered for eventTypes[i]
+    std::vector<Interest> interests;  // in the order the types entered the table
     bool started;
 };

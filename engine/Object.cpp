@@ -16,12 +16,12 @@
 
 namespace {
 
-bool isAutomaticEvent(const std::string& eventType) {
+bool isAutomaticEvent(const EventType& eventType) {
     return eventType == OUT_EVENT || eventType == IN_EVENT || eventType == COLLISION_EVENT;
 }
 
 // Keyboard and mouse interest goes to the input manager, the rest to the world.
-Manager& managerFor(const std::string& eventType) {
+Manager& managerFor(const EventType& eventType) {
     if (eventType == KEYBOARD_EVENT || eventType == MOUSE_EVENT) {
         return InputManager::getInstance();
     }
@@ -35,7 +35,7 @@ Manager& managerFor(const std::string& eventType) {
 Object::Object()
     : type(),
       position(),
-      eventCount(0),
+      events(),
       altitude(MAX_ALTITUDE / 2),
       xVelocity(0),
       xVelocityCountdown(1),
@@ -54,9 +54,10 @@ Object::Object()
 }
 
 Object::~Object() {
-    while (eventCount > 0) {
-        eventCount--;
-        unregisterInterest(events[eventCount]);
+    while (!events.empty()) {
+        const EventType last = events.back();
+        events.pop_back();
+        unregisterInterest(last);
     }
     WorldManager::getInstance().removeObject(this);
 }
@@ -76,9 +77,9 @@ int Object::eventHandler(Event*) { return 0; }
 
 bool Object::isAlwaysDrawn() const { return false; }
 
-int Object::registerInterest(const std::string& eventType) {
+int Object::registerInterest(const EventType& eventType) {
     LogManager& log = LogManager::getInstance();
-    if (eventCount == MAX_OBJ_EVENTS) {
+    if (static_cast<int>(events.size()) == MAX_OBJ_EVENTS) {
         log.writeLog(
             "Object::registerInterest(): Unable to add event to object of type '%s'. No more room",
             type.c_str());
@@ -98,11 +99,11 @@ int Object::registerInterest(const std::string& eventType) {
             eventType.c_str(), type.c_str());
         return -1;
     }
-    events[eventCount++] = eventType;
+    events.push_back(eventType);
     return 0;
 }
 
-int Object::unregisterInterest(const std::string& eventType) {
+int Object::unregisterInterest(const EventType& eventType) {
     if (isAutomaticEvent(eventType)) {
         return -1;
     }

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "Box.h"
+#include "EventType.h"
 #include "Position.h"
 
 class Event;
@@ -42,8 +44,9 @@ class Object {
     static void* operator new(std::size_t size) noexcept;
     static void operator delete(void* memory) noexcept;
 
-    int registerInterest(const std::string& eventType);
-    int unregisterInterest(const std::string& eventType);
+    // At most MAX_OBJ_EVENTS registrations over the object's life.
+    int registerInterest(const EventType& eventType);
+    int unregisterInterest(const EventType& eventType);
 
     const std::string& getType() const;
     void setType(const std::string& type);
@@ -91,12 +94,11 @@ class Object {
   private:
     std::string type;
     Position position;
-    int eventCount;
-    std::string events[MAX_OBJ_EVENTS];  // the types registered for, in order
-    int altitude;                        // drawing layer, 0 first to 4 last
-    float xVelocity;                     // cells per frame, negative to the left
-    float xVelocityCountdown;            // accumulates fractional movement
-    float yVelocity;                     // cells per frame, negative upward
+    std::vector<EventType> events;  // the types registered for, in order
+    int altitude;                   // drawing layer, 0 first to 4 last
+    float xVelocity;                // cells per frame, negative to the left
+    float xVelocityCountdown;       // accumulates fractional movement
+    float yVelocity;                // cells per frame, negative upward
     float yVelocityCountdown;
     Solidness solidness;
     Sprite* sprite;  // not owned: the resource manager owns sprites

@@ -1,23 +1,21 @@
 #include "ObjectList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "LogManager.h"
 #include "ObjectListIterator.h"
 
-// The pointer array is left uninitialised: only the first count entries are
-// ever read, and a list is large.
-ObjectList::ObjectList() : count(0) {}
+ObjectList::ObjectList() = default;
 
-ObjectList::ObjectList(const ObjectList& other) : count(other.count) {
-    std::copy_n(other.objects, other.count, objects);
-}
+ObjectList::ObjectList(const ObjectList& other) = default;
 
-ObjectList& ObjectList::operator=(const ObjectList& other) {
-    if (this != &other) {
-        count = other.count;
-        std::copy_n(other.objects, other.count, objects);
-    }
+ObjectList::ObjectList(ObjectList&& other) noexcept : objects(std::move(other.objects)) {}
+
+ObjectList& ObjectList::operator=(const ObjectList& other) = default;
+
+ObjectList& ObjectList::operator=(ObjectList&& other) noexcept {
+    objects = std::move(other.objects);
     return *this;
 }
 
@@ -29,7 +27,7 @@ int ObjectList::insert(Object* object) {
             "ObjectList::insert: Can't add object because list is full");
         return -1;
     }
-    objects[count++] = object;
+    objects.push_back(object);
     return 0;
 }
 
@@ -38,33 +36,31 @@ int ObjectList::remove(Object* object) {
         LogManager::getInstance().writeLog("ObjectList::remove: Nothing to remove! List is empty.");
         return -1;
     }
-    Object** end = objects + count;
-    Object** found = std::find(objects, end, object);
-    if (found == end) {
+    const auto found = std::find(objects.begin(), objects.end(), object);
+    if (found == objects.end()) {
         return -1;
     }
-    std::copy(found + 1, end, found);
-    count--;
+    objects.erase(found);
     return 0;
 }
 
 bool ObjectList::contains(Object* object) const {
-    return std::find(objects, objects + count, object) != objects + count;
+    return std::find(objects.begin(), objects.end(), object) != objects.end();
 }
 
-void ObjectList::clear() { count = 0; }
+void ObjectList::clear() { objects.clear(); }
 
-bool ObjectList::isEmpty() const { return count == 0; }
+bool ObjectList::isEmpty() const { return objects.empty(); }
 
-bool ObjectList::isFull() const { return count == MAX_OBJECTS; }
+bool ObjectList::isFull() const { return getCount() >= MAX_OBJECTS; }
 
-int ObjectList::getCount() const { return count; }
+int ObjectList::getCount() const { return static_cast<int>(objects.size()); }
 
 Object* ObjectList::getObject(int index) const {
-    if (index < 0 || index >= count) {
+    if (index < 0 || index >= getCount()) {
         return nullptr;
     }
-    return objects[index];
+    return objects[static_cast<std::size_t>(index)];
 }
 
 ObjectListIterator ObjectList::createIterator() const { return ObjectListIterator(this); }

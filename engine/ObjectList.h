@@ -1,24 +1,30 @@
 #pragma once
 
+#include <vector>
+
 class Object;
 class ObjectListIterator;
 
 inline constexpr int MAX_OBJECTS = 5000;
 
-// A fixed-capacity list of object pointers. It owns nothing: copying a list
+// A list of object pointers with a fixed capacity, MAX_OBJECTS, that takes
+// memory only for the pointers it holds. It owns nothing: copying a list
 // copies the pointers, and the objects are shared.
 class ObjectList {
   public:
     ObjectList();
     ObjectList(const ObjectList& other);
+    ObjectList(ObjectList&& other) noexcept;
     ObjectList& operator=(const ObjectList& other);
+    ObjectList& operator=(ObjectList&& other) noexcept;
     virtual ~ObjectList();
 
-    // Appends without a duplicate check; -1 when the list is full.
+    // Appends without a duplicate check; -1 when the list holds MAX_OBJECTS.
     int insert(Object* object);
     // Removes the first occurrence, keeping the order of the rest.
     int remove(Object* object);
     bool contains(Object* object) const;
+    // Empties the list; the memory is kept for the list to fill again.
     void clear();
     bool isEmpty() const;
     bool isFull() const;
@@ -28,6 +34,5 @@ class ObjectList {
     ObjectListIterator createIterator() const;
 
   private:
-    int count;
-    Object* objects[MAX_OBJECTS];  // only the first count entries are in use
+    std::vector<Object*> objects;
 };

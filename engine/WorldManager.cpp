@@ -29,7 +29,7 @@ WorldManager& WorldManager::getInstance() {
     return worldMan;
 }
 
-bool WorldManager::isValid(const std::string&) { return true; }
+bool WorldManager::isValid(const EventType&) { return true; }
 
 int WorldManager::startUp() {
     worldList.clear();

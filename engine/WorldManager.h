@@ -25,7 +25,7 @@ class WorldManager final : public Manager {
 
     static WorldManager& getInstance();
 
-    bool isValid(const std::string& eventType) override;
+    bool isValid(const EventType& eventType) override;
     ~WorldManager() override;
     int startUp() override;
     // Deletes every object.

@@ -40,7 +40,7 @@ bool setSpriteOrWarn(Object* object, const char* owner, const std::string& label
 }
 
 int handleShotEvent(Object* shot, const Event* event) {
-    const std::string& type = event->getType();
+    const EventType type = event->getType();
     if (type == OUT_EVENT) {
         WorldManager::getInstance().markForDelete(shot);
         return 1;

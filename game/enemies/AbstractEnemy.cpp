@@ -35,7 +35,7 @@ AbstractEnemy::~AbstractEnemy() {
 }
 
 int AbstractEnemy::eventHandler(Event* event) {
-    const std::string& type = event->getType();
+    const EventType type = event->getType();
     if (type == IN_EVENT) {
         spawn();
         return 1;

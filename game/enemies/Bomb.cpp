@@ -43,7 +43,7 @@ Bomb::Bomb(const Position& position) : fuseCounter(0) {
 }
 
 int Bomb::eventHandler(Event* event) {
-    const std::string& type = event->getType();
+    const EventType type = event->getType();
     if (type == COLLISION_EVENT) {
         if (collisionInvolves(static_cast<const EventCollision*>(event), WALL_TYPE)) {
             land();

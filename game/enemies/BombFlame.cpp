@@ -31,7 +31,7 @@ BombFlame::BombFlame(const Position& position, int sweepsLeft) : leftward(0) {
 }
 
 int BombFlame::eventHandler(Event* event) {
-    const std::string& type = event->getType();
+    const EventType type = event->getType();
     if (type == STEP_EVENT) {
         step();
         return 1;

@@ -68,7 +68,7 @@ Tank::Tank()
 }
 
 int Tank::eventHandler(Event* event) {
-    const std::string& type = event->getType();
+    const EventType type = event->getType();
     if (type == STEP_EVENT) {
         step();
     } else if (type == COLLISION_EVENT) {

@@ -25,7 +25,7 @@ int TankTreads::eventHandler(Event* event) {
     if (!tank) {
         return 0;
     }
-    const std::string& type = event->getType();
+    const EventType type = event->getType();
     if (type == COLLISION_EVENT) {
         if (collisionInvolves(static_cast<const EventCollision*>(event), WALL_TYPE)) {
             tank->setYVelocity(0);

@@ -45,7 +45,7 @@ LevelEnd::LevelEnd(int x) : banner(false) {
 }
 
 int LevelEnd::eventHandler(Event* event) {
-    const std::string& type = event->getType();
+    const EventType type = event->getType();
     if (type == IN_EVENT) {
         setSolidness(PASSABLE);
         setVisible(true);

@@ -33,7 +33,7 @@ SplashScreen::SplashScreen() : skipRequested(false), leaving(false) {
 }
 
 int SplashScreen::eventHandler(Event* event) {
-    const std::string& type = event->getType();
+    const EventType type = event->getType();
     if (type == KEYBOARD_EVENT) {
         // The menu is made at the next step, so that this key does not reach
         // it too (objects made during a delivery hear the rest of it). The

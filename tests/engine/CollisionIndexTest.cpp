@@ -104,7 +104,7 @@ class Wanderer : public Object {
     }
 
     int eventHandler(Event* event) override {
-        const std::string& type = event->getType();
+        const EventType type = event->getType();
         if (type == COLLISION_EVENT) {
             const auto* collision = static_cast<EventCollision*>(event);
             note("collision " + collision->getObject1()->getType() + " hits " +

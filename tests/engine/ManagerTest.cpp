@@ -202,6 +202,21 @@ TEST_F(InterestTable, DeliveryStopsWhenItsTypeLeavesTheTable) {
     EXPECT_EQ(world.findEvent("second"), 0);
 }
 
+TEST(EventKinds, ATypeIsTheSameWhateverStringItIsMadeFromAndReadsAsItsText) {
+    // Made at run time from pieces, not from the constant's own text.
+    const std::string step = std::string("__st") + "ep__";
+    EXPECT_TRUE(EventType(step) == STEP_EVENT);
+    EXPECT_TRUE(EventType("a custom type") == EventType(std::string("a custom ") + "type"));
+    EXPECT_FALSE(EventType("__step__ ") == STEP_EVENT);
+    EXPECT_FALSE(EventType("__Step__") == STEP_EVENT);
+    EXPECT_TRUE(EventType("") != UNDEFINED_EVENT);
+    EXPECT_EQ(STEP_EVENT.getName(), "__step__");
+    EXPECT_EQ("mover:" + COLLISION_EVENT, "mover:__collision__");
+    Event renamed;
+    renamed.setType(step);
+    EXPECT_TRUE(renamed.getType() == STEP_EVENT);
+}
+
 TEST(EventKinds, TypeStringsAndDefaults) {
     EXPECT_EQ(Event().getType(), "__undefined__");
     EXPECT_EQ(EventStep().getType(), "__step__");
