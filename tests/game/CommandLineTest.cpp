@@ -101,7 +101,7 @@ TEST(CommandLine, MisuseSaysWhatIsWrongBeforeTheUsage) {
         const long outSize = std::ftell(out);
         std::rewind(err);
         char line[200] = "";
-        std::fgets(line, sizeof(line), err);
+        EXPECT_NE(std::fgets(line, sizeof(line), err), nullptr) << c.firstLine;
         std::fclose(out);
         std::fclose(err);
         EXPECT_EQ(status, 2) << c.firstLine;
