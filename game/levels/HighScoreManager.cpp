@@ -112,8 +112,9 @@ int HighScoreManager::loadScores(const std::string& file) {
     std::string previous;
     bool previousSkipped = false;
     long repeats = 0;  // lines equal to the skipped one before them, not yet logged
-    while (input.good()) {
-        std::getline(input, line);
+    // Nothing read after the last line feed is the file's end, not an empty
+    // line of it: a file written by the game reads without a word.
+    while (std::getline(input, line)) {
         // A skipped line met again is skipped again for the same reason: it
         // is only counted, so that a huge file of one bad line costs little
         // more than reading it.

@@ -83,7 +83,7 @@ std::string outOfRange(const char* line) {
            "' is out of range, skipping";
 }
 
-const std::string EMPTY_LAST_READ =
+const std::string EMPTY_LINE =
     "HighScoreManager::loadScores(): Did not find colon on line '', skipping";
 
 struct ReadCase {
@@ -97,7 +97,7 @@ const ReadCase READS[] = {
     {"AnyOrder",
      "level2:20\r\nlevel1:10\r\n",
      {10, 20, 0, 0, 0, 0},
-     {EMPTY_LAST_READ, missing("level3"), missing("level1-hyper"), missing("level2-hyper"),
+     {missing("level3"), missing("level1-hyper"), missing("level2-hyper"),
       missing("level3-hyper")}},
     {"EveryLevelAndNoFinalLineFeed",
      "level1:1\r\nlevel2:2\r\nlevel3:3\r\nlevel1-hyper:4\r\nlevel2-hyper:5\r\nlevel3-hyper:6",
@@ -106,21 +106,21 @@ const ReadCase READS[] = {
     {"NumbersReadLikeAtoi",
      "level1:abc\nlevel2:12abc\nlevel3:-5\nlevel1-hyper:+7\nlevel2-hyper:  42\nlevel3-hyper:\n",
      {0, 12, -5, 7, 42, 0},
-     {EMPTY_LAST_READ}},
+     {}},
     // Wrapped, -2147483649 would be the unbeatable 2147483647.
     {"ScoresOutsideTheIntRangeAreNoScores",
      "level1:-2147483649\nlevel1:7\nlevel2:4294967296\nlevel3:2147483647\n"
      "level1-hyper:-2147483648\nlevel2-hyper:99999999999999999999999\n",
      {7, 0, 2147483647, INT_MIN, 0, 0},
      {outOfRange("level1:-2147483649"), outOfRange("level2:4294967296"),
-      outOfRange("level2-hyper:99999999999999999999999"), EMPTY_LAST_READ, missing("level2"),
+      outOfRange("level2-hyper:99999999999999999999999"), missing("level2"),
       missing("level2-hyper"), missing("level3-hyper")}},
     {"FirstLineForALevelWins",
      "level1:10\nlevel1:99\n",
      {10, 0, 0, 0, 0, 0},
      {"HighScoreManager::loadScores(): Score for level 'level1' already read as [10]",
-      EMPTY_LAST_READ, missing("level2"), missing("level3"), missing("level1-hyper"),
-      missing("level2-hyper"), missing("level3-hyper")}},
+      missing("level2"), missing("level3"), missing("level1-hyper"), missing("level2-hyper"),
+      missing("level3-hyper")}},
     {"MalformedLinesAreSkipped",
      "level1 10\nlevel9:5\nLevel2:7\nlevel3:3\n",
      {0, 0, 3, 0, 0, 0},
@@ -128,21 +128,28 @@ const ReadCase READS[] = {
       "LevelManager::findLevel(): Unable to find level 'level9'",
       "HighScoreManager::loadScores(): Unable to find level 'level9'",
       "LevelManager::findLevel(): Unable to find level 'Level2'",
-      "HighScoreManager::loadScores(): Unable to find level 'Level2'", EMPTY_LAST_READ,
-      missing("level1"), missing("level2"), missing("level1-hyper"), missing("level2-hyper"),
+      "HighScoreManager::loadScores(): Unable to find level 'Level2'", missing("level1"),
+      missing("level2"), missing("level1-hyper"), missing("level2-hyper"),
       missing("level3-hyper")}},
     // The log shows it escaped, as every control byte.
     {"CarriageReturnStaysInTheLine",
      "garbage\r\n",
      {0, 0, 0, 0, 0, 0},
      {"HighScoreManager::loadScores(): Did not find colon on line 'garbage\\x0d', skipping",
-      EMPTY_LAST_READ, missing("level1"), missing("level2"), missing("level3"),
-      missing("level1-hyper"), missing("level2-hyper"), missing("level3-hyper")}},
+      missing("level1"), missing("level2"), missing("level3"), missing("level1-hyper"),
+      missing("level2-hyper"), missing("level3-hyper")}},
+    // The end of the file after its last line feed is no line; an empty
+    // line before it is one.
+    {"OnlyAnEmptyLineInsideIsReported",
+     "level1:1\r\n\nlevel2:2\r\nlevel3:3\r\nlevel1-hyper:4\r\nlevel2-hyper:5\r\n"
+     "level3-hyper:6\r\n",
+     {1, 2, 3, 4, 5, 6},
+     {EMPTY_LINE}},
     {"EmptyFile",
      "",
      {0, 0, 0, 0, 0, 0},
-     {EMPTY_LAST_READ, missing("level1"), missing("level2"), missing("level3"),
-      missing("level1-hyper"), missing("level2-hyper"), missing("level3-hyper")}},
+     {missing("level1"), missing("level2"), missing("level3"), missing("level1-hyper"),
+      missing("level2-hyper"), missing("level3-hyper")}},
 };
 
 class ScoreFileRead : public HighScores, public ::testing::WithParamInterface<ReadCase> {};
