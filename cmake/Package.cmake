@@ -1,4 +1,4 @@
-# The Debian package: the installed tree under /usr.
+# The Debian package: the Debian layout's installed tree under /usr, stripped.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -12,7 +12,7 @@ least 80 x 24 cells.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 # Exact library versions when the Debian tools can work them out; the curses
 # runtime by name in any case.

@@ -6,9 +6,12 @@ set -euo pipefail
 
 play_packages=(g++ cmake make libncurses-dev)
 # clang-14 and libclang-rt-14-dev build and run the fuzz targets (libFuzzer);
-# clang-tidy checks the code.
+# clang-tidy checks the code; the package test builds the Debian package
+# (dpkg-dev, file, librsvg2-bin for its icons) and checks it (lintian,
+# desktop-file-utils, appstream).
 test_packages=(libgtest-dev libbenchmark-dev tmux clang-format clang-tidy groff-base clang-14
-               libclang-rt-14-dev)
+               libclang-rt-14-dev dpkg-dev file librsvg2-bin lintian desktop-file-utils
+               appstream)
 case ${1:-} in
     play) packages=("${play_packages[@]}") ;;
     test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;

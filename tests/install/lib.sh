@@ -24,19 +24,20 @@ quit_from_menu() {
     [ "$status" = 0 ] || fail "exit status $status after q, expected 0"
 }
 
-# check_installed BINARY NAME [XDG]: from an empty working directory, with a
-# home of its own (and $XDG_STATE_HOME in it when XDG is given), the binary
-# shows the shipped levels at 0, then plays a tiny level given through
-# $TARNWICK_DATA_DIR to its banner and keeps the record in the state
+# check_installed BINARY DATA NAME [XDG]: from an empty working directory,
+# with a home of its own (and $XDG_STATE_HOME in it when XDG is given), the
+# binary finds its installed data in DATA and shows the shipped levels at 0,
+# with nothing to warn of in the log; then it plays a tiny level given
+# through $TARNWICK_DATA_DIR to its banner and keeps the record in the state
 # directory. Nothing is written to the working directory.
 check_installed() {
-    local binary=$1 name=$2
+    local binary=$1 installed_data=$2 name=$3
     local run=$WORK/$name-run home=$WORK/$name-home data=$WORK/$name-data
     local environment state
     mkdir -p "$run" "$home"
     environment="HOME=$home"
     state=$home/.local/state/tarnwick
-    if [ $# -ge 3 ]; then
+    if [ $# -ge 4 ]; then
         environment="$environment XDG_STATE_HOME=$home/xdg"
         state=$home/xdg/tarnwick
     fi
@@ -46,9 +47,13 @@ check_installed() {
     quit_from_menu
     [ "$(stat -c %a "$state")" = 700 ] || fail "the state directory $state is not private"
     [ -s "$state/tarnwick.log" ] || fail "no log in $state"
+    # The first start reads the shipped starting scores: all of them good.
+    if grep -iE "warning|unable|did not|skipping|error" "$state/tarnwick.log"; then
+        fail "the first start logged the lines above"
+    fi
     [ ! -e "$state/scores.sco" ] || fail "a score file was written without a record"
 
-    cp -R "$(dirname "$binary")/../share/tarnwick" "$data"
+    cp -R "$installed_data" "$data"
     printf 'sof\neof\n' >"$data/levels/level1.lvl"
     run_installed "$binary" "$run" "$environment TARNWICK_DATA_DIR=$data"
     expect_menu "$ZERO_MENU"
@@ -71,4 +76,14 @@ check_installed() {
     local written
     written=$(find "$run" -mindepth 1)
     [ -z "$written" ] || fail "files were written to the working directory: $written"
+}
+
+# expect_stripped BINARY: no symbol table, no debugging information and no
+# compilers' notes are left in the program.
+expect_stripped() {
+    local sections
+    sections=$(readelf -SW "$1") || fail "readelf cannot read $1"
+    if grep -E '\.(symtab|debug_[a-z]+|comment) ' <<<"$sections"; then
+        fail "$1 keeps the sections above"
+    fi
 }

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# The man page renders without a single warning and has the usual sections.
+# The manual pages render without a single warning and have the usual
+# sections. Usage: man_page.sh DIRECTORY PAGE...
 set -eu
-page=$1
-warnings=$(groff -man -ww -z "$page" 2>&1)
-if [ -n "$warnings" ]; then
-    echo "FAIL: groff warns about $page:" >&2
-    echo "$warnings" >&2
+directory=$1
+shift
+fail() {
+    echo "FAIL: $*" >&2
     exit 1
-fi
-for section in NAME SYNOPSIS DESCRIPTION OPTIONS CONTROLS FILES ENVIRONMENT "EXIT STATUS"; do
-    if ! grep -qx "\.SH \"*$section\"*" "$page"; then
-        echo "FAIL: no section $section in $page" >&2
-        exit 1
-    fi
+}
+for name in "$@"; do
+    page=$directory/$name
+    [ -f "$page" ] || fail "no page $page"
+    warnings=$(groff -man -ww -z "$page" 2>&1)
+    [ -z "$warnings" ] || fail "groff warns about $page: $warnings"
+    sections="NAME SYNOPSIS DESCRIPTION"
+    case $name in
+        *.6) sections="$sections OPTIONS CONTROLS FILES ENVIRONMENT EXIT_STATUS" ;;
+        *.5) sections="$sections EXAMPLE" ;;
+    esac
+    for section in $sections; do
+        grep -qx "\.SH \"*${section//_/ }\"*" "$page" || fail "no section ${section//_/ } in $page"
+    done
+    grep -qx '\.SH "*SEE ALSO"*' "$page" || fail "no section SEE ALSO in $page"
 done
 echo "PASS"

@@ -13,7 +13,7 @@ cmake -S "$source_dir" -B "$work" -DTARNWICK_BUILD_TESTS=OFF -DTARNWICK_BUILD_BE
     exit 1
 }
 targets=$(cmake --build "$work" --target help)
-for wanted in tarnwick package install; do
+for wanted in tarnwick install; do
     grep -qw "$wanted" <<<"$targets" || { echo "FAIL: no target $wanted" >&2; exit 1; }
 done
 for unwanted in engine_tests game_tests data_tests frame_bench; do
