@@ -5,6 +5,7 @@
 #include "LogManager.h"
 #include "ResourceManager.h"
 #include "common/EnemyFamily.h"
+#include "vocabulary/HostileNames.h"
 #include "vocabulary/ObjectTypes.h"
 
 bool isInWorld(const std::string& type) {
@@ -21,6 +22,15 @@ bool isStopped() { return isInWorld(GAME_OVER_TYPE); }
 
 bool isHostile(const Object* object) {
     return isEnemy(object) || object->getType() == ENEMY_BULLET_TYPE;
+}
+
+std::string nameOfHostile(const Object* object) {
+    for (const HostileName& hostile : HOSTILE_NAMES) {
+        if (hostile.type == object->getType()) {
+            return hostile.name;
+        }
+    }
+    return SOME_HOSTILE_NAME;
 }
 
 bool collisionInvolves(const EventCollision* collision, const std::string& type) {

@@ -35,6 +35,8 @@ bool isStopped();
 // Whether the object hurts the tank on contact (and is cleared at a level
 // end): any enemy, or an enemy bullet.
 bool isHostile(const Object* object);
+// What the player calls the hostile object, with its article: "a bomb flame".
+std::string nameOfHostile(const Object* object);
 // Whether either object of the collision has exactly this type.
 bool collisionInvolves(const EventCollision* collision, const std::string& type);
 // Gives the object the sprite with the label, with its box; when it is

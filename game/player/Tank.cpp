@@ -1,6 +1,7 @@
 #include "player/Tank.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "Color.h"
 #include "EventCollision.h"
@@ -11,6 +12,7 @@
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/MessageLine.h"
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
 #include "vocabulary/CounterLabels.h"
@@ -37,6 +39,16 @@ const int WRECK_SPREAD = 3;
 void showCounter(const std::string& label, int value) {
     EventView view(label, value, false);
     WorldManager::getInstance().onEvent(&view);
+}
+
+// The object of the collision that hurts the tank, or null.
+const Object* hostileOf(const EventCollision* collision) {
+    for (const Object* object : {collision->getObject1(), collision->getObject2()}) {
+        if (isHostile(object)) {
+            return object;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -126,12 +138,10 @@ void Tank::step() {
 }
 
 void Tank::collide(const EventCollision* collision) {
-    if (!isHostile(collision->getObject1()) && !isHostile(collision->getObject2())) {
-        return;
-    }
+    const Object* hurting = hostileOf(collision);
     // Once destroyed the tank takes no more hits, not even the other
     // collisions of the move that destroyed it.
-    if (invulnerable || lives == 0) {
+    if (!hurting || invulnerable || lives == 0) {
         return;
     }
     // Taken, and shown, before the last life goes: then the total stands.
@@ -139,6 +149,8 @@ void Tank::collide(const EventCollision* collision) {
     decrementLives(1);
     invulnerable = 1;
     setVisible(false);
+    new Explosion(getPosition());
+    MessageLine::show("Hit by " + nameOfHostile(hurting) + "  -" + std::to_string(HIT_PENALTY));
     if (lives == 0) {
         destroy();
     }

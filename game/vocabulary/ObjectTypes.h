@@ -33,6 +33,7 @@ inline const std::string PAUSE_CONTROL_TYPE = "Pause Control";
 inline const std::string PAUSE_OVERLAY_TYPE = "Pause Overlay";
 inline const std::string HELP_TYPE = "Help";
 inline const std::string REPLAY_LABEL_TYPE = "Replay Label";
+inline const std::string MESSAGE_LINE_TYPE = "Message Line";
 
 inline const std::string BACKGROUND_TYPE = "Background";
 inline const std::string BACKGROUND_SKYLINE_TYPE = "Background Skyline";

@@ -11,6 +11,7 @@
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/MessageLine.h"
 #include "enemies/BasicEnemy.h"
 #include "enemies/Bomb.h"
 #include "enemies/BombEnemy.h"
@@ -270,11 +271,12 @@ TEST_F(TankTest, MissingTreadsSpriteLeavesInertTreads) {
     EXPECT_EQ(tank->getPosition(), START);
 }
 
-// One hostile or harmless object of each kind, made ready to collide.
+// One hostile or harmless object of each kind, made ready to collide, and
+// what the message line calls it when it hurts (null: it does not).
 struct Contact {
     const char* name;
     std::function<Object*()> make;
-    bool hurts;
+    const char* cause;
 };
 
 std::ostream& operator<<(std::ostream& out, const Contact& c) { return out << c.name; }
@@ -292,22 +294,23 @@ Object* passable(Object* object) {
 const Position FAR(60, 11);
 
 const Contact CONTACTS[] = {
-    {"BasicEnemy", [] { return active(new BasicEnemy(FAR)); }, true},
-    {"ShootingEnemy", [] { return active(new ShootingEnemy(FAR)); }, true},
-    {"SpreadEnemy", [] { return active(new SpreadEnemy(FAR)); }, true},
-    {"BombEnemy", [] { return active(new BombEnemy(FAR)); }, true},
-    {"ShieldEnemy", [] { return active(new ShieldEnemy(FAR)); }, true},
-    {"PinwheelEnemy", [] { return active(new PinwheelEnemy(FAR)); }, true},
-    {"FollowerEnemy", [] { return active(new FollowerEnemy(FAR)); }, true},
-    {"DroneEnemy", [] { return new DroneEnemy(FAR, -1, 1); }, true},
-    {"Bomb", [] { return new Bomb(FAR); }, true},
-    {"BombFlame", [] { return new BombFlame(FAR, 1); }, true},
-    {"Shield", [] { return new Shield(FAR, 1); }, true},
-    {"EnemyBullet", [] { return new EnemyBullet(getTank()); }, true},
-    {"Wall", [] { return new Wall(FAR.getY()); }, false},
-    {"LevelEnd", [] { return passable(new LevelEnd(FAR.getX())); }, false},
-    {"PlayerBullet", [] { return new PlayerBullet(FAR, ON_FLOOR, FIRE_STRAIGHT); }, false},
-    {"Untyped", [] { return passable(new Object()); }, false},
+    {"BasicEnemy", [] { return active(new BasicEnemy(FAR)); }, "a basic enemy"},
+    {"ShootingEnemy", [] { return active(new ShootingEnemy(FAR)); }, "a shooting enemy"},
+    {"SpreadEnemy", [] { return active(new SpreadEnemy(FAR)); }, "a spread enemy"},
+    {"BombEnemy", [] { return active(new BombEnemy(FAR)); }, "a bomb enemy"},
+    // Its type string says "Shotgun"; the player knows it by its shield.
+    {"ShieldEnemy", [] { return active(new ShieldEnemy(FAR)); }, "a shield enemy"},
+    {"PinwheelEnemy", [] { return active(new PinwheelEnemy(FAR)); }, "a pinwheel enemy"},
+    {"FollowerEnemy", [] { return active(new FollowerEnemy(FAR)); }, "a follower"},
+    {"DroneEnemy", [] { return new DroneEnemy(FAR, -1, 1); }, "a drone"},
+    {"Bomb", [] { return new Bomb(FAR); }, "a bomb"},
+    {"BombFlame", [] { return new BombFlame(FAR, 1); }, "a bomb flame"},
+    {"Shield", [] { return new Shield(FAR, 1); }, "a shield"},
+    {"EnemyBullet", [] { return new EnemyBullet(getTank()); }, "an enemy shot"},
+    {"Wall", [] { return new Wall(FAR.getY()); }, nullptr},
+    {"LevelEnd", [] { return passable(new LevelEnd(FAR.getX())); }, nullptr},
+    {"PlayerBullet", [] { return new PlayerBullet(FAR, ON_FLOOR, FIRE_STRAIGHT); }, nullptr},
+    {"Untyped", [] { return passable(new Object()); }, nullptr},
 };
 
 class TankContact : public TankTest, public ::testing::WithParamInterface<Contact> {
@@ -327,14 +330,19 @@ TEST_P(TankContact, HurtsOnlyWhenHostile) {
     ASSERT_TRUE(other->isSolid()) << contact.name;
     other->setPosition(Position(tank->getPosition().getX() + 20, tank->getPosition().getY()));
     WorldManager::getInstance().moveObject(other, tank->getPosition());
-    if (contact.hurts) {
+    if (contact.cause) {
         EXPECT_EQ(livesShown(), 4);
         EXPECT_FALSE(tank->getVisible());
         EXPECT_EQ(tank->getPoints(), -10000);
+        EXPECT_EQ(MessageLine::shown(), std::string("Hit by ") + contact.cause + "  -10000");
+        // The hit blows up where the tank stood.
+        EXPECT_EQ(explosions(), std::vector<Position>{tank->getPosition()});
     } else {
         EXPECT_EQ(livesShown(), 5);
         EXPECT_TRUE(tank->getVisible());
         EXPECT_GE(tank->getPoints(), 0);
+        EXPECT_EQ(MessageLine::shown(), "");
+        EXPECT_TRUE(explosions().empty());
     }
 }
 
@@ -344,7 +352,7 @@ TEST_P(TankContact, HurtsAlsoWhenTheTankMovesIntoIt) {
     Object* other = contact.make();
     other->setPosition(Position(tank->getPosition().getX() + 2, tank->getPosition().getY()));
     pressKey('d');
-    EXPECT_EQ(livesShown(), contact.hurts ? 4 : 5) << contact.name;
+    EXPECT_EQ(livesShown(), contact.cause ? 4 : 5) << contact.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TankContact, ::testing::ValuesIn(CONTACTS),
@@ -495,9 +503,10 @@ TEST_F(TankTest, FifthHitEndsThePlay) {
     EXPECT_FALSE(tank->getVisible());
     EXPECT_EQ(tank->getSolidness(), INTANGIBLE);
 
-    // The same draws, column by column and row by row around the tank.
+    // The hit's own explosion, then the same draws, column by column and row
+    // by row around the tank.
     srandom(seed);
-    std::vector<Position> expected;
+    std::vector<Position> expected{START};
     for (int dx : {-3, 0, 3}) {
         for (int dy : {-3, 0, 3}) {
             if (random() & 1) {
