@@ -248,12 +248,18 @@ bool GameManager::layOutScreen() {
     }
     const int columns = graphics.getHorizontal();
     const int rows = graphics.getVertical();
+    InputManager& input = InputManager::getInstance();
     if (!screenLayout->fits(columns, rows)) {
+        // The message's keys come as the terminal types them.
+        if (terminalFitted) {
+            input.setKeyReportsActive(false);
+        }
         terminalFitted = false;
         return false;
     }
     if (!terminalFitted) {
         terminalFitted = true;
+        input.setKeyReportsActive(true);
         screenLayout->fitsAgain();
     }
     graphics.setViewOrigin(screenLayout->getViewOrigin(columns, rows));

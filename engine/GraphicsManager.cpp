@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -21,11 +22,19 @@
 
 namespace {
 
+// A text kept where a signal handler can write it.
+struct SignalSafeText {
+    char bytes[128] = {};
+    std::size_t length = 0;
+};
+
 // What a fatal signal needs to give the terminal back: the terminal modes from
-// before curses, and the terminal's own strings that undo what curses turned
-// on (attributes, hidden cursor, keypad mode, mouse reports, the alternate
-// screen), copied at start so the handler only calls write(2), tcsetattr and
-// raise.
+// before curses, the text that turns off the modes other managers turned on,
+// and the terminal's own strings that undo what curses turned on (attributes,
+// hidden cursor, keypad mode, mouse reports, the alternate screen), copied at
+// start so the handler only calls write(2), tcsetattr and raise. The output
+// is a descriptor of its own for the terminal, which stays the terminal
+// while curses' descriptor is pointed elsewhere for a frame.
 struct TerminalRescue {
     int inputFd = -1;
     int outputFd = -1;
@@ -33,9 +42,80 @@ struct TerminalRescue {
     termios modes{};
     char resetStrings[256] = {};
     std::size_t resetLength = 0;
+    SignalSafeText modesOn;
+    SignalSafeText modesOff;
 };
 
 TerminalRescue rescue;
+
+// Around the frame on a terminal that shows synchronized output: it holds
+// the screen from the first until the second, so a frame never shows half
+// drawn.
+const char* const BEGIN_SYNCHRONIZED = "\033[?2026h";
+const char* const END_SYNCHRONIZED = "\033[?2026l";
+
+// Writes all of the bytes, as a signal handler may; -1 on a failure.
+int writeAll(int descriptor, const char* bytes, std::size_t length) {
+    while (length > 0) {
+        const ssize_t written = write(descriptor, bytes, length);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return -1;
+        }
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+void writeText(const SignalSafeText& text) {
+    if (text.length > 0) {
+        writeAll(rescue.outputFd, text.bytes, text.length);
+    }
+}
+
+void keepText(SignalSafeText* kept, const std::string& text) {
+    kept->length = std::min(text.size(), sizeof(kept->bytes));
+    std::memcpy(kept->bytes, text.data(), kept->length);
+}
+
+// What curses does on SIGTSTP (leave curses mode, stop, and on the continue
+// come back and repaint), with the other managers' modes turned off before
+// it and on again after it.
+struct sigaction cursesSuspend;
+bool suspendChained = false;
+volatile std::sig_atomic_t resumed = 0;
+
+void suspendWithModesOff(int signalNumber) {
+    writeText(rescue.modesOff);
+    cursesSuspend.sa_handler(signalNumber);
+    writeText(rescue.modesOn);
+    resumed = 1;
+}
+
+void chainSuspend() {
+    struct sigaction current {};
+    sigaction(SIGTSTP, nullptr, &current);
+    // Curses handles SIGTSTP only where nothing else did before it.
+    if ((current.sa_flags & SA_SIGINFO) || current.sa_handler == SIG_DFL ||
+        current.sa_handler == SIG_IGN || current.sa_handler == suspendWithModesOff) {
+        return;
+    }
+    cursesSuspend = current;
+    struct sigaction chained = current;
+    chained.sa_handler = suspendWithModesOff;
+    sigaction(SIGTSTP, &chained, nullptr);
+    suspendChained = true;
+}
+
+void unchainSuspend() {
+    if (suspendChained) {
+        sigaction(SIGTSTP, &cursesSuspend, nullptr);
+        suspendChained = false;
+    }
+}
 
 // Signals that end the process at once (SIGQUIT too: Ctrl-\).
 const int FATAL_SIGNALS[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL, SIGQUIT};
@@ -43,9 +123,9 @@ const int FATAL_SIGNAL_COUNT = sizeof(FATAL_SIGNALS) / sizeof(FATAL_SIGNALS[0]);
 struct sigaction previousFatalActions[FATAL_SIGNAL_COUNT];
 
 void restoreTerminalAndDie(int signalNumber) {
+    writeText(rescue.modesOff);
     if (rescue.resetLength > 0) {
-        ssize_t ignored = write(rescue.outputFd, rescue.resetStrings, rescue.resetLength);
-        (void)ignored;
+        writeAll(rescue.outputFd, rescue.resetStrings, rescue.resetLength);
     }
     if (rescue.haveModes) {
         tcsetattr(rescue.inputFd, TCSANOW, &rescue.modes);
@@ -90,9 +170,10 @@ const char* mouseOffString() {
     return tiparm(format, 0);
 }
 
-void installCrashRescue(std::FILE* output) {
-    rescue.outputFd = fileno(output);
+void installCrashRescue() {
     rescue.resetLength = 0;
+    rescue.modesOn.length = 0;
+    rescue.modesOff.length = 0;
     appendResetText(terminfoString("sgr0"));
     appendResetText(terminfoString("cnorm"));
     appendResetText(terminfoString("rmkx"));
@@ -191,7 +272,9 @@ GraphicsManager::GraphicsManager()
       shownRows(0),
       colored(false),
       pairBackgrounds(),
-      matchingBlanks(true) {}
+      matchingBlanks(true),
+      terminalOutput(-1),
+      frameFile(nullptr) {}
 
 GraphicsManager::~GraphicsManager() = default;
 
@@ -232,7 +315,10 @@ int GraphicsManager::startUp() {
     if (!terminal) {
         return failStartUp("cannot initialise the terminal");
     }
-    installCrashRescue(output);
+    terminalOutput = dup(fileno(output));
+    rescue.outputFd = terminalOutput;
+    installCrashRescue();
+    chainSuspend();
     sendEachRefreshInOnePiece();
     window = newwin(0, 0, 0, 0);
     // Erased cells are bold as well, so that curses need not switch bold off
@@ -272,6 +358,10 @@ void GraphicsManager::shutDown() {
     if (!terminal) {
         return;
     }
+    writeToTerminal(modesOff);
+    setModeTexts("", "");
+    setSynchronizedOutput(false);
+    unchainSuspend();
     endwin();
     if (window) {
         delwin(window);
@@ -280,6 +370,9 @@ void GraphicsManager::shutDown() {
     delscreen(terminal);
     terminal = nullptr;
     removeCrashRescue();
+    close(terminalOutput);
+    terminalOutput = -1;
+    rescue.outputFd = -1;
 }
 
 int GraphicsManager::drawCh(const Position& worldPos, char ch, int color) const {
@@ -512,6 +605,73 @@ void GraphicsManager::matchBlanksToTerminal() const {
     }
 }
 
+int GraphicsManager::writeToTerminal(const std::string& bytes) const {
+    if (!terminal) {
+        return -1;
+    }
+    return writeAll(terminalOutput, bytes.data(), bytes.size());
+}
+
+void GraphicsManager::setModeTexts(const std::string& on, const std::string& off) {
+    keepText(&rescue.modesOn, on);
+    keepText(&rescue.modesOff, off);
+    modesOff = off;
+}
+
+bool GraphicsManager::hasResumedSinceAsked() {
+    const bool wasResumed = resumed != 0;
+    resumed = 0;
+    return wasResumed;
+}
+
+void GraphicsManager::setSynchronizedOutput(bool synchronized) {
+    if (synchronized && !frameFile) {
+        frameFile = std::tmpfile();
+    } else if (!synchronized && frameFile) {
+        std::fclose(frameFile);
+        frameFile = nullptr;
+    }
+}
+
+int GraphicsManager::refreshSynchronized() {
+    if (wnoutrefresh(window) == ERR) {
+        return ERR;
+    }
+    // Neither a resize nor a stop may be handled while curses' descriptor is
+    // the file: curses would ask the file for the size, or leave its mode
+    // into it. Both wait until the frame is out.
+    sigset_t deferred;
+    sigset_t previous;
+    sigemptyset(&deferred);
+    sigaddset(&deferred, SIGWINCH);
+    sigaddset(&deferred, SIGTSTP);
+    sigprocmask(SIG_BLOCK, &deferred, &previous);
+    const int cursesOutput = fileno(output);
+    const int capture = fileno(frameFile);
+    const bool captured = dup2(capture, cursesOutput) >= 0;
+    int result = doupdate();
+    if (captured) {
+        dup2(terminalOutput, cursesOutput);
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    const off_t size = lseek(capture, 0, SEEK_CUR);
+    if (size > 0) {
+        static std::string frame;
+        const std::size_t begin = std::strlen(BEGIN_SYNCHRONIZED);
+        frame.assign(BEGIN_SYNCHRONIZED);
+        frame.resize(begin + static_cast<std::size_t>(size));
+        const bool read = pread(capture, &frame[begin], static_cast<std::size_t>(size), 0) == size;
+        frame += END_SYNCHRONIZED;
+        if (!read || writeAll(terminalOutput, frame.data(), frame.size()) < 0) {
+            result = ERR;
+        }
+    }
+    if (ftruncate(capture, 0) != 0 || lseek(capture, 0, SEEK_SET) != 0) {
+        result = ERR;
+    }
+    return result;
+}
+
 int GraphicsManager::swapBuffers() {
     if (!window) {
         return -1;
@@ -520,7 +680,7 @@ int GraphicsManager::swapBuffers() {
     if (matchingBlanks) {
         matchBlanksToTerminal();
     }
-    if (wrefresh(window) == ERR) {
+    if ((frameFile ? refreshSynchronized() : wrefresh(window)) == ERR) {
         log.writeLog("GraphicsManager::swapBuffers(): Unable to refresh buffer");
         return -1;
     }

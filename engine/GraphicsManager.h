@@ -66,6 +66,20 @@ class GraphicsManager final : public Manager {
     void followTerminalSize();
     // The descriptor keys are read from while curses mode runs, else -1.
     int getInputDescriptor() const;
+    // Sends the bytes to the terminal at once, beside curses; -1 when they
+    // could not be sent (or curses mode is not running).
+    int writeToTerminal(const std::string& bytes) const;
+    // The texts that turn on and off the terminal's modes another manager
+    // has turned on (key reports, focus reports): the second is sent on
+    // every way out of curses mode, before the screen is left (the normal
+    // end, a fatal signal, a stop by SIGTSTP), and the first again when a
+    // stopped program continues.
+    void setModeTexts(const std::string& on, const std::string& off);
+    // Whether the program has been stopped and continued since the last call.
+    bool hasResumedSinceAsked();
+    // On a terminal that shows synchronized output, each frame that changes
+    // something goes out in one write wrapped in its begin and end.
+    void setSynchronizedOutput(bool synchronized);
     // Shows what was drawn, then erases the window for the next frame.
     int swapBuffers();
     // On (as after start), each blank is sent with the attributes that cost
@@ -78,6 +92,10 @@ class GraphicsManager final : public Manager {
     GraphicsManager();
 
     int failStartUp(std::string reason);
+    // Refreshes into the frame file, then sends what curses wrote there to
+    // the terminal in one write, between the begin and end of synchronized
+    // output (nothing at all when nothing changed).
+    int refreshSynchronized();
     // Draws one character at a screen cell; -1 when the cell is off the window.
     int drawCell(int row, int column, char ch, int color) const;
     void drawRow(const Position& viewCell, const char* text, int length, int color) const;
@@ -103,4 +121,7 @@ class GraphicsManager final : public Manager {
     bool colored;                                // colour pairs in use since the last start
     mutable std::vector<short> pairBackgrounds;  // by pair, as asked of curses
     bool matchingBlanks;
+    int terminalOutput;    // a descriptor of our own for the terminal, while curses runs
+    std::FILE* frameFile;  // what curses writes during a synchronized frame; null for none
+    std::string modesOff;  // sent before curses mode is left
 };

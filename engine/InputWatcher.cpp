@@ -4,8 +4,8 @@ InputWatcher::~InputWatcher() = default;
 
 void InputWatcher::inputStarting() {}
 
-bool InputWatcher::takeTerminalKey(int) { return false; }
+bool InputWatcher::takeTerminalKey(int, KeyAction) { return false; }
 
-void InputWatcher::keyDelivering(int) {}
+void InputWatcher::keyDelivering(int, KeyAction) {}
 
 void InputWatcher::inputRead() {}

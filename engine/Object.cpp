@@ -4,6 +4,7 @@
 #include <new>
 
 #include "EventCollision.h"
+#include "EventFocus.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
 #include "EventMouse.h"
@@ -20,9 +21,10 @@ bool isAutomaticEvent(const EventType& eventType) {
     return eventType == OUT_EVENT || eventType == IN_EVENT || eventType == COLLISION_EVENT;
 }
 
-// Keyboard and mouse interest goes to the input manager, the rest to the world.
+// Keyboard, mouse and focus interest goes to the input manager, the rest to
+// the world.
 Manager& managerFor(const EventType& eventType) {
-    if (eventType == KEYBOARD_EVENT || eventType == MOUSE_EVENT) {
+    if (eventType == KEYBOARD_EVENT || eventType == MOUSE_EVENT || eventType == FOCUS_EVENT) {
         return InputManager::getInstance();
     }
     return WorldManager::getInstance();

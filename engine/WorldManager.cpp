@@ -226,7 +226,10 @@ void WorldManager::clear() {
     index.clear();
     followed = nullptr;
     clearEvents();
-    InputManager::getInstance().clearEvents();
+    InputManager& input = InputManager::getInstance();
+    input.clearEvents();
+    // Keys held for the old world hold nothing in the new one.
+    input.forgetHeldKeys();
 }
 
 void WorldManager::changeWorld(WorldChange change) {

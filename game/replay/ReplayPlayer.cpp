@@ -96,9 +96,14 @@ void ReplayPlayer::startLevel() {
     label = new ReplayLabel(labelText());
 }
 
-bool ReplayPlayer::takeTerminalKey(int key) {
+bool ReplayPlayer::takeTerminalKey(int key, KeyAction action) {
     if (over) {
         return false;
+    }
+    // A key steers the playback when it goes down; its repeats and its
+    // release are kept from the world all the same.
+    if (action == KeyAction::REPEATED || action == KeyAction::RELEASED) {
+        return true;
     }
     if (mode == DEMO) {
         backOut();

@@ -36,7 +36,7 @@ class ReplayPlayer final : public InputWatcher {
     // Asks for the first level: at once, or at the start of the next frame
     // when an event handler asks.
     void start();
-    bool takeTerminalKey(int key) override;
+    bool takeTerminalKey(int key, KeyAction action) override;
     void inputRead() override;
 
     // Backed out, or stopped.

@@ -52,10 +52,11 @@ void ReplayRecorder::inputStarting() {
     }
 }
 
-void ReplayRecorder::keyDelivering(int key) {
+void ReplayRecorder::keyDelivering(int key, KeyAction action) {
     const WorldManager& world = WorldManager::getInstance();
-    // While the world stands paused keys reach only the pause's screens.
-    if (!recording || world.isPaused()) {
+    // While the world stands paused keys reach only the pause's screens; a
+    // release reaches nobody.
+    if (!recording || world.isPaused() || action == KeyAction::RELEASED) {
         return;
     }
     const int step = world.getStepCount() + 1;

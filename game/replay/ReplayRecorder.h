@@ -21,7 +21,7 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
     void levelStarting(const LevelStart& start) override;
     void worldLeaving() override;
     void inputStarting() override;
-    void keyDelivering(int key) override;
+    void keyDelivering(int key, KeyAction action) override;
 
     // The level in play has just been finished with a new best score: its run
     // up to the end of the step under way (or up to its leaving, if that

@@ -1,5 +1,6 @@
 #include "screens/PauseControl.h"
 
+#include "EventFocus.h"
 #include "EventKeyboard.h"
 #include "GameManager.h"
 #include "WorldManager.h"
@@ -34,9 +35,17 @@ PauseControl::PauseControl() : overlay(nullptr) {
     setSolidness(INTANGIBLE);
     setActiveWhilePaused(true);
     registerInterest(KEYBOARD_EVENT);
+    registerInterest(FOCUS_EVENT);
 }
 
 int PauseControl::eventHandler(Event* event) {
+    if (event->getType() == FOCUS_EVENT) {
+        // The player has gone elsewhere; coming back resumes nothing by itself.
+        if (!static_cast<const EventFocus*>(event)->isFocused()) {
+            pause();
+        }
+        return 1;
+    }
     if (event->getType() != KEYBOARD_EVENT) {
         return 0;
     }

@@ -7,10 +7,10 @@ class EventKeyboard;
 class TextPanel;
 
 // Pauses a level: during play (no banner, no game-over picture) "p", "P",
-// Esc, "q" or "Q" stop the world under an overlay whose keys resume ("p",
-// "P", Esc), go to the menu ("m"), quit ("q") or show the help. In a level
-// without a tank it also takes the tank's "m". It stays invisible and hears
-// the keys also while the world is paused.
+// Esc, "q" or "Q", or the terminal losing the focus, stop the world under an
+// overlay whose keys resume ("p", "P", Esc), go to the menu ("m"), quit
+// ("q") or show the help. In a level without a tank it also takes the tank's
+// "m". It stays invisible and hears the keys also while the world is paused.
 class PauseControl final : public Object {
   public:
     PauseControl();

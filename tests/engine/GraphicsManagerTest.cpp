@@ -595,6 +595,36 @@ TEST_F(TerminalWrites, AFrameOfScatteredChangesGoesOutInOneWrite) {
     EXPECT_EQ(frameWrites().size(), 0u);  // nothing changed, nothing sent
 }
 
+// Where the terminal shows synchronized output each frame is one write,
+// however large, from the begin of synchronized output to its end; a frame
+// that changes nothing sends nothing at all.
+TEST_F(TerminalWrites, ASynchronizedFrameIsOneWriteBetweenItsBeginAndEnd) {
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.setSynchronizedOutput(true);
+    static char buffer[1 << 16];
+    for (const int cells : {5, 80 * 24}) {
+        for (int cell = 0; cell < cells; cell++) {
+            graphics.drawCh(Position(cell % 80, cell / 80),
+                            static_cast<char>('a' + (cell + cells) % 26), 1 + cell % 7);
+        }
+        graphics.swapBuffers();
+        std::vector<std::string> writes;
+        for (ssize_t n; (n = recv(ends[1], buffer, sizeof(buffer), MSG_DONTWAIT)) > 0;) {
+            writes.emplace_back(buffer, static_cast<std::size_t>(n));
+        }
+        ASSERT_EQ(writes.size(), 1u) << cells << " cells";
+        EXPECT_EQ(writes[0].rfind("\033[?2026h", 0), 0u) << cells << " cells";
+        EXPECT_EQ(writes[0].substr(writes[0].size() - 8), "\033[?2026l") << cells << " cells";
+        EXPECT_GT(writes[0].size(), static_cast<std::size_t>(cells)) << cells << " cells";
+    }
+    // Blank, then blank again.
+    graphics.swapBuffers();
+    EXPECT_EQ(writesSoFar().size(), 1u);
+    graphics.swapBuffers();
+    EXPECT_TRUE(writesSoFar().empty());
+    graphics.setSynchronizedOutput(false);
+}
+
 TEST_F(TerminalWrites, ARepaintLargerThanCursesBufferGoesInLargePieces) {
     // Every cell in another colour than its neighbour: about 9 KB to paint.
     for (int row = 0; row < 24; row++) {

@@ -264,11 +264,11 @@ class JournalWatcher : public InputWatcher {
     explicit JournalWatcher(Journal* journal) : journal(journal) {}
 
     void inputStarting() override { journal->push_back("starting"); }
-    bool takeTerminalKey(int key) override {
+    bool takeTerminalKey(int key, KeyAction) override {
         journal->push_back(std::string("terminal ") + static_cast<char>(key));
         return key == 'x';
     }
-    void keyDelivering(int key) override {
+    void keyDelivering(int key, KeyAction) override {
         journal->push_back(std::string("delivering ") + static_cast<char>(key));
     }
     void inputRead() override {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "EventFocus.h"
 #include "EventKeyboard.h"
 #include "GameFixture.h"
 #include "GameManager.h"
+#include "InputManager.h"
 #include "ObjectList.h"
 #include "ResourceManager.h"
 #include "ViewObject.h"
@@ -63,6 +65,12 @@ class Pause : public GameFixture {
     }
 
     static bool paused() { return WorldManager::getInstance().isPaused(); }
+    // The terminal reports that its window gained or lost the focus; a frame.
+    void focusChanges(bool focused) {
+        EventFocus focus(focused);
+        InputManager::getInstance().onEvent(&focus);
+        frame();
+    }
     static bool gameOver() { return GameManager::getInstance().getGameOver(); }
 
     std::string scoreFile() const {
@@ -135,6 +143,26 @@ TEST_F(Pause, KeysThatPauseAndResume) {
             EXPECT_FALSE(gameOver());
         }
     }
+}
+
+// The terminal's window losing the focus pauses the play; getting it back
+// leaves the pause to the player. Once the play has ended it pauses nothing.
+TEST_F(Pause, LosingTheFocusPausesAndRegainingItDoesNotResume) {
+    playLevel(5);
+    focusChanges(false);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(countOfType("Pause Overlay"), 1);
+    focusChanges(true);
+    focusChanges(false);
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(countOfType("Pause Overlay"), 1);
+    frameWithKey('p');
+    EXPECT_FALSE(paused());
+
+    playLevel(5);
+    loseLastLife();
+    focusChanges(false);
+    EXPECT_FALSE(paused());
 }
 
 TEST_F(Pause, MGoesToTheMenu) {

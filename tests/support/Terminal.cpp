@@ -8,9 +8,11 @@
 #include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "Box.h"
 #include "GraphicsManager.h"
@@ -30,7 +32,8 @@ winsize sizeOf(int width, int height) {
 
 }  // namespace
 
-PseudoTerminal::PseudoTerminal(int width, int height) {
+PseudoTerminal::PseudoTerminal(int width, int height, std::string terminalAnswers)
+    : answers(std::move(terminalAnswers)) {
     int slave = -1;
     winsize size = sizeOf(width, height);
     if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
@@ -58,9 +61,13 @@ void PseudoTerminal::hangUp() {
     }
 }
 
-void PseudoTerminal::type(const std::string& bytes) {
+void PseudoTerminal::typeForChild(const std::string& bytes) {
     ssize_t written = write(master, bytes.data(), bytes.size());
     (void)written;
+}
+
+void PseudoTerminal::type(const std::string& bytes) {
+    typeForChild(bytes);
     // Give the line discipline a moment to pass the bytes to the slave, and
     // wait (up to two seconds) until they are ready to read there.
     usleep(20000);
@@ -75,13 +82,40 @@ void PseudoTerminal::resize(int width, int height) {
     raise(SIGWINCH);
 }
 
+std::string PseudoTerminal::received() {
+    // Two polls that found nothing, both begun after this call: what was
+    // written before it has been read. (At most a second, for a terminal
+    // that is never quiet.)
+    const int quietBefore = quietReads;
+    for (int wait = 0; wait < 100 && quietReads < quietBefore + 2; wait++) {
+        usleep(10000);
+    }
+    const std::lock_guard<std::mutex> guard(receivedLock);
+    return receivedBytes;
+}
+
 void PseudoTerminal::drain() {
+    const std::string question = "\033[c";
     char buffer[4096];
     while (!stopping) {
         pollfd ready{master, POLLIN, 0};
-        if (poll(&ready, 1, 10) > 0 && (ready.revents & POLLIN)) {
-            ssize_t ignored = read(master, buffer, sizeof(buffer));
-            (void)ignored;
+        if (poll(&ready, 1, 10) <= 0 || !(ready.revents & POLLIN)) {
+            quietReads++;
+            continue;
+        }
+        const ssize_t count = read(master, buffer, sizeof(buffer));
+        if (count <= 0) {
+            continue;
+        }
+        const std::lock_guard<std::mutex> guard(receivedLock);
+        // The question may have begun in the last read, but not ended there.
+        std::size_t from =
+            receivedBytes.size() - std::min(receivedBytes.size(), question.size() - 1);
+        receivedBytes.append(buffer, static_cast<std::size_t>(count));
+        for (std::size_t at; (at = receivedBytes.find(question, from)) != std::string::npos;) {
+            from = at + question.size();
+            ssize_t written = write(master, answers.data(), answers.size());
+            (void)written;
         }
     }
 }
@@ -111,7 +145,7 @@ void stopCurses() {
     graphics.setTerminal(stdout, stdin, "");
 }
 
-CursesTerminal::CursesTerminal() {
+CursesTerminal::CursesTerminal(const std::string& answers) : terminal(80, 24, answers) {
     startCurses(terminal.output(), terminal.input(), "xterm-256color");
 }
 

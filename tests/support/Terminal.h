@@ -2,21 +2,35 @@
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
+
+// What a terminal answers to the device-attributes question, the last of
+// those asked at start: a terminal that knows neither the keyboard protocol
+// nor synchronized output.
+inline const std::string PLAIN_TERMINAL_ANSWERS = "\033[?62;22c";
+// A terminal that speaks the keyboard protocol (no flags in force yet) and
+// shows synchronized output, as kitty answers.
+inline const std::string KEY_REPORTING_TERMINAL_ANSWERS = "\033[?0u\033[?2026;2$y\033[?62;22c";
 
 // A real terminal for the graphics and input managers in tests: a
 // pseudo-terminal whose slave side curses drives and whose master side a
 // thread keeps drained (so the slave never blocks) and tests write keys to.
+// It answers the device-attributes question as a terminal would, with the
+// answers it is given.
 class PseudoTerminal {
   public:
-    explicit PseudoTerminal(int width = 80, int height = 24);
+    explicit PseudoTerminal(int width = 80, int height = 24,
+                            std::string answers = PLAIN_TERMINAL_ANSWERS);
     ~PseudoTerminal();
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     // Bytes as the keyboard would send them; returns once they can be read.
     void type(const std::string& bytes);
+    // The same for a program in another process, which reads them at once.
+    void typeForChild(const std::string& bytes);
     // Gives the terminal a new size and tells this process, as a terminal
     // window does when it is resized.
     void resize(int width, int height);
@@ -24,14 +38,21 @@ class PseudoTerminal {
     void hangUp();
     std::FILE* output() const { return slaveOutput; }
     std::FILE* input() const { return slaveInput; }
+    // Everything the program has sent to the terminal so far, once the
+    // terminal has read all of it.
+    std::string received();
 
   private:
     void drain();
 
+    const std::string answers;
+    std::mutex receivedLock;
+    std::string receivedBytes;  // guarded by receivedLock
     int master = -1;
     std::FILE* slaveOutput = nullptr;
     std::FILE* slaveInput = nullptr;
     std::atomic<bool> stopping{false};
+    std::atomic<int> quietReads{0};  // the drainer's polls that found nothing
     std::thread drainer;
 };
 
@@ -55,12 +76,13 @@ void stopCurses();
 // "xterm-256color", and stopped again before the terminal closes.
 class CursesTerminal {
   public:
-    CursesTerminal();
+    explicit CursesTerminal(const std::string& answers = PLAIN_TERMINAL_ANSWERS);
     ~CursesTerminal();
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
 
     void type(const std::string& bytes) { terminal.type(bytes); }
+    std::string received() { return terminal.received(); }
 
   private:
     PseudoTerminal terminal;
