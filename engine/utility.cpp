@@ -1,6 +1,7 @@
 #include "utility.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
@@ -74,9 +75,9 @@ Position viewToWorld(const Position& view) {
 }
 
 std::string intToString(int n) {
-    std::ostringstream text;
-    text << n;
-    return text.str();
+    char digits[16];  // a sign and the ten digits of the widest int
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits), n);
+    return std::string(digits, written.ptr);
 }
 
 std::vector<std::string> wrapText(const std::string& text, int width) {

@@ -90,6 +90,8 @@ TEST_F(Utility, IntToString) {
     EXPECT_EQ(intToString(0), "0");
     EXPECT_EQ(intToString(1234567), "1234567");
     EXPECT_EQ(intToString(INT_MIN), "-2147483648");
+    EXPECT_EQ(intToString(INT_MAX), "2147483647");
+    EXPECT_EQ(intToString(-1), "-1");
 }
 
 struct NumberCase {
