@@ -219,7 +219,8 @@ measure() {
 }
 
 # first_frame PROGRAM READY_TEXT: the milliseconds from the program's exec to
-# its first write to the terminal (its first frame), the median of five
+# its first frame (its first write to the terminal of a screenful, 1000 bytes
+# or more, not the few bytes that set the terminal up), the median of five
 # starts, and the files it opened before that write. Only execve and write
 # stop the traced program for the time, so that the tracing costs it little;
 # the files are counted in a run of their own.
@@ -229,11 +230,12 @@ first_frame() {
         start "strace -f --seccomp-bpf -ttt -e trace=execve,write -o $trace $program" "$ready" ""
         times+=("$(awk '
             /execve\(/ && !t0 { t0 = $2 }
-            / write\(1,/ && !t1 { t1 = $2 }
+            / write\(1,.* = [0-9]+$/ && $NF >= 1000 && !t1 { t1 = $2 }
             END { printf "%.1f", (t1 - t0) * 1000 }' "$trace")")
     done
     start "strace -f --seccomp-bpf -e trace=openat,write -o $trace $program" "$ready" ""
-    files=$(awk '/ write\(1,/ { exit } /openat\(/ && !/= -1/ { n++ } END { print n + 0 }' "$trace")
+    files=$(awk '/ write\(1,.* = [0-9]+$/ && $NF >= 1000 { exit }
+        /openat\(/ && !/= -1/ { n++ } END { print n + 0 }' "$trace")
     t kill-server 2>/dev/null || true
     printf '| %s | %s | %s |\n' "$(basename "$program")" \
         "$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)" "$files"

@@ -339,7 +339,6 @@ int GraphicsManager::startUp() {
         log.writeLog("GraphicsManager::startUp(): Error leaving cursor on screen");
     }
     colored = has_colors() && !colorRefused();
-    pairBackgrounds.clear();
     if (colored) {
         if (start_color() == ERR) {
             log.writeLog("GraphicsManager::startUp(): Error starting colors");
@@ -347,6 +346,7 @@ int GraphicsManager::startUp() {
         for (short pair = 1; pair <= WHITE; pair++) {
             init_pair(pair, pair, COLOR_BLACK);
         }
+        rememberPairBackgrounds();
     }
     if (wattr_on(window, A_BOLD, nullptr) == ERR) {
         log.writeLog("GraphicsManager::startUp(): Error making characters bold");
@@ -534,22 +534,44 @@ short GraphicsManager::backgroundOf(short pair) const {
     if (!colored || pair < 0) {
         return -1;
     }
-    if (static_cast<std::size_t>(pair) >= pairBackgrounds.size()) {
-        pairBackgrounds.resize(static_cast<std::size_t>(pair) + 1, UNKNOWN_BACKGROUND);
+    if (static_cast<std::size_t>(pair) < pairBackgrounds.size()) {
+        return pairBackgrounds[static_cast<std::size_t>(pair)];
     }
-    short& background = pairBackgrounds[static_cast<std::size_t>(pair)];
-    if (background == UNKNOWN_BACKGROUND) {
-        short foreground = 0;
-        background = -1;
-        pair_content(pair, &foreground, &background);
-    }
+    short foreground = 0;
+    short background = -1;
+    pair_content(pair, &foreground, &background);
     return background;
 }
 
+// Asked of curses once, for the pairs the game can use, since blanks are
+// compared by background for nearly every cell of every frame.
+void GraphicsManager::rememberPairBackgrounds() {
+    pairBackgrounds.clear();
+    const short count = static_cast<short>(std::min(COLOR_PAIRS, REMEMBERED_PAIRS));
+    for (short pair = 0; pair < count; pair++) {
+        short foreground = 0;
+        short background = -1;
+        pair_content(pair, &foreground, &background);
+        pairBackgrounds.push_back(background);
+    }
+}
+
 bool GraphicsManager::looksAlikeAsBlanks(unsigned long a, unsigned long b) const {
-    return (a & SHOWN_ON_BLANKS) == (b & SHOWN_ON_BLANKS) &&
-           backgroundOf(static_cast<short>(PAIR_NUMBER(a))) ==
-               backgroundOf(static_cast<short>(PAIR_NUMBER(b)));
+    if (((a ^ b) & SHOWN_ON_BLANKS) != 0) {
+        return false;
+    }
+    const short pairA = static_cast<short>(PAIR_NUMBER(a));
+    const short pairB = static_cast<short>(PAIR_NUMBER(b));
+    if (pairA == pairB) {
+        return true;
+    }
+    const std::size_t remembered = pairBackgrounds.size();
+    if (static_cast<std::size_t>(pairA) < remembered &&
+        static_cast<std::size_t>(pairB) < remembered) {
+        return pairBackgrounds[static_cast<std::size_t>(pairA)] ==
+               pairBackgrounds[static_cast<std::size_t>(pairB)];
+    }
+    return backgroundOf(pairA) == backgroundOf(pairB);
 }
 
 // Curses switches attributes wherever two cells it sends in a row differ in
@@ -566,38 +588,42 @@ void GraphicsManager::matchBlanksToTerminal() const {
     const int width = std::min(getmaxx(window), getmaxx(curscr));
     static std::vector<chtype> drawn;
     static std::vector<chtype> shown;
+    static std::vector<char> unchanged;  // whether the cell shows as drawn already
     drawn.resize(static_cast<std::size_t>(width) + 1);
     shown.resize(static_cast<std::size_t>(width) + 1);
+    unchanged.resize(static_cast<std::size_t>(width) + 1);
     chtype sent = A_NORMAL;  // the attributes of the last cell sent
     for (int row = 0; row < height; row++) {
         mvwinchnstr(window, row, 0, drawn.data(), width);
         mvwinchnstr(curscr, row, 0, shown.data(), width);
-        const auto isShown = [&](int column) {
+        for (int column = 0; column < width; column++) {
             const chtype cell = drawn[column];
-            return cell == shown[column] || (isBlank(cell) && isBlank(shown[column]) &&
-                                             looksAlikeAsBlanks(cell, shown[column]));
-        };
+            unchanged[column] = cell == shown[column] || (isBlank(cell) && isBlank(shown[column]) &&
+                                                          looksAlikeAsBlanks(cell, shown[column]));
+        }
+        unchanged[width] = 0;  // a row's end is no gap
         bool matched = false;
-        bool afterSent = false;  // the cell before this one is sent
+        int gapEnd = 0;  // the first changed cell at or after a gap being looked at
         for (int column = 0; column < width; column++) {
             chtype& cell = drawn[column];
-            bool sending = !isShown(column);
-            if (!sending && afterSent && isBlank(cell)) {
-                int next = column;
-                while (next < width && next - column < RESENT_GAP && isShown(next)) {
-                    next++;
+            bool sending = !unchanged[column];
+            if (!sending && isBlank(cell) && column > 0 && !unchanged[column - 1]) {
+                gapEnd = column;
+                while (unchanged[gapEnd] && gapEnd - column < RESENT_GAP) {
+                    gapEnd++;
                 }
-                sending = next < width && next - column < RESENT_GAP;
             }
-            chtype match = sending ? ' ' | sent : shown[column];
-            if (isBlank(cell) && match != cell && looksAlikeAsBlanks(cell, match)) {
-                cell = match;
-                matched = true;
+            sending = sending || (column < gapEnd && gapEnd < width && !unchanged[gapEnd]);
+            if (isBlank(cell)) {
+                const chtype match = sending ? ' ' | sent : shown[column];
+                if (match != cell && looksAlikeAsBlanks(cell, match)) {
+                    cell = match;
+                    matched = true;
+                }
             }
             if (sending) {
                 sent = cell & (A_ATTRIBUTES & ~A_ALTCHARSET);
             }
-            afterSent = sending;
         }
         if (matched) {
             mvwaddchnstr(window, row, 0, drawn.data(), width);

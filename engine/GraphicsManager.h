@@ -99,6 +99,7 @@ class GraphicsManager final : public Manager {
     // Draws one character at a screen cell; -1 when the cell is off the window.
     int drawCell(int row, int column, char ch, int color) const;
     void drawRow(const Position& viewCell, const char* text, int length, int color) const;
+    void rememberPairBackgrounds();
     // The background colour of a colour pair (-1 without colour).
     short backgroundOf(short pair) const;
     // Whether two cells' attributes (curses chtypes) look the same on a blank.
@@ -107,7 +108,7 @@ class GraphicsManager final : public Manager {
     // fewest switches without changing how it looks.
     void matchBlanksToTerminal() const;
 
-    static constexpr short UNKNOWN_BACKGROUND = -2;
+    static constexpr int REMEMBERED_PAIRS = 256;
 
     _win_st* window;   // the drawing window, while curses mode runs
     screen* terminal;  // the curses screen of the terminal we drive
@@ -119,7 +120,7 @@ class GraphicsManager final : public Manager {
     int shownColumns;     // the terminal's size as the drawing window last took it
     int shownRows;
     bool colored;                                // colour pairs in use since the last start
-    mutable std::vector<short> pairBackgrounds;  // by pair, as asked of curses
+    std::vector<short> pairBackgrounds;  // by pair, as curses had them at start
     bool matchingBlanks;
     int terminalOutput;    // a descriptor of our own for the terminal, while curses runs
     std::FILE* frameFile;  // what curses writes during a synchronized frame; null for none
