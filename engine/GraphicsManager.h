@@ -119,7 +119,7 @@ class GraphicsManager final : public Manager {
     Position viewOrigin;  // screen cell of the view's corner
     int shownColumns;     // the terminal's size as the drawing window last took it
     int shownRows;
-    bool colored;                                // colour pairs in use since the last start
+    bool colored;                        // colour pairs in use since the last start
     std::vector<short> pairBackgrounds;  // by pair, as curses had them at start
     bool matchingBlanks;
     int terminalOutput;    // a descriptor of our own for the terminal, while curses runs
