@@ -588,7 +588,7 @@ void GraphicsManager::matchBlanksToTerminal() const {
     const int width = std::min(getmaxx(window), getmaxx(curscr));
     static std::vector<chtype> drawn;
     static std::vector<chtype> shown;
-    static std::vector<char> unchanged;  // whether the cell shows as drawn already
+    static std::vector<unsigned char> unchanged;  // whether the cell shows as drawn already
     drawn.resize(static_cast<std::size_t>(width) + 1);
     shown.resize(static_cast<std::size_t>(width) + 1);
     unchanged.resize(static_cast<std::size_t>(width) + 1);
