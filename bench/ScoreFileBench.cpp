@@ -2,7 +2,7 @@
 // same file, line by line: a run of one line over and over, so that every
 // line but the first two is a repeat of a skipped one. The log goes to a
 // file, flushed after every entry, as in the game. The size in megabytes is
-// the argument; run by hand, for example with --benchmark_filter=/100.
+// the argument; run by hand, for example with --benchmark_filter=LoadScores.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -30,7 +30,7 @@ std::string fileOf(long megabytes, const std::string& line) {
     std::ofstream file(name, std::ios::binary);
     const std::string block = [&line] {
         std::string lines;
-        while (lines.size() < static_cast<std::size_t>(MEGABYTE)) {
+        while (lines.size() + line.size() <= static_cast<std::size_t>(MEGABYTE)) {
             lines += line;
         }
         return lines;
@@ -65,7 +65,8 @@ void BM_LoadScores(benchmark::State& state) {
     std::remove(name.c_str());
 }
 
-const std::vector<std::vector<int64_t>> SIZES_AND_LINES = {{10, 100}, {0, 1, 2}};
+// A score file larger than its limit (1 MB) is refused before it is read.
+const std::vector<std::vector<int64_t>> SIZES_AND_LINES = {{1}, {0, 1, 2}};
 
 BENCHMARK(BM_BareRead)
     ->ArgNames({"megabytes", "line"})

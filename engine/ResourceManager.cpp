@@ -1,7 +1,9 @@
 #include "ResourceManager.h"
 
+#include <sstream>
 #include <utility>
 
+#include "BoundedFile.h"
 #include "Color.h"
 #include "LogManager.h"
 #include "Sprite.h"
@@ -16,7 +18,7 @@ const char* const READ_ERROR = "__ERROR__";
 FaultList loadFaults;
 
 // The next line without its carriage return, if it has one.
-std::string readLine(std::ifstream& file) {
+std::string readLine(std::istream& file) {
     std::string line;
     std::getline(file, line);
     if (!line.empty() && line.back() == '\r') {
@@ -27,7 +29,7 @@ std::string readLine(std::ifstream& file) {
 
 // The text after a tag and its separator; false with the function's message
 // when the line lacks the tag or holds nothing else.
-bool readTaggedValue(std::ifstream& file, int* lineNumber, const char* tag, const char* function,
+bool readTaggedValue(std::istream& file, int* lineNumber, const char* tag, const char* function,
                      std::string* value) {
     const std::string line = readLine(file);
     const std::string tagText(tag);
@@ -50,14 +52,24 @@ bool readTaggedValue(std::ifstream& file, int* lineNumber, const char* tag, cons
 
 }  // namespace
 
-int readLineInt(std::ifstream& file, int* lineNumber, const char* tag) {
+int readLineInt(std::istream& file, int* lineNumber, const char* tag) {
     std::string value;
     if (!readTaggedValue(file, lineNumber, tag, "readLineInt", &value)) {
         return -1;
     }
+    const int line = *lineNumber - 1;
+    // Digits (after a minus sign, which the loader refuses on its own) and
+    // nothing else: a value that only begins with a number, or has none, is
+    // no value at all.
+    const std::size_t digits = value.rfind('-', 0) == 0 ? 1 : 0;
+    if (value.size() == digits ||
+        value.find_first_not_of("0123456789", digits) != std::string::npos) {
+        loadFaults.add(line, "readLineInt(): Value '%s' on line [%d] is not a number",
+                       value.c_str(), line);
+        return -1;
+    }
     int number = 0;
     if (!stringToInt(value, &number)) {
-        const int line = *lineNumber - 1;
         loadFaults.add(line, "readLineInt(): Value '%s' on line [%d] is out of range",
                        value.c_str(), line);
         return -1;
@@ -65,7 +77,7 @@ int readLineInt(std::ifstream& file, int* lineNumber, const char* tag) {
     return number;
 }
 
-std::string readLineStr(std::ifstream& file, int* lineNumber, const char* tag) {
+std::string readLineStr(std::istream& file, int* lineNumber, const char* tag) {
     std::string value;
     if (!readTaggedValue(file, lineNumber, tag, "readLineString", &value)) {
         return READ_ERROR;
@@ -73,7 +85,7 @@ std::string readLineStr(std::ifstream& file, int* lineNumber, const char* tag) {
     return value;
 }
 
-Frame readFrame(std::ifstream& file, int* lineNumber, int width, int height) {
+Frame readFrame(std::istream& file, int* lineNumber, int width, int height) {
     std::string rows;
     for (int row = 0; row < height; row++) {
         if (!file.good()) {
@@ -114,7 +126,7 @@ namespace {
 // frames it could not get, on failure. The tag and that word are both texts,
 // named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-int readHeaderNumber(std::ifstream& file, int* lineNumber, const char* tag, const char* what,
+int readHeaderNumber(std::istream& file, int* lineNumber, const char* tag, const char* what,
                      const std::string& filename) {
     const int number = readLineInt(file, lineNumber, tag);
     if (number < 0) {
@@ -128,12 +140,14 @@ int readHeaderNumber(std::ifstream& file, int* lineNumber, const char* tag, cons
 // The sprite of the file, without its label, or null when the file cannot
 // be read or breaks the format.
 std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
-    std::ifstream file(filename);
-    if (!file.is_open()) {
-        loadFaults.add(0, "ResourceManager::loadSprite(): unable to load file '%s'",
-                       filename.c_str());
+    BoundedFile source(filename, MAX_SPRITE_FILE_BYTES);
+    std::string bytes;
+    if (source.read(&bytes) < 0) {
+        loadFaults.add(0, "ResourceManager::loadSprite(): unable to load file '%s': %s",
+                       filename.c_str(), source.getProblem().c_str());
         return nullptr;
     }
+    std::istringstream file(bytes);
     int lineNumber = 1;
     const int frameCount = readHeaderNumber(file, &lineNumber, "frames", "number", filename);
     if (frameCount < 0) {
@@ -181,6 +195,10 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
                            index, filename.c_str());
             return nullptr;
         }
+    }
+    if (frameCount == 0) {
+        // Not fatal for the loader, but nothing can show such a picture.
+        loadFaults.add(1, NO_FRAME_MESSAGE, filename.c_str());
     }
     int color = findColor(colorName);
     if (color < 0) {

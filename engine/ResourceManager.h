@@ -1,6 +1,7 @@
 #pragma once
 
-#include <fstream>
+#include <cstddef>
+#include <istream>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,12 @@
 class Sprite;
 
 inline constexpr int MAX_SPRITES = 10000;
+// The most bytes a sprite file may hold: far more than any picture needs.
+inline constexpr std::size_t MAX_SPRITE_FILE_BYTES = std::size_t{1024} * 1024;
+// What the loader says of a file with no frame, which it loads all the same
+// (the file's name is the argument).
+inline const char* const NO_FRAME_MESSAGE =
+    "ResourceManager::loadSprite(): File '%s' holds no frame";
 
 // Reads sprite files, owns every loaded sprite and hands them out by label.
 class ResourceManager final : public Manager {
@@ -43,14 +50,14 @@ class ResourceManager final : public Manager {
     std::string loadError;  // why the last load failed, or empty
 };
 
-// The sprite file reader. Each function reads from the open file and advances
-// the line counter past every line it reads.
+// The sprite file reader. Each function reads from the file's bytes and
+// advances the line counter past every line it reads.
 
-// The value of a tagged header line, -1 on failure (also when it lies outside
-// the range of an int).
-int readLineInt(std::ifstream& file, int* lineNumber, const char* tag);
+// The value of a tagged header line: digits only, within the range of an
+// int; -1 on failure.
+int readLineInt(std::istream& file, int* lineNumber, const char* tag);
 // The value of a tagged header line, "__ERROR__" on failure.
-std::string readLineStr(std::ifstream& file, int* lineNumber, const char* tag);
+std::string readLineStr(std::istream& file, int* lineNumber, const char* tag);
 // The next frame and its end line, or an empty frame on failure. A row shorter
 // than the width is kept as it is.
-Frame readFrame(std::ifstream& file, int* lineNumber, int width, int height);
+Frame readFrame(std::istream& file, int* lineNumber, int width, int height);

@@ -40,7 +40,9 @@ void BombEnemy::collide(const EventCollision* collision) {
 
 void BombEnemy::step() {
     bombTimer++;
-    globalBombRate++;
+    if (globalBombRate < MAX_BOMB_RATE) {
+        globalBombRate++;
+    }
     if (mayDrop()) {
         drop();
     }

@@ -11,6 +11,9 @@ class BombEnemy final : public AbstractEnemy {
     static int globalBombRate;
     // Its value when the program starts: the first bomb enemy ready drops at once.
     static constexpr int START_BOMB_RATE = 240;
+    // It grows no further: far past the count a drop waits for, so that no
+    // drop changes, and far below where an int would overflow.
+    static constexpr int MAX_BOMB_RATE = 1000000000;
 
     explicit BombEnemy(const Position& position);
     void spawn() override;

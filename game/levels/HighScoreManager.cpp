@@ -2,9 +2,10 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "AtomicFile.h"
+#include "BoundedFile.h"
 #include "LogManager.h"
 #include "levels/LevelManager.h"
 #include "utility.h"
@@ -102,11 +103,14 @@ void HighScoreManager::shutDown() {
 
 int HighScoreManager::loadScores(const std::string& file) {
     LogManager& log = LogManager::getInstance();
-    std::ifstream input(file);
-    if (!input.is_open()) {
-        log.writeLog("HighScoreManager::loadScores(): Unable to load file '%s'", file.c_str());
+    BoundedFile source(file, MAX_SCORE_FILE_BYTES);
+    std::string bytes;
+    if (source.read(&bytes) < 0) {
+        log.writeLog("HighScoreManager::loadScores(): Unable to load file '%s': %s", file.c_str(),
+                     source.getProblem().c_str());
         return -1;
     }
+    std::istringstream input(bytes);
     std::vector<bool> read(scoreCount, false);
     std::string line;
     std::string previous;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "Manager.h"
+
+// The most bytes a score file may hold: far more than the lines of every level.
+inline constexpr std::size_t MAX_SCORE_FILE_BYTES = std::size_t{1024} * 1024;
 
 // Keeps one best score per registered level, read from the score file at
 // start and written back whole when a level ends with a better score. Lines

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
+#include "BoundedFile.h"
 #include "LogManager.h"
 #include "ObjectList.h"
 #include "WorldManager.h"
@@ -80,7 +80,10 @@ LevelFault LevelReader::read(const std::string& path, const std::string& name,
         fault = checkRoom(level, screens);
         stopLine = 0;
     }
-    if (fault != LevelFault::NONE) {
+    if (fault == LevelFault::CANNOT_OPEN) {
+        faults.add(stopLine, "LevelManager::loadLevel(): %s '%s': %s", faultText(fault),
+                   name.c_str(), refusal.c_str());
+    } else if (fault != LevelFault::NONE) {
         faults.add(stopLine, "LevelManager::loadLevel(): %s '%s'", faultText(fault), name.c_str());
     }
     return fault;
@@ -89,7 +92,7 @@ LevelFault LevelReader::read(const std::string& path, const std::string& name,
 LevelFault LevelReader::readFile(const std::string& path, LevelDescription& level) {
     lineNumber = 0;
     std::string bytes;
-    const bool opened = readBytes(path, &bytes);
+    const bool opened = readBytes(path, &bytes, &refusal);
     level.fileFingerprint = fingerprint(bytes);
     file = std::istringstream(bytes);
     LevelFault fault = LevelFault::NONE;
@@ -123,21 +126,22 @@ std::string LevelReader::nameOf(const std::string& path) {
 
 bool LevelReader::fingerprintOf(const std::string& path, std::uint64_t* sum) {
     std::string bytes;
-    if (!readBytes(path, &bytes)) {
+    std::string problem;
+    if (!readBytes(path, &bytes, &problem)) {
         return false;
     }
     *sum = fingerprint(bytes);
     return true;
 }
 
-bool LevelReader::readBytes(const std::string& path, std::string* bytes) {
-    std::ifstream input(path, std::ios::binary);
-    if (!input.is_open()) {
+// Three out parameters, each named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+bool LevelReader::readBytes(const std::string& path, std::string* bytes, std::string* problem) {
+    BoundedFile file(path, MAX_LEVEL_FILE_BYTES);
+    if (file.read(bytes) < 0) {
+        *problem = file.getProblem();
         return false;
     }
-    std::ostringstream read;
-    read << input.rdbuf();
-    *bytes = read.str();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -9,6 +10,9 @@
 #include "levels/LevelDescription.h"
 
 class ScreenBuilder;
+
+// The most bytes a level file may hold: far more than any level needs.
+inline constexpr std::size_t MAX_LEVEL_FILE_BYTES = std::size_t{1024} * 1024;
 
 // Why a level file could not be read.
 enum class LevelFault {
@@ -44,8 +48,9 @@ class LevelReader {
     static bool fingerprintOf(const std::string& path, std::uint64_t* sum);
 
   private:
-    // The file's bytes; false when it cannot be opened.
-    static bool readBytes(const std::string& path, std::string* bytes);
+    // The file's bytes; false, with the problem, when it cannot be read or
+    // is no regular file of the size a level may have.
+    static bool readBytes(const std::string& path, std::string* bytes, std::string* problem);
     // Reads the file's format into the description, which holds the name.
     LevelFault readFile(const std::string& path, LevelDescription& level);
     // The next line into line; false once nothing more could be read. Every
@@ -68,5 +73,6 @@ class LevelReader {
 
     std::istringstream file;  // the file's bytes, as they were read
     int lineNumber;           // of the line read last
+    std::string refusal;      // why the file could not be read, when it could not
     FaultList faults;
 };

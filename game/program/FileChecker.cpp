@@ -1,13 +1,8 @@
 #include "program/FileChecker.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
+#include "BoundedFile.h"
 #include "Escaping.h"
 #include "FaultList.h"
 #include "ResourceManager.h"
@@ -39,7 +34,7 @@ int FileChecker::check(const std::vector<std::string>& files) {
 }
 
 bool FileChecker::canPlayLevel(const std::string& file) {
-    if (!isReadable(file)) {
+    if (!isReadable(file, MAX_LEVEL_FILE_BYTES)) {
         return false;
     }
     LevelReader reader;
@@ -59,7 +54,7 @@ bool FileChecker::checkFile(const std::string& file) {
                        ") nor a sprite file (" + SPRITE_EXTENSION + ")");
         return false;
     }
-    if (!isReadable(file)) {
+    if (!isReadable(file, level ? MAX_LEVEL_FILE_BYTES : MAX_SPRITE_FILE_BYTES)) {
         return false;
     }
     return level ? checkLevel(file) : checkSprite(file);
@@ -82,22 +77,14 @@ bool FileChecker::checkSprite(const std::string& file) {
     return resources.getLoadFaults().isEmpty();
 }
 
-bool FileChecker::isReadable(const std::string& file) {
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    int error = descriptor < 0 ? errno : 0;
-    if (descriptor >= 0) {
-        struct stat info {};
-        if (fstat(descriptor, &info) != 0) {
-            error = errno;
-        } else if (S_ISDIR(info.st_mode)) {
-            error = EISDIR;
-        }
-        close(descriptor);
+bool FileChecker::isReadable(const std::string& file, std::size_t limit) {
+    BoundedFile source(file, limit);
+    std::string bytes;
+    if (source.read(&bytes) < 0) {
+        writeFault(file, 0, source.getProblem());
+        return false;
     }
-    if (error != 0) {
-        writeFault(file, 0, std::strerror(error));
-    }
-    return error == 0;
+    return true;
 }
 
 void FileChecker::writeFaults(const std::string& file, const FaultList& faults) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,9 +32,9 @@ class FileChecker {
     bool checkFile(const std::string& file);
     bool checkLevel(const std::string& file);
     bool checkSprite(const std::string& file);
-    // Whether the file can be opened for reading as a file; when not, the
-    // system's reason is written.
-    bool isReadable(const std::string& file);
+    // Whether the file can be read as a file of its kind, within the limit
+    // its reader keeps to; when not, the reason is written.
+    bool isReadable(const std::string& file, std::size_t limit);
     void writeFaults(const std::string& file, const FaultList& faults);
     void writeFault(const std::string& file, int line, const std::string& text);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Color.h"
+#include "FaultList.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "common/Notices.h"
@@ -68,6 +69,25 @@ const CatalogueEntry CATALOGUE[] = {
     {BACKGROUND_SKYLINE_SPRITE, "sprites/background_skyline.spr", OPTIONAL, ""},
 };
 
+// Loads the entry's picture; why it cannot be used, or empty. A picture of
+// no frame loads but shows nothing: it counts as broken, and its label stays
+// absent.
+std::string loadPicture(const std::string& dataDirectory, const CatalogueEntry& entry) {
+    ResourceManager& resources = ResourceManager::getInstance();
+    if (resources.loadSprite((std::filesystem::path(dataDirectory) / entry.file).string(),
+                             entry.label) < 0) {
+        return resources.getLoadError();
+    }
+    const Sprite* sprite = resources.getSprite(entry.label);
+    if (sprite && sprite->getFrameCount() == 0) {
+        // The loader's last word on the file says so.
+        std::string reason = resources.getLoadFaults().getFaults().back().text;
+        resources.unloadSprite(entry.label);
+        return reason;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::vector<MissingPicture> loadResources(const std::string& dataDirectory) {
@@ -75,10 +95,10 @@ std::vector<MissingPicture> loadResources(const std::string& dataDirectory) {
     std::vector<MissingPicture> missing;
     for (const CatalogueEntry& entry : CATALOGUE) {
         // A file that fails leaves its label absent; its own log lines say why.
-        if (resources.loadSprite((std::filesystem::path(dataDirectory) / entry.file).string(),
-                                 entry.label) < 0) {
+        const std::string reason = loadPicture(dataDirectory, entry);
+        if (!reason.empty()) {
             if (entry.neededToPlay) {
-                missing.push_back({entry.file, resources.getLoadError()});
+                missing.push_back({entry.file, reason});
             } else {
                 Notices::getInstance().post("Some pictures could not be loaded: " + seeTheLog());
             }

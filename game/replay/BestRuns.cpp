@@ -19,9 +19,12 @@ std::string BestRuns::pathOf(const std::string& levelName) const {
     return (std::filesystem::path(directory) / (levelName + EXTENSION)).string();
 }
 
+// Anything at the path counts, a link that leads nowhere too: it is refused
+// when read, and the player told so.
 bool BestRuns::exists(const std::string& levelName) const {
     std::error_code error;
-    return std::filesystem::exists(pathOf(levelName), error);
+    return std::filesystem::symlink_status(pathOf(levelName), error).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 int BestRuns::save(const LevelRecord& run) const {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "replay/LevelOutcome.h"
 
+// The most bytes a replay file may hold: hours of play.
+inline constexpr std::size_t MAX_REPLAY_FILE_BYTES = std::size_t{64} * 1024 * 1024;
 // Bounds of what a replay holds, for the reader and the recorder alike.
 inline constexpr int MAX_REPLAY_STEPS = 10000000;  // about 92 hours of one level
 inline constexpr int MAX_KEYS_PER_STEP = 1024;

@@ -1,15 +1,16 @@
 #include "replay/ReplayFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "AtomicFile.h"
+#include "BoundedFile.h"
+#include "enemies/BombEnemy.h"
 #include "levels/LevelManager.h"
 
 namespace {
@@ -17,7 +18,6 @@ namespace {
 const char* const HEADER = "tarnwick-replay";
 const char* const VERSION = "1";
 const std::size_t MAX_LINE_LENGTH = 8192;
-const std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{64} * 1024 * 1024;
 const std::size_t MAX_DIGITS = 18;  // any such number fits a long long
 const std::size_t FINGERPRINT_DIGITS = 16;
 const std::size_t QUOTED_LENGTH = 40;  // of a bad line, in a message
@@ -55,7 +55,8 @@ bool isText(const std::string& line) {
 // first problem with the number of its line.
 class ReplayParser {
   public:
-    explicit ReplayParser(const std::string& text) : input(text), lineNumber(0) {}
+    explicit ReplayParser(const std::string& replayText)
+        : text(replayText), position(0), lineNumber(0) {}
 
     int parse(Replay* replay, std::string* problem) {
         Replay read;
@@ -78,12 +79,15 @@ class ReplayParser {
     // or on a line that is no text.
     bool nextLine() {
         lineNumber++;
-        if (!std::getline(input, line)) {
+        if (position >= text.size()) {
             return false;
         }
-        if (line.size() > MAX_LINE_LENGTH) {
+        const std::size_t lineEnd = std::min(text.find('\n', position), text.size());
+        if (lineEnd - position > MAX_LINE_LENGTH) {
             return fail("is longer than " + std::to_string(MAX_LINE_LENGTH) + " characters");
         }
+        line.assign(text, position, lineEnd - position);
+        position = lineEnd + 1;
         if (!isText(line)) {
             return fail("holds a byte that is not text");
         }
@@ -91,7 +95,7 @@ class ReplayParser {
         return true;
     }
 
-    bool atEnd() const { return problem.empty() && input.eof(); }
+    bool atEnd() const { return problem.empty() && position >= text.size(); }
 
     std::string found() const {
         return line.size() > QUOTED_LENGTH ? line.substr(0, QUOTED_LENGTH) + "..." : line;
@@ -197,7 +201,7 @@ class ReplayParser {
                number(1, "width", 1, MAX_WORLD_EXTENT, &level->worldWidth) &&
                number(2, "height", 1, MAX_WORLD_EXTENT, &level->worldHeight) && field() &&
                expect("bomb-rate", 2, "bomb-rate NUMBER") &&
-               number(1, "bomb rate", 0, INT_MAX, &level->bombRate);
+               number(1, "bomb rate", 0, BombEnemy::MAX_BOMB_RATE, &level->bombRate);
     }
 
     // The next line of a level, which must be there.
@@ -261,7 +265,8 @@ class ReplayParser {
         return true;
     }
 
-    std::istringstream input;
+    const std::string& text;  // not copied: a replay may be large
+    std::size_t position;     // where the next line starts
     std::string line;
     std::vector<std::string> words;
     int lineNumber;
@@ -298,24 +303,13 @@ int parseReplay(const std::string& text, Replay* replay, std::string* problem) {
 }
 
 int readReplay(const std::string& path, Replay* replay, std::string* problem) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        *problem = error ? "cannot be read: " + error.message() : "is not a regular file";
+    BoundedFile file(path, MAX_REPLAY_FILE_BYTES);
+    std::string text;
+    if (file.read(&text) < 0) {
+        *problem = file.getProblem();
         return -1;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > MAX_FILE_BYTES) {
-        *problem = error ? "cannot be read: " + error.message() : "is larger than 64 MB";
-        return -1;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    // An empty file is read as one, and refused for what it holds.
-    if (!file.is_open() || (size > 0 && !(text << file.rdbuf()))) {
-        *problem = std::string("cannot be read: ") + std::strerror(errno);
-        return -1;
-    }
-    return parseReplay(text.str(), replay, problem);
+    return parseReplay(text, replay, problem);
 }
 
 int writeReplay(const std::string& path, const Replay& replay, std::string* problem) {

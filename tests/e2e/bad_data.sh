@@ -94,7 +94,7 @@ level_refused "empty" ': >levels/level1.lvl' \
 level_refused "binary" "$BINARY >levels/level1.lvl" \
     "LevelManager::loadLevel(): Unable to find file start tag in level 'level1'"
 level_refused "huge, one line" "$HUGE_LINE >levels/level1.lvl" \
-    "LevelManager::loadLevel(): Unable to find file start tag in level 'level1'"
+    "LevelManager::loadLevel(): Unable to open level 'level1': is larger than the limit of 1048576 bytes"
 # Lines end at line feeds only: the whole file is one line, the last, and
 # the end of the file comes before any segment.
 level_refused "CR line ends only" 'printf "sof\rstart\re e|\rend\reof\r" >levels/level1.lvl' \
@@ -102,7 +102,7 @@ level_refused "CR line ends only" 'printf "sof\rstart\re e|\rend\reof\r" >levels
 level_refused "no segment end tag" 'printf "sof\nstart\ne e|\neof\n" >levels/level1.lvl' \
     "LevelManager::loadLevel(): Unable to find segment end tag in level 'level1'"
 level_refused "a directory" 'rm levels/level1.lvl; mkdir levels/level1.lvl' \
-    "LevelManager::loadLevel(): Unable to find file start tag in level 'level1'"
+    "LevelManager::loadLevel(): Unable to open level 'level1': is a directory, not a regular file"
 # A link to itself cannot be opened, also by a player with every right.
 level_refused "unreadable" 'rm levels/level1.lvl; ln -s level1.lvl levels/level1.lvl' \
     "LevelManager::loadLevel(): Unable to open level 'level1'"
@@ -112,10 +112,14 @@ level_refused "too many objects" \
     '{ echo sof; echo start; head -c 5001 /dev/zero | tr "\0" e; echo "|"; echo end; echo eof; } >levels/level1.lvl' \
     "LevelManager::loadLevel(): Too many objects for the world in level 'level1'"
 level_refused "huge, too many objects" "{ echo sof; echo start; $HUGE_ROWS; echo end; echo eof; } >levels/level1.lvl" \
-    "LevelManager::loadLevel(): Too many objects for the world in level 'level1'"
+    "LevelManager::loadLevel(): Unable to open level 'level1': is larger than the limit of 1048576 bytes"
+level_refused "the endless zero device" 'rm levels/level1.lvl; ln -s /dev/zero levels/level1.lvl' \
+    "LevelManager::loadLevel(): Unable to open level 'level1': is a device, not a regular file"
+level_refused "a FIFO with no writer" 'rm levels/level1.lvl; mkfifo levels/level1.lvl' \
+    "LevelManager::loadLevel(): Unable to open level 'level1': is a FIFO, not a regular file"
 
 start_refused "tank picture missing" 'rm sprites/tank_up.spr' \
-    "tarnwick: sprites/tank_up.spr: ResourceManager::loadSprite(): unable to load file 'sprites/tank_up.spr'"
+    "tarnwick: sprites/tank_up.spr: ResourceManager::loadSprite(): unable to load file 'sprites/tank_up.spr': cannot be read: No such file or directory"
 start_refused "splash empty" ': >sprites/splash.spr' \
     "tarnwick: sprites/splash.spr: readLineInt(): Unable to find tag 'frames' on line [1]"
 start_refused "banner binary" "$BINARY >sprites/level_complete_text.spr" \
@@ -126,11 +130,20 @@ start_refused "treads and game over, numbers out of range" \
     'sed -i "s/^frames .*/frames 99999999999/" sprites/tank_treads.spr; sed -i "s/^height .*/height -4294967296/" sprites/game_over.spr' \
     "tarnwick: sprites/tank_treads.spr: readLineInt(): Value '99999999999' on line [1] is out of range" \
     "tarnwick: sprites/game_over.spr: readLineInt(): Value '-4294967296' on line [3] is out of range"
+start_refused "tank picture a FIFO with no writer" 'rm sprites/tank_up.spr; mkfifo sprites/tank_up.spr' \
+    "tarnwick: sprites/tank_up.spr: ResourceManager::loadSprite(): unable to load file 'sprites/tank_up.spr': is a FIFO, not a regular file"
+start_refused "wall the endless zero device" 'rm sprites/wall.spr; ln -s /dev/zero sprites/wall.spr' \
+    "tarnwick: sprites/wall.spr: ResourceManager::loadSprite(): unable to load file 'sprites/wall.spr': is a device, not a regular file"
+start_refused "menu picture of no frame" 'sed -i "s/^frames .*/frames 0/" sprites/menu_object.spr' \
+    "tarnwick: sprites/menu_object.spr: ResourceManager::loadSprite(): File 'sprites/menu_object.spr' holds no frame"
+start_refused "tank picture with a width of text" 'sed -i "s/^width .*/width 3junk/" sprites/tank_down.spr' \
+    "tarnwick: sprites/tank_down.spr: readLineInt(): Value '3junk' on line [2] is not a number"
 start_refused "enemy bullet CR line ends only" 'printf "frames 1\rwidth 1\rheight 1\rcolor red\ro\rend\r" >sprites/enemy_bullet.spr' \
-    "tarnwick: sprites/enemy_bullet.spr: readLineInt(): Unable to find tag 'width' on line [2]"
+    "tarnwick: sprites/enemy_bullet.spr: readLineInt(): Value '1\x0dwidth 1\x0dheight 1\x0dcolor red\x0do\x0dend' on line [1] is not a number"
 
 pictures_noticed "basic enemy missing" 'rm sprites/enemy_basic.spr'
 pictures_noticed "skyline a huge frame" 'sed -i "s/^height .*/height 5000/" sprites/background_skyline.spr'
+pictures_noticed "basic enemy of no frame" 'sed -i "s/^frames .*/frames 0/" sprites/enemy_basic.spr'
 
 scores_shown "empty" ': >scores.sco' "[1] level1 - High Score: 0"
 scores_shown "binary" "$BINARY >scores.sco" "[1] level1 - High Score: 0"
@@ -138,11 +151,15 @@ scores_shown "CR line ends only" 'printf "level1:10\rlevel2:20\r" >scores.sco' \
     "[1] level1 - High Score: 10"
 scores_shown "out of range" 'printf "level1:99999999999\r\nlevel2:7\r\n" >scores.sco' \
     "[1] level1 - High Score: 0"
-scores_shown "huge, one line over and over" \
-    'for i in $(seq 1 200000); do echo "level1:9 and some more text to make the line long enough"; done >scores.sco' \
+scores_shown "long, one line over and over" \
+    'for i in $(seq 1 15000); do echo "level1:9 and some more text to make the line long enough"; done >scores.sco' \
     "[1] level1 - High Score: 9"
-scores_shown "a directory" 'rm scores.sco; mkdir scores.sco' "[1] level1 - High Score: 0"
 # Unreadable: no score can be read, and none is shown as a record.
 scores_shown "unreadable" 'rm scores.sco; ln -s scores.sco scores.sco' \
     "[1] level1 - High Score: -1"
+scores_shown "a directory" 'rm scores.sco; mkdir scores.sco' "[1] level1 - High Score: -1"
+scores_shown "a FIFO with no writer" 'rm scores.sco; mkfifo scores.sco' "[1] level1 - High Score: -1"
+scores_shown "the endless zero device" 'rm scores.sco; ln -s /dev/zero scores.sco' \
+    "[1] level1 - High Score: -1"
+scores_shown "huge" 'head -c 2000000 /dev/zero | tr "\0" x >scores.sco' "[1] level1 - High Score: -1"
 echo "PASS"

@@ -47,9 +47,9 @@ for option in --level --check; do
     [ "$(tail -n +2 "$WORK/err")" = "$usage" ] || fail "$option alone: the usage does not follow"
 done
 run --level absent.lvl
-expect 1 "" "absent.lvl: No such file or directory"
+expect 1 "" "absent.lvl: cannot be read: No such file or directory"
 run --level .
-expect 1 "" ".: Is a directory"
+expect 1 "" ".: is a directory, not a regular file"
 run --check .
 expect 1 ".: neither a level file (.lvl) nor a sprite file (.spr)" ""
 # Refused before curses starts: with no terminal at all, curses would have
@@ -61,7 +61,7 @@ if [ "$(id -u)" != 0 ]; then
     cp "$WORK/making/tutorial.lvl" "$WORK/making/locked.lvl"
     chmod 000 "$WORK/making/locked.lvl"
     run --level locked.lvl
-    expect 1 "" "locked.lvl: Permission denied"
+    expect 1 "" "locked.lvl: cannot be read: Permission denied"
     rm -f "$WORK/making/locked.lvl"
 fi
 [ "$(cd "$WORK/making" && ls -A | sort | tr '\n' ' ')" = "broken.lvl tutorial.lvl wide.spr " ] ||

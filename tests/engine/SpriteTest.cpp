@@ -96,6 +96,23 @@ TEST_F(Sprites, MalformedFilesFailWithTheirLines) {
         {"negative height",
          "frames 1\nwidth 3\nheight -1\ncolor red\nabc\nend\n",
          {"ResourceManager::loadSprite(): Unable to get height of frames from 'bad.spr'"}},
+        // A header number is digits and nothing else, not what atoi makes of it.
+        {"a frame count without digits",
+         "frames abc\nwidth 3\nheight 1\ncolor red\nabc\nend\n",
+         {"readLineInt(): Value 'abc' on line [1] is not a number",
+          "ResourceManager::loadSprite(): Unable to get number of frames from 'bad.spr'"}},
+        {"a width with text after its digits",
+         "frames 1\nwidth 3junk\nheight 1\ncolor red\nabc\nend\n",
+         {"readLineInt(): Value '3junk' on line [2] is not a number",
+          "ResourceManager::loadSprite(): Unable to get width of frames from 'bad.spr'"}},
+        {"a height after two spaces",
+         "frames 1\nwidth 3\nheight  1\ncolor red\nabc\nend\n",
+         {"readLineInt(): Value ' 1' on line [3] is not a number",
+          "ResourceManager::loadSprite(): Unable to get height of frames from 'bad.spr'"}},
+        {"a lone minus sign",
+         "frames -\nwidth 3\nheight 1\ncolor red\nabc\nend\n",
+         {"readLineInt(): Value '-' on line [1] is not a number",
+          "ResourceManager::loadSprite(): Unable to get number of frames from 'bad.spr'"}},
         // The first row is taken as the colour line and everything after it
         // is read one line late.
         {"colour line missing",
@@ -168,11 +185,11 @@ TEST_F(Sprites, MalformedFilesFailWithTheirLines) {
     const std::size_t logBefore = logMessages().size();
     std::filesystem::remove(FILE_NAME);
     EXPECT_EQ(resources.loadSprite(FILE_NAME, "absent"), -1);
-    EXPECT_EQ(
-        messagesFrom(logMessages(), logBefore),
-        (std::vector<std::string>{"ResourceManager::loadSprite(): unable to load file 'bad.spr'"}));
-    EXPECT_EQ(resources.getLoadError(),
-              "ResourceManager::loadSprite(): unable to load file 'bad.spr'");
+    const std::string missing =
+        "ResourceManager::loadSprite(): unable to load file 'bad.spr': cannot be read: No such "
+        "file or directory";
+    EXPECT_EQ(messagesFrom(logMessages(), logBefore), (std::vector<std::string>{missing}));
+    EXPECT_EQ(resources.getLoadError(), missing);
 }
 
 // The reason is that of the last load alone: a good load clears it, also one
@@ -283,13 +300,6 @@ TEST_F(Sprites, WellFormedFilesAndTheirLenientCorners) {
          1,
          {"abc"},
          {}},
-        {"values with trailing text",
-         "frames 1 frame\nwidth 3 cells\nheight 1 row\ncolor green\nabc\nend\n",
-         3,
-         1,
-         2,
-         {"abc"},
-         {}},
         {"frames directly followed by digits loses the first",
          "frames12\nwidth 1\nheight 1\ncolor red\na\nend\nb\nend\n",
          1,
@@ -297,14 +307,14 @@ TEST_F(Sprites, WellFormedFilesAndTheirLenientCorners) {
          1,
          {"a", "b"},
          {}},
-        {"a value without digits reads 0",
-         "frames none\nwidth 3\nheight 1\ncolor red\n",
-         3,
-         1,
-         1,
+        // Loaded, but said to show nothing.
+        {"frame count 0",
+         "frames 0\nwidth 5\nheight 5\ncolor blue\n",
+         5,
+         5,
+         4,
          {},
-         {}},
-        {"frame count 0", "frames 0\nwidth 5\nheight 5\ncolor blue\n", 5, 5, 4, {}, {}},
+         {"ResourceManager::loadSprite(): File 'good.spr' holds no frame"}},
         {"lines after the last end are never read",
          "frames 1\nwidth 1\nheight 1\ncolor black\nx\nend\nwidth -1\n\n",
          1,
@@ -438,7 +448,9 @@ TEST_F(Sprites, AnObjectWithAFramelessSpriteComplainsEveryFrame) {
     const std::string outOfRange =
         "Sprite::getFrame(): frame number [0] out of range. Current frame count: 0";
     const std::string empty = "GraphicsManager::drawFrame(): Can't draw empty frame";
-    EXPECT_EQ(logMessages(), (std::vector<std::string>{outOfRange, empty, outOfRange, empty}));
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{
+                                 "ResourceManager::loadSprite(): File 'none.spr' holds no frame",
+                                 outOfRange, empty, outOfRange, empty}));
 }
 
 }  // namespace

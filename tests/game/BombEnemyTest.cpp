@@ -147,6 +147,16 @@ TEST_F(BombEnemyTest, EveryActiveBombEnemyFillsTheSharedRate) {
     EXPECT_EQ(steps, 121);
 }
 
+// A run of the program, or a replay that says so, may leave the rate high:
+// it stops at its bound instead of running into the int's limit.
+TEST_F(BombEnemyTest, SharedRateStopsAtItsBound) {
+    standingEnemy(Position(WIDTH - 5, 8));
+    standingEnemy(Position(WIDTH - 4, 8));
+    BombEnemy::globalBombRate = BombEnemy::MAX_BOMB_RATE - 1;
+    update(3);
+    EXPECT_EQ(BombEnemy::globalBombRate, BombEnemy::MAX_BOMB_RATE);
+}
+
 TEST_F(BombEnemyTest, SharedRateSurvivesALevelLoad) {
     registerGameLevels();
     startScores("level1:0\r\n");

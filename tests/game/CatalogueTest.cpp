@@ -110,7 +110,7 @@ TEST_F(Catalogue, MissingOrFaultyFileLeavesItsLabelsOutAndLoadingGoesOn) {
         "'share/tarnwick/sprites/tank_up.spr'",
         // Twice, for both colours: the second time counted as a repeat.
         "ResourceManager::loadSprite(): unable to load file "
-        "'share/tarnwick/sprites/enemy_pinwheel.spr'",
+        "'share/tarnwick/sprites/enemy_pinwheel.spr': cannot be read: No such file or directory",
         "ResourceManager::getSprite: Unable to find sprite 'enemy_pinwheel_red_spr'"};
     EXPECT_EQ(messages, expected);
 

@@ -106,8 +106,8 @@ TEST_F(FileCheck, EveryFileIsCheckedAndAnyFaultFails) {
     EXPECT_EQ(checker.check({"good.lvl", "good.spr"}), 0);
     EXPECT_EQ(checker.check({"good.lvl", "missing.spr", "folder.lvl", "good.spr"}), 1);
     EXPECT_EQ(written(),
-              "missing.spr: No such file or directory\n"
-              "folder.lvl: Is a directory\n");
+              "missing.spr: cannot be read: No such file or directory\n"
+              "folder.lvl: is a directory, not a regular file\n");
     // A sprite checked is not kept.
     EXPECT_EQ(ResourceManager::getInstance().getSprite("__checked_file_spr__"), nullptr);
 }
@@ -150,8 +150,8 @@ TEST_F(FileCheck, APlayableLevelIsOneTheGameCanBuild) {
     EXPECT_EQ(written(),
               "broken.lvl:4: LevelManager::loadLevel(): Unable to find segment end tag in level "
               "'broken'\n"
-              "absent.lvl: No such file or directory\n"
-              ".: Is a directory\n");
+              "absent.lvl: cannot be read: No such file or directory\n"
+              ".: is a directory, not a regular file\n");
 }
 
 }  // namespace

@@ -171,9 +171,10 @@ INSTANTIATE_TEST_SUITE_P(Files, ScoreFileRead, ::testing::ValuesIn(READS),
 void makeUnreadable(const std::string& file) { std::filesystem::create_symlink(file, file); }
 
 TEST_F(HighScores, HugeMalformedFilesLeaveASmallLog) {
-    // Every line of unknown name logs two lines, so the log reaches its limit.
+    // Every line of unknown name logs two lines, so the log reaches its
+    // limit long before the file reaches its own.
     std::string unknown;
-    while (unknown.size() < 2 * 1024 * 1024) {
+    while (unknown.size() < 1000 * 1000) {
         unknown += "bogus:1\nfake:1\n";
     }
     ASSERT_EQ(startScores(unknown), 0);
@@ -213,11 +214,13 @@ TEST_F(HighScores, UnreadableFileLeavesTheManagerUnstarted) {
     EXPECT_EQ(scores().startUp("scores.sco"), -1);
     EXPECT_FALSE(scores().isStarted());
     EXPECT_EQ(scores().getScore(0), -1);
-    EXPECT_EQ(scoreMessages(),
-              (std::vector<std::string>{
-                  "HighScoreManager::loadScores(): Unable to load file 'scores.sco'",
-                  "HighScoreManager()::startUp(): Was unable to load scores from file 'scores.sco'",
-                  "HighScoreManager::getScore(): HighScoreManager not started"}));
+    EXPECT_EQ(
+        scoreMessages(),
+        (std::vector<std::string>{
+            "HighScoreManager::loadScores(): Unable to load file 'scores.sco': cannot be read: Too "
+            "many levels of symbolic links",
+            "HighScoreManager()::startUp(): Was unable to load scores from file 'scores.sco'",
+            "HighScoreManager::getScore(): HighScoreManager not started"}));
 }
 
 TEST_F(HighScores, FailedStartAfterAGoodOneLeavesItUnstarted) {

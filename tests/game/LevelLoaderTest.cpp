@@ -312,7 +312,10 @@ const std::string TOO_MANY =
 const std::string NOTICE = "Level 'level1' could not be loaded: see tarnwick.log";
 
 const FailureCase FAILURES[] = {
-    {"MissingFile", std::nullopt, {"LevelManager::loadLevel(): Unable to open level 'level1'"}},
+    {"MissingFile",
+     std::nullopt,
+     {"LevelManager::loadLevel(): Unable to open level 'level1': cannot be read: No such file or "
+      "directory"}},
     {"EmptyFile", "", {"readUntil(): Hit end of file while looking for 'sof'", START_TAG}},
     {"TextBeforeSof",
      "level one\nsof\neof\n",
@@ -394,14 +397,14 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelFailure, ::testing::ValuesIn(FAILURES),
                              return std::string(info.param.name);
                          });
 
-// A directory where the file should be opens but gives no line.
+// A directory where the file should be is refused before it is read.
 TEST_F(LevelLoader, UnreadableFileIsAFailureToo) {
     std::filesystem::create_directories("levels/level1.lvl");
     levels().loadMenu();
     EXPECT_EQ(levels().loadLevel(0), -1);
-    EXPECT_EQ(loaderMessages(),
-              (std::vector<std::string>{"readUntil(): Hit end of file while looking for 'sof'",
-                                        START_TAG}));
+    EXPECT_EQ(loaderMessages(), (std::vector<std::string>{
+                                    "LevelManager::loadLevel(): Unable to open level 'level1': is "
+                                    "a directory, not a regular file"}));
     EXPECT_EQ(worldTypes(), std::vector<std::string>{"Menu"});
     EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{NOTICE});
 }

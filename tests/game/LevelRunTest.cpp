@@ -134,7 +134,9 @@ TEST_F(LevelRun, AReplayOfAChangedOrUnknownLevelChangesNothing) {
          "LevelManager::replayLevel(): Level 'level1' has changed since the replay was recorded"},
         {6, fingerprint(LEVEL),
          "LevelManager::replayLevel(): Level index [6] is out of range [0, 6]"},
-        {1, fingerprint(""), "LevelManager::loadLevel(): Unable to open level 'level2'"},
+        {1, fingerprint(""),
+         "LevelManager::loadLevel(): Unable to open level 'level2': cannot be read: No such file "
+         "or directory"},
     };
     for (const Refusal& refusal : refusals) {
         EXPECT_EQ(levels().replayLevel(refusal.index, 5, refusal.fileFingerprint), -1);

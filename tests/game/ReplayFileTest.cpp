@@ -33,7 +33,7 @@ Replay twoLevels() {
     second.levelName = "level3-hyper";
     second.worldWidth = 200;
     second.worldHeight = 24;
-    second.bombRate = 2147483647;
+    second.bombRate = 1000000000;
     second.outcome = {0, 0, 5, 0};
     replay.levels = {first, second};
     return replay;
@@ -54,7 +54,7 @@ const char* const TWO_LEVELS =
     "level-file 0000000000000000\n"
     "seed 0\n"
     "world 200 24\n"
-    "bomb-rate 2147483647\n"
+    "bomb-rate 1000000000\n"
     "end 0 0 5 0000000000000000\n";
 
 TEST_F(ReplayFiles, WhatIsWrittenReadsBackTheSame) {
@@ -123,6 +123,11 @@ TEST_F(ReplayFiles, ABadFileIsRefusedWithItsLine) {
         {"a world too wide", withLine(5, "world 4097 24"),
          "line 5: width '4097' is out of range [1, 4096]"},
         {"no number", withLine(6, "bomb-rate lots"), "line 6: bomb rate 'lots' is not a number"},
+        // The enemies add to it on every step: at the int's limit it would overflow.
+        {"a bomb rate at the int limit", withLine(6, "bomb-rate 2147483647"),
+         "line 6: bomb rate '2147483647' is out of range [0, 1000000000]"},
+        {"a negative bomb rate", withLine(6, "bomb-rate -2147483648"),
+         "line 6: bomb rate '-2147483648' is out of range [0, 1000000000]"},
         {"a sign alone", withLine(4, "seed -"), "line 4: seed '-' is not a number"},
         {"two spaces", withLine(7, "keys  2 259"), "line 7: step '' is not a number"},
         {"short fingerprint", withLine(3, "level-file 12ab"),
@@ -164,7 +169,7 @@ TEST_F(ReplayFiles, AFileThatCannotBeReadSaysWhy) {
     std::filesystem::create_directory("a directory");
     const BadFile cases[] = {
         {"missing", "", "cannot be read: No such file or directory"},
-        {"a directory", "", "is not a regular file"},
+        {"a directory", "", "is a directory, not a regular file"},
     };
     for (const BadFile& c : cases) {
         Replay replay;
@@ -177,7 +182,7 @@ TEST_F(ReplayFiles, AFileThatCannotBeReadSaysWhy) {
     Replay replay;
     std::string problem;
     EXPECT_EQ(readReplay("big.replay", &replay, &problem), -1);
-    EXPECT_EQ(problem, "is larger than 64 MB");
+    EXPECT_EQ(problem, "is larger than the limit of 67108864 bytes");
 }
 
 }  // namespace
