@@ -18,7 +18,7 @@
 #include "replay/Replay.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayManager.h"
-#include "shell/GameScreens.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
