@@ -24,3 +24,30 @@ const std::string& Frame::getFrame() const { return text; }
 void Frame::setFrame(std::string newText) { text = std::move(newText); }
 
 const std::string& Frame::getString() const { return text; }
+
+int Frame::getFirstDrawnRow() const {
+    for (int row = 0; row < height; row++) {
+        if (drawsOnRow(row)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int Frame::getLastDrawnRow() const {
+    for (int row = height - 1; row >= 0; row--) {
+        if (drawsOnRow(row)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+bool Frame::drawsOnRow(int row) const {
+    const auto start = static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+    if (start >= text.size()) {
+        return false;
+    }
+    const std::string cells = text.substr(start, static_cast<std::size_t>(width));
+    return cells.find_first_not_of(TRANSPARENT_CELL) != std::string::npos;
+}

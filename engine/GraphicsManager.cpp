@@ -376,7 +376,7 @@ void GraphicsManager::shutDown() {
 }
 
 int GraphicsManager::drawCh(const Position& worldPos, char ch, int color) const {
-    if (ch == '$') {
+    if (ch == TRANSPARENT_CELL) {
         return 0;
     }
     if (!window) {
@@ -420,13 +420,13 @@ void GraphicsManager::drawRow(const Position& viewCell, const char* text, int le
     static std::vector<chtype> run;
     int i = first;
     while (i < end) {
-        if (text[i] == '$') {
+        if (text[i] == TRANSPARENT_CELL) {
             i++;
             continue;
         }
         run.clear();
         const int runStart = i;
-        for (; i < end && text[i] != '$' && isPrintable(cellCharacter(text[i])); i++) {
+        for (; i < end && text[i] != TRANSPARENT_CELL && isPrintable(cellCharacter(text[i])); i++) {
             run.push_back(cellCharacter(text[i]) | attributes);
         }
         if (!run.empty()) {

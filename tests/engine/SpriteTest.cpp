@@ -438,6 +438,33 @@ TEST_F(Sprites, SpritesHoldAFixedNumberOfFrames) {
                   "it's full"}));
 }
 
+// The rows of a frame that draw something, for pictures shown without the
+// transparent rows around them.
+TEST(FrameRows, FirstAndLastDrawnRowsSkipWhollyTransparentRows) {
+    struct Case {
+        int width;
+        int height;
+        const char* text;
+        int first;
+        int last;
+    };
+    const Case cases[] = {
+        {3, 1, "<o>", 0, 0},
+        {3, 3, "$$$/V\\$$$", 1, 1},
+        {2, 3, "$$$*$$", 1, 1},
+        // A space is drawn: only the transparent character is nothing.
+        {2, 3, " $$$$$", 0, 0},
+        {3, 2, "$$$$$$", -1, -1},
+        {3, 2, "", -1, -1},  // a frame that failed to load
+        {1, 4, "a$$b", 0, 3},
+    };
+    for (const Case& tried : cases) {
+        const Frame frame(tried.width, tried.height, tried.text);
+        EXPECT_EQ(frame.getFirstDrawnRow(), tried.first) << tried.text;
+        EXPECT_EQ(frame.getLastDrawnRow(), tried.last) << tried.text;
+    }
+}
+
 TEST_F(Sprites, AnObjectWithAFramelessSpriteComplainsEveryFrame) {
     writeFile("none.spr", "frames 0\nwidth 3\nheight 3\ncolor red\n");
     ASSERT_EQ(resources.loadSprite("none.spr", "none_spr"), 0);
