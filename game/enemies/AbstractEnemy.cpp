@@ -12,13 +12,12 @@
 
 namespace {
 
-const int POINT_VALUE = 500;  // unless the kind sets its own
-const float SPEED = 0.5f;     // the drift in and the patrol, in columns per step
-const int EDGE_COLUMN = 2;    // the patrol turns here and at W - 2
+const float SPEED = 0.5f;   // the drift in and the patrol, in columns per step
+const int EDGE_COLUMN = 2;  // the patrol turns here and at W - 2
 
 }  // namespace
 
-AbstractEnemy::AbstractEnemy() : pointValue(POINT_VALUE) {
+AbstractEnemy::AbstractEnemy() : pointValue(DEFAULT_POINTS) {
     setType(ABSTRACT_ENEMY_TYPE);
     setSolidness(INTANGIBLE);
     setXVelocity(-SPEED);

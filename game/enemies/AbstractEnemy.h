@@ -14,6 +14,9 @@ class EventCollision;
 // to the tank when it is destroyed on the screen.
 class AbstractEnemy : public Object, public EnemyFamily {
   public:
+    // What shooting one down earns, unless its kind sets its own.
+    static constexpr int DEFAULT_POINTS = 500;
+
     AbstractEnemy();
     // Awards the point value when the enemy dies right of column 0.
     ~AbstractEnemy() override;

@@ -29,7 +29,7 @@ BombEnemy::BombEnemy(const Position& position) : redTimer(0), vulnerable(0) {
     setType(BOMB_ENEMY_TYPE);
     setPosition(position);
     bombTimer = static_cast<int>(random() % START_TIMER_RANGE + START_TIMER_LOWEST);
-    setPointValue(1000);
+    setPointValue(POINTS);
 }
 
 void BombEnemy::spawn() { activate("BombEnemy", BOMB_ENEMY_CYAN_SPRITE, true); }

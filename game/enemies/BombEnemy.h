@@ -6,6 +6,8 @@
 // Armoured (cyan) except for 270 steps after each drop (red).
 class BombEnemy final : public AbstractEnemy {
   public:
+    static constexpr int POINTS = 1000;  // for shooting one down
+
     // Shared by every bomb enemy for the whole run: limits how often bombs
     // fall. Each active bomb enemy adds 1 per step; a drop resets it.
     static int globalBombRate;

@@ -16,7 +16,7 @@ DroneEnemy::DroneEnemy(const Position& position, int dx, int dy) {
     setPosition(position);
     setXVelocity(static_cast<float>(dx) * SPEED);
     setYVelocity(static_cast<float>(dy) * SPEED);
-    setPointValue(250);
+    setPointValue(POINTS);
     // Created inside the world, a drone never gets the event that activates enemies.
     spawn();
 }

@@ -19,7 +19,7 @@ PinwheelEnemy::PinwheelEnemy(const Position& position)
     : vulnerable(false), launching(false), pairs(PAIR_PERIOD, 0) {
     setType(PINWHEEL_ENEMY_TYPE);
     setPosition(position);
-    setPointValue(750);
+    setPointValue(POINTS);
 }
 
 void PinwheelEnemy::spawn() {

@@ -8,6 +8,8 @@
 // once and every 151 steps, alternating between the two diagonals.
 class PinwheelEnemy final : public AbstractEnemy {
   public:
+    static constexpr int POINTS = 750;  // for shooting one down
+
     explicit PinwheelEnemy(const Position& position);
     void spawn() override;
 

@@ -29,7 +29,7 @@ ShieldEnemy::ShieldEnemy(const Position& position)
       tank(nullptr) {
     setType(SHIELD_ENEMY_TYPE);
     setPosition(position);
-    setPointValue(750);
+    setPointValue(POINTS);
 }
 
 void ShieldEnemy::spawn() {

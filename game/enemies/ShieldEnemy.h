@@ -11,6 +11,8 @@ class Tank;
 // and fires fans of three bullets that way every 60 steps.
 class ShieldEnemy final : public AbstractEnemy {
   public:
+    static constexpr int POINTS = 750;  // for shooting one down
+
     explicit ShieldEnemy(const Position& position);
     void spawn() override;
 

@@ -2,14 +2,14 @@
 
 #include "EventKeyboard.h"
 #include "WorldManager.h"
+#include "screens/EnemyLegend.h"
 #include "screens/TextPanel.h"
 #include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
 
 namespace {
 
-const char* const HELP_LINES[] = {
-    "HOW TO PLAY",
+const char* const KEY_LINES[] = {
     "Splash       any key            go to the menu",
     "Menu         a level's number   start that level",
     "             w, then a number   watch that level's best run",
@@ -25,30 +25,51 @@ const char* const HELP_LINES[] = {
     "Level done   n / r / m          next level / replay / menu",
     "Game over    r / m              replay / menu",
     "",
-    "Enemies      cyan ones are armoured: shots are absorbed;",
-    "             the others can be shot",
+    "Enemies      cyan ones are armoured until they turn red;",
+    "             the next page shows every kind",
     "Points       500 and up per enemy, 1000 for finishing a level,",
     "             10000 lost per hit",
-    "",
-    "press any key to go back",
 };
+
+const int PAGES = 2;
+const int KEYS_PAGE = 0;
+const char* const TITLES[PAGES] = {"HOW TO PLAY", "ENEMIES, WHAT EACH IS WORTH AND HOW TO BEAT IT"};
+const char* const FOOTERS[PAGES] = {"[space] the enemies   any other key: back",
+                                    "[space] the keys   any other key: back"};
+
+PanelPage pageContent(int page) {
+    if (page == KEYS_PAGE) {
+        return {std::vector<std::string>(std::begin(KEY_LINES), std::end(KEY_LINES)), {}};
+    }
+    return enemyLegend();
+}
 
 }  // namespace
 
-HelpScreen::HelpScreen() : panel(nullptr) {}
+HelpScreen::HelpScreen() : panel(nullptr), page(KEYS_PAGE) {}
 
 bool HelpScreen::handleKey(const EventKeyboard* keyboard) {
+    const int key = keyboard->getLowerCaseKey();
     if (panel) {
-        WorldManager::getInstance().markForDelete(panel);
-        panel = nullptr;
+        if (key == HELP_PAGE_KEY) {
+            show((page + 1) % PAGES);
+        } else {
+            WorldManager::getInstance().markForDelete(panel);
+            panel = nullptr;
+        }
         return true;
     }
-    const int key = keyboard->getLowerCaseKey();
     if (key == HELP_KEY || key == HELP_LETTER_KEY) {
-        panel = new TextPanel(
-            HELP_TYPE, std::vector<std::string>(std::begin(HELP_LINES), std::end(HELP_LINES)),
-            LEFT_JUSTIFIED);
+        panel = new TextPanel(HELP_TYPE, {}, LEFT_JUSTIFIED);
+        show(KEYS_PAGE);
         return true;
     }
     return false;
+}
+
+void HelpScreen::show(int shown) {
+    page = shown;
+    panel->setPage(pageContent(page));
+    panel->setTitle(TITLES[page]);
+    panel->setFooter(FOOTERS[page]);
 }

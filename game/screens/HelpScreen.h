@@ -3,16 +3,20 @@
 class EventKeyboard;
 class TextPanel;
 
-// The help: every key of every screen, what the enemies' colours mean and how
-// points are won and lost. A screen that offers it passes its keys here first:
-// "?" or "h" opens it, and while it is open any key closes it again.
+// The help, in two pages: every key of every screen and how points are won
+// and lost; then the legend of the enemies. A screen that offers it passes
+// its keys here first: "?" or "h" opens it, space turns to the other page,
+// and any other key closes it again.
 class HelpScreen {
   public:
     HelpScreen();
 
-    // Whether the key was the help's: it opened or closed the help.
+    // Whether the key was the help's: it opened, turned or closed the help.
     bool handleKey(const EventKeyboard* keyboard);
 
   private:
+    void show(int shown);
+
     TextPanel* panel;  // while open; not owned: the world deletes objects
+    int page;          // the page shown: 0 the keys, 1 the enemies
 };

@@ -16,9 +16,11 @@ inline constexpr int PAUSE_KEY = 'p';
 inline constexpr int WATCH_KEY = 'w';
 // During a replay: four times faster, and back.
 inline constexpr int FASTER_KEY = 'f';
-// The help opens with either of these; it closes with any key.
+// The help opens with either of these; it closes with any key but its own.
 inline constexpr int HELP_KEY = '?';
 inline constexpr int HELP_LETTER_KEY = 'h';
+// In the help: its other page (the keys, the enemies).
+inline constexpr int HELP_PAGE_KEY = ' ';
 // The menu starts level n with the character n places after this one: "1" to
 // "9", then ":" and on for a tenth level and beyond.
 inline constexpr int LEVEL_KEY_BASE = '0';

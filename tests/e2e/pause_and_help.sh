@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A key skips the splash; "?" on the menu shows the help; "p" pauses a level
-# under the overlay and the screen stands still, "p" again lets it move on;
-# Esc pauses too, and "q" in the overlay ends the program with status 0 and
-# the terminal restored. The terminal's mouse reporting is never switched on.
+# A key skips the splash; "?" on the menu shows the help and space its legend
+# of the enemies; "p" pauses a level under the overlay and the screen stands
+# still, "p" again lets it move on; Esc pauses too, and "q" in the overlay
+# ends the program with status 0 and the terminal restored. The terminal's
+# mouse reporting is never switched on.
 . "$(dirname "$0")/lib.sh"
 
 make_data
@@ -31,8 +32,17 @@ mouse_untouched "on the menu"
 
 keys '?'
 wait_for "HOW TO PLAY"
-shows "cyan ones are armoured: shots are absorbed;" || fail "the help does not explain the colours"
+shows "cyan ones are armoured until they turn red;" || fail "the help does not explain the colours"
 shows "10000 lost per hit" || fail "the help does not explain the points"
+# Its second page: the legend, with the pictures of this data set's sprites.
+keys Space
+wait_for "ENEMIES, WHAT EACH IS WORTH AND HOW TO BEAT IT"
+shows "<b> <b>  Bomb enemy      1000  shoot it while red, after each bomb" ||
+    fail "the legend does not show the bomb enemy: $(screen)"
+shows "o        Enemy shot            flies straight on to a wall: dodge it" ||
+    fail "the legend does not show the enemy shot: $(screen)"
+keys Space
+wait_for "HOW TO PLAY"
 keys x
 wait_gone "HOW TO PLAY"
 wait_for "[1] level1 - High Score: 250"

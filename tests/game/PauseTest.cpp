@@ -247,6 +247,10 @@ TEST_F(Pause, HelpOpensOverTheOverlayAndAnyKeyReturnsToIt) {
     for (int helpKey : {'?', 'h', 'H'}) {
         frameWithKey(helpKey);
         EXPECT_EQ(countOfType("Help"), 1) << "key " << helpKey;
+        // Space turns the help's pages there and back; the tank does not flip.
+        frameWithKey(' ');
+        frameWithKey(' ');
+        EXPECT_EQ(countOfType("Help"), 1);
         // The key that closes the help does nothing else, "m" and "p" too.
         for (int key : {'m', 'p'}) {
             frameWithKey(key);
@@ -269,6 +273,8 @@ TEST_F(Pause, HelpOnTheMenuAndBack) {
     for (int helpKey : {'?', 'h', 'H'}) {
         frameWithKey(helpKey);
         EXPECT_EQ(countOfType("Help"), 1) << "key " << helpKey;
+        frameWithKey(' ');
+        EXPECT_EQ(countOfType("Help"), 1) << "space turns the page";
         // Neither a level nor the quit: the key only closes the help.
         frameWithKey(helpKey == '?' ? '1' : 'q');
         EXPECT_EQ(countOfType("Help"), 0) << "key " << helpKey;
