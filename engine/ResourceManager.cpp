@@ -1,5 +1,6 @@
 #include "ResourceManager.h"
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 
@@ -35,11 +36,13 @@ bool readTaggedValue(std::istream& file, int* lineNumber, const char* tag, const
     const std::string tagText(tag);
     bool found = false;
     if (line.find(tagText) == std::string::npos) {
-        loadFaults.add(*lineNumber, "%s(): Unable to find tag '%s' on line [%d]", function, tag,
-                       *lineNumber);
+        loadFaults.add(*lineNumber,
+                       FaultList::say("expected '%s' and its value, found '%s'", tag, line.c_str()),
+                       "%s(): Unable to find tag '%s' on line [%d]", function, tag, *lineNumber);
     } else if (line.size() == tagText.size()) {
-        loadFaults.add(*lineNumber, "%s(): Tag '%s' and string on line [%d] are identical",
-                       function, tag, *lineNumber);
+        loadFaults.add(*lineNumber, FaultList::say("'%s' has no value", tag),
+                       "%s(): Tag '%s' and string on line [%d] are identical", function, tag,
+                       *lineNumber);
     } else {
         // The value starts one separator character after the tag's length.
         const std::size_t start = tagText.size() + 1;
@@ -64,14 +67,16 @@ int readLineInt(std::istream& file, int* lineNumber, const char* tag) {
     const std::size_t digits = value.rfind('-', 0) == 0 ? 1 : 0;
     if (value.size() == digits ||
         value.find_first_not_of("0123456789", digits) != std::string::npos) {
-        loadFaults.add(line, "readLineInt(): Value '%s' on line [%d] is not a number",
-                       value.c_str(), line);
+        loadFaults.add(line, FaultList::say("%s '%s' is not a number", tag, value.c_str()),
+                       "readLineInt(): Value '%s' on line [%d] is not a number", value.c_str(),
+                       line);
         return -1;
     }
     int number = 0;
     if (!stringToInt(value, &number)) {
-        loadFaults.add(line, "readLineInt(): Value '%s' on line [%d] is out of range",
-                       value.c_str(), line);
+        loadFaults.add(line, FaultList::say("%s '%s' is out of range", tag, value.c_str()),
+                       "readLineInt(): Value '%s' on line [%d] is out of range", value.c_str(),
+                       line);
         return -1;
     }
     return number;
@@ -85,39 +90,78 @@ std::string readLineStr(std::istream& file, int* lineNumber, const char* tag) {
     return value;
 }
 
+namespace {
+
+// The file ended inside a frame: the line it would have needed is none of
+// the file's.
+Frame endedInFrame(int lineNumber) {
+    loadFaults.add(0, "the file ends before all the frames it declares are complete",
+                   "readFrame(): Error on line [%d] - End of file reached", lineNumber);
+    return Frame();
+}
+
+}  // namespace
+
 Frame readFrame(std::istream& file, int* lineNumber, int width, int height) {
     std::string rows;
-    for (int row = 0; row < height; row++) {
+    bool anyCharacter = false;
+    bool shortRowSaid = false;
+    for (int row = 1; row <= height; row++) {
         if (!file.good()) {
-            loadFaults.add(*lineNumber, "readFrame(): Error on line [%d] - End of file reached",
-                           *lineNumber);
-            return Frame();
+            return endedInFrame(*lineNumber);
         }
         const std::string line = readLine(file);
-        if (static_cast<int>(line.size()) > width) {
+        // The read after a final line feed finds no line at all.
+        if (file.fail()) {
+            return endedInFrame(*lineNumber);
+        }
+        const int length = static_cast<int>(line.size());
+        anyCharacter = anyCharacter || length > 0;
+        if (length > width) {
             loadFaults.add(*lineNumber,
+                           FaultList::say("row %d of the frame is %d characters long, more than "
+                                          "the width of %d",
+                                          row, length, width),
                            "readFrame(): Error on line [%d] - Expected width of [%d] but got [%d]",
-                           *lineNumber, width, static_cast<int>(line.size()));
-            loadFaults.add(*lineNumber, "readFrame(): Line was '%s'", line.c_str());
+                           *lineNumber, width, length);
+            LogManager::getInstance().writeLog("readFrame(): Line was '%s'", line.c_str());
             return Frame();
         }
+        if (length < width && !shortRowSaid) {
+            // Drawn as it is, a short row would pull the rows below it out of
+            // place: the cells it lacks show nothing, as the end of a short
+            // last row always did. The first of a frame is said.
+            shortRowSaid = true;
+            loadFaults.add(*lineNumber,
+                           FaultList::say("row %d of the frame is %d characters long, less than "
+                                          "the width of %d",
+                                          row, length, width),
+                           "readFrame(): Line [%d] is [%d] characters, short of the width of "
+                           "[%d]: the rest is transparent",
+                           *lineNumber, length, width);
+        }
         rows += line;
+        rows.append(static_cast<std::size_t>(width - std::min(length, width)), TRANSPARENT_CELL);
         (*lineNumber)++;
     }
     if (!file.good()) {
-        loadFaults.add(*lineNumber, "readFrame(): Error on line [%d] - End of file reached",
-                       *lineNumber);
-        return Frame();
+        return endedInFrame(*lineNumber);
     }
     const std::string endLine = readLine(file);
+    if (file.fail()) {
+        return endedInFrame(*lineNumber);
+    }
     if (endLine.find("end") == std::string::npos) {
         loadFaults.add(*lineNumber,
+                       FaultList::say("expected 'end' after row %d of the frame, found '%s'",
+                                      height, endLine.c_str()),
                        "readFrame(): Error on line [%d] - Expected 'end', but found '%s'",
                        *lineNumber, endLine.c_str());
         return Frame();
     }
     (*lineNumber)++;
-    return Frame(width, height, rows);
+    // Rows with no character at all make no frame, padded or not.
+    return Frame(width, height, anyCharacter ? rows : std::string());
 }
 
 namespace {
@@ -128,11 +172,18 @@ namespace {
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int readHeaderNumber(std::istream& file, int* lineNumber, const char* tag, const char* what,
                      const std::string& filename) {
+    const int faultsBefore = loadFaults.getCount();
     const int number = readLineInt(file, lineNumber, tag);
-    if (number < 0) {
-        loadFaults.add(*lineNumber - 1,
-                       "ResourceManager::loadSprite(): Unable to get %s of frames from '%s'", what,
-                       filename.c_str());
+    if (number >= 0) {
+        return number;
+    }
+    // The line's own fault has been said, unless the number is merely negative.
+    const char* const logFormat = "ResourceManager::loadSprite(): Unable to get %s of frames from '%s'";
+    if (loadFaults.getCount() == faultsBefore) {
+        loadFaults.add(*lineNumber - 1, FaultList::say("%s %d is negative", tag, number), logFormat,
+                       what, filename.c_str());
+    } else {
+        LogManager::getInstance().writeLog(logFormat, what, filename.c_str());
     }
     return number;
 }
@@ -143,7 +194,8 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
     BoundedFile source(filename, MAX_SPRITE_FILE_BYTES);
     std::string bytes;
     if (source.read(&bytes) < 0) {
-        loadFaults.add(0, "ResourceManager::loadSprite(): unable to load file '%s': %s",
+        loadFaults.add(0, source.getProblem(),
+                       "ResourceManager::loadSprite(): unable to load file '%s': %s",
                        filename.c_str(), source.getProblem().c_str());
         return nullptr;
     }
@@ -166,6 +218,8 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
         const int line = width > MAX_FRAME_SIZE ? lineNumber - 2 : lineNumber - 1;
         loadFaults.add(
             line,
+            FaultList::say("frames of %d x %d are larger than %d x %d", width, height,
+                           MAX_FRAME_SIZE, MAX_FRAME_SIZE),
             "ResourceManager::loadSprite(): Frames of [%d x %d] from '%s' are larger than the "
             "limit of [%d x %d]",
             width, height, filename.c_str(), MAX_FRAME_SIZE, MAX_FRAME_SIZE);
@@ -174,36 +228,55 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
     const int colorLine = lineNumber;
     const std::string colorName = readLineStr(file, &lineNumber, "color");
     if (colorName == READ_ERROR) {
-        // Not fatal: the sprite loads in the default colour.
-        loadFaults.add(colorLine, "ResourceManager::loadSprite(): Unable to get color from '%s'",
-                       filename.c_str());
+        // Not fatal: the sprite loads in the default colour. The line's own
+        // fault has been said.
+        LogManager::getInstance().writeLog(
+            "ResourceManager::loadSprite(): Unable to get color from '%s'", filename.c_str());
     }
     auto sprite = std::make_unique<Sprite>(frameCount);
     for (int index = 0; index < frameCount; index++) {
         if (!file.good()) {
             loadFaults.add(
-                lineNumber,
+                0, FaultList::say("the file ends after %d of its %d frames", index, frameCount),
                 "ResourceManager::loadSprite(): File '%s' ended prematurely on line [%d]",
                 filename.c_str(), lineNumber);
             return nullptr;
         }
         const int frameLine = lineNumber;
+        const int faultsBefore = loadFaults.getCount();
         sprite->addFrame(readFrame(file, &lineNumber, width, height));
         if (sprite->getFrame(index).getFrame().empty()) {
-            loadFaults.add(frameLine,
-                           "ResourceManager::loadSprite(): Problem with frame [%d] from file '%s'",
-                           index, filename.c_str());
+            const char* const logFormat =
+                "ResourceManager::loadSprite(): Problem with frame [%d] from file '%s'";
+            if (loadFaults.getCount() == faultsBefore) {
+                // Read without a fault, and still nothing to show.
+                loadFaults.add(frameLine,
+                               FaultList::say("frame %d of %d has no cell: its width and its "
+                                              "height must be above 0",
+                                              index + 1, frameCount),
+                               logFormat, index, filename.c_str());
+            } else {
+                LogManager::getInstance().writeLog(logFormat, index, filename.c_str());
+            }
             return nullptr;
         }
     }
     if (frameCount == 0) {
         // Not fatal for the loader, but nothing can show such a picture.
-        loadFaults.add(1, NO_FRAME_MESSAGE, filename.c_str());
+        loadFaults.add(1, "no frame: the frame count is 0", NO_FRAME_MESSAGE, filename.c_str());
     }
     int color = findColor(colorName);
-    if (color < 0) {
+    if (color < 0 && colorName == READ_ERROR) {
+        // The colour line's own fault has been said.
+        LogManager::getInstance().writeLog(UNKNOWN_COLOR_MESSAGE, colorName.c_str());
+        color = WHITE;
+    } else if (color < 0) {
         // Not fatal either: white, as colorStringToNumber gives.
-        loadFaults.add(colorLine, UNKNOWN_COLOR_MESSAGE, colorName.c_str());
+        loadFaults.add(colorLine,
+                       FaultList::say("'%s' is none of the colours black, red, green, yellow, "
+                                      "blue, magenta, cyan and white",
+                                      colorName.c_str()),
+                       UNKNOWN_COLOR_MESSAGE, colorName.c_str());
         color = WHITE;
     }
     sprite->setColor(color);
@@ -236,7 +309,7 @@ int ResourceManager::loadSprite(const std::string& filename, const std::string& 
     loadFaults.clear();
     std::unique_ptr<Sprite> sprite;
     if (spriteCount == MAX_SPRITES) {
-        loadFaults.add(0,
+        loadFaults.add(0, "no more pictures can be loaded",
                        "ResourceManager::loadSprite(): Unable to add sprite - max limit reached");
     } else {
         sprite = readSpriteFile(filename);

@@ -1,6 +1,7 @@
 #include "levels/LevelReader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "BoundedFile.h"
@@ -64,7 +65,8 @@ const char* faultText(LevelFault fault) {
 
 }  // namespace
 
-LevelReader::LevelReader() : lineNumber(0) {}
+LevelReader::LevelReader()
+    : lineNumber(0), segmentStartLine(0), lastPieceRow(0), rowOutOfPlaySaid(false) {}
 
 // A path and a name, both strings, as the header documents them.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
@@ -73,18 +75,22 @@ LevelFault LevelReader::read(const std::string& path, const std::string& name,
     level = LevelDescription();
     level.name = name;
     faults.clear();
+    lastPieceRow = screens.getFloorRow() - 1;
     LevelFault fault = readFile(path, level);
-    int stopLine = lineNumber;  // 0 when no line could be read
     if (fault == LevelFault::NONE) {
         // The room is a matter of the whole file.
         fault = checkRoom(level, screens);
-        stopLine = 0;
     }
+    const char* const logFormat = "LevelManager::loadLevel(): %s '%s'";
     if (fault == LevelFault::CANNOT_OPEN) {
-        faults.add(stopLine, "LevelManager::loadLevel(): %s '%s': %s", faultText(fault),
+        faults.add(0, refusal, "LevelManager::loadLevel(): %s '%s': %s", faultText(fault),
                    name.c_str(), refusal.c_str());
+    } else if (fault == LevelFault::NO_SEGMENT_END) {
+        faults.add(segmentStartLine, "the segment that starts here has no 'end' line", logFormat,
+                   faultText(fault), name.c_str());
     } else if (fault != LevelFault::NONE) {
-        faults.add(stopLine, "LevelManager::loadLevel(): %s '%s'", faultText(fault), name.c_str());
+        // The line where it was met has said what is wrong.
+        LogManager::getInstance().writeLog(logFormat, faultText(fault), name.c_str());
     }
     return fault;
 }
@@ -110,6 +116,9 @@ LevelFault LevelReader::readFile(const std::string& path, LevelDescription& leve
     }
     if (fault == LevelFault::TOO_MANY_OBJECTS) {
         faults.add(lineNumber,
+                   FaultList::say("the level places more pieces than the world holds objects "
+                                  "(%d)",
+                                  MAX_OBJECTS),
                    "readLevel(): Level '%s' places more than [%d] objects, more than the world "
                    "holds",
                    level.name.c_str(), MAX_OBJECTS);
@@ -158,6 +167,8 @@ LevelFault LevelReader::readSegments(int* largestEndColumn, std::vector<PlacedPi
         if (readUntil(SEGMENT_START, line) < 0) {
             return contains(line, FILE_END) ? LevelFault::NONE : LevelFault::NO_SEGMENT_START;
         }
+        segmentStartLine = lineNumber;
+        rowOutOfPlaySaid = false;
         int y = FIRST_ROW;
         bool more = nextLine(line);
         while (more && !contains(line, SEGMENT_END)) {
@@ -190,7 +201,10 @@ int LevelReader::readUntil(const char* tag, std::string& line) {
             LogManager::getInstance().writeLog(
                 "readUntil(): Hit end of file while looking for '%s'", tag);
         } else {
-            faults.add(lineNumber, "readUntil(): Hit end of file while looking for '%s'", tag);
+            // After the file's start, the line that can end the file is its end.
+            const char* awaited = std::strcmp(tag, FILE_START) == 0 ? FILE_START : FILE_END;
+            faults.add(0, FaultList::say("the file ends before its '%s' line", awaited),
+                       "readUntil(): Hit end of file while looking for '%s'", tag);
         }
         return -1;
     }
@@ -198,29 +212,60 @@ int LevelReader::readUntil(const char* tag, std::string& line) {
         return 0;
     }
     if (!contains(line, FILE_END)) {
-        faults.add(lineNumber, "readUntil(): Expected '%s', but found '%s' first instead", tag,
-                   line.c_str());
+        std::string words;
+        if (line.empty()) {
+            words = "an empty line: between the tags only comment lines (#) may stand";
+        } else if (std::strcmp(tag, FILE_START) == 0) {
+            words = FaultList::say("expected '%s', found '%s'", tag, line.c_str());
+        } else {
+            words = FaultList::say("expected '%s' or '%s', found '%s'", tag, FILE_END, line.c_str());
+        }
+        faults.add(lineNumber, words, "readUntil(): Expected '%s', but found '%s' first instead",
+                   tag, line.c_str());
     }
     return -1;
 }
 
 int LevelReader::loadLine(const std::string& row, int column, int y,
                           std::vector<PlacedPiece>& pieces) {
+    bool placed = false;
+    bool barFound = false;
     for (const char cell : row) {
         if (cell == ROW_END) {
-            return column;
+            barFound = true;
+            break;
         }
         if (const LevelCharacter* known = findCharacter(cell)) {
             if (!isOverCapacity(pieces)) {
                 pieces.push_back({known->piece, Position(column, y)});
             }
+            placed = true;
         } else if (cell != EMPTY_CELL) {
-            faults.add(lineNumber, "loadLine(): Character '%c' not recognized", cell);
+            faults.add(lineNumber, FaultList::say("unknown character '%c'", cell),
+                       "loadLine(): Character '%c' not recognized", cell);
         }
         column++;
     }
-    faults.add(lineNumber, "loadLine(): Warning: Did not find '|' character on line");
+    // Said once a segment: the rows below the first such one are lower still.
+    if (placed && y > lastPieceRow && !rowOutOfPlaySaid) {
+        rowOutOfPlaySaid = true;
+        reportRowOutOfPlay(y);
+    }
+    if (!barFound) {
+        faults.add(lineNumber, "the row has no '|' at its end",
+                   "loadLine(): Warning: Did not find '|' character on line");
+    }
     return column;
+}
+
+void LevelReader::reportRowOutOfPlay(int y) {
+    const int floor = lastPieceRow + 1;
+    faults.add(lineNumber,
+               FaultList::say("row %d of the segment is %s: a piece may stand on rows 1 to %d",
+                              y - FIRST_ROW + 1, y == floor ? "the floor" : "below the floor",
+                              lastPieceRow - FIRST_ROW + 1),
+               "loadLine(): A piece on row [%d], where nothing plays: the floor is row [%d]", y,
+               floor);
 }
 
 LevelFault LevelReader::checkRoom(const LevelDescription& level, const ScreenBuilder& screens) {
@@ -229,6 +274,8 @@ LevelFault LevelReader::checkRoom(const LevelDescription& level, const ScreenBui
         return LevelFault::NONE;
     }
     faults.add(0,
+               FaultList::say("the level needs room for %d objects, the world holds %d", needed,
+                              MAX_OBJECTS),
                "LevelManager::loadLevel(): Level '%s' needs room for [%d] objects, the world "
                "holds [%d]",
                level.name.c_str(), needed, MAX_OBJECTS);

@@ -67,12 +67,18 @@ class LevelReader {
     // pieces; returns the row's end column. Pieces beyond the world's
     // capacity are not kept: such a level is refused anyway.
     int loadLine(const std::string& row, int column, int y, std::vector<PlacedPiece>& pieces);
+    // Says that a piece of the row at world row y stands where nothing plays:
+    // on the floor or below it; once a segment.
+    void reportRowOutOfPlay(int y);
     // A level whose objects would not all fit leaves the tank or the level
     // end out, and cannot be played.
     LevelFault checkRoom(const LevelDescription& level, const ScreenBuilder& screens);
 
     std::istringstream file;  // the file's bytes, as they were read
     int lineNumber;           // of the line read last
+    int segmentStartLine;     // of the segment read last
+    int lastPieceRow;         // the lowest world row where a piece plays, above the floor
+    bool rowOutOfPlaySaid;    // in the segment read last
     std::string refusal;      // why the file could not be read, when it could not
     FaultList faults;
 };

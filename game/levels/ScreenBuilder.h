@@ -15,6 +15,9 @@ class ScreenBuilder {
     // The room in the world that the level needs: the objects buildLevel
     // makes for it and those its play puts up.
     virtual int countLevelObjects(const LevelDescription& level) const = 0;
+    // The world row of a level's floor: a piece the level file places on it
+    // or below it never plays.
+    virtual int getFloorRow() const = 0;
     // The tank and the walls on their own.
     virtual void buildEmptyLevel() = 0;
     // The game-over picture, over the play.

@@ -89,10 +89,10 @@ bool FileChecker::isReadable(const std::string& file, std::size_t limit) {
 
 void FileChecker::writeFaults(const std::string& file, const FaultList& faults) {
     for (const FileFault& fault : faults.getFaults()) {
-        writeFault(file, fault.line, fault.text);
+        writeFault(file, fault.line, fault.words);
     }
     if (faults.getUnkeptCount() > 0) {
-        writeFault(file, 0, "and [" + std::to_string(faults.getUnkeptCount()) + "] more faults");
+        writeFault(file, 0, "and " + std::to_string(faults.getUnkeptCount()) + " more faults");
     }
 }
 

@@ -81,7 +81,7 @@ std::string loadPicture(const std::string& dataDirectory, const CatalogueEntry& 
     const Sprite* sprite = resources.getSprite(entry.label);
     if (sprite && sprite->getFrameCount() == 0) {
         // The loader's last word on the file says so.
-        std::string reason = resources.getLoadFaults().getFaults().back().text;
+        std::string reason = FaultList::inOneLine(resources.getLoadFaults().getFaults().back());
         resources.unloadSprite(entry.label);
         return reason;
     }

@@ -20,6 +20,7 @@
 #include "scenery/BackgroundSkyline.h"
 #include "scenery/ProgressBar.h"
 #include "scenery/ProgressBarIcon.h"
+#include "screens/BandLayout.h"
 #include "screens/GameOver.h"
 #include "screens/LevelEnd.h"
 #include "screens/MenuObject.h"
@@ -95,6 +96,9 @@ int GameScreens::countLevelObjects(const LevelDescription& level) const {
     // Each of the file's pieces is one object.
     return FIXED_LEVEL_OBJECTS + PLAY_ROOM + static_cast<int>(level.pieces.size());
 }
+
+// The band is the view the walls are placed in.
+int GameScreens::getFloorRow() const { return Wall::floorRow(BandLayout::ROWS); }
 
 void GameScreens::buildEmptyLevel() { createPlayground(); }
 

@@ -20,6 +20,7 @@ class GameScreens : public ScreenBuilder {
     // unless the level is a replay, the pause control.
     void buildLevel(const LevelDescription& level, int index) override;
     int countLevelObjects(const LevelDescription& level) const override;
+    int getFloorRow() const override;
     void buildEmptyLevel() override;
     void buildGameOver() override;
 };

@@ -1,6 +1,8 @@
 // The game's own pictures and levels, read through the real loaders.
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
+#include "program/FileChecker.h"
 #include "screens/SplashScreen.h"
 #include "utility.h"
 #include "vocabulary/ObjectTypes.h"
@@ -40,6 +43,27 @@ TEST_F(GameData, EveryCatalogueFileLoadsSilentlyWithFullRows) {
                 << label << " frame " << index;
         }
     }
+}
+
+// What the game ships is what its manual pages call good: the checker has
+// nothing to say of any of it.
+TEST_F(GameData, EveryShippedLevelAndSpritePassesTheCheck) {
+    std::vector<std::string> files;
+    for (const char* directory : {"levels", "sprites"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 std::string(TARNWICK_SOURCE_DIR) + "/" + directory)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension == ".lvl" || extension == ".spr") {
+                files.push_back(entry.path().string());
+            }
+        }
+    }
+    EXPECT_GE(files.size(), 6u + 34u);
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(FileChecker(out).check(files), 0);
+    EXPECT_EQ(std::ftell(out), 0L) << "the checker wrote something";
+    std::fclose(out);
 }
 
 TEST_F(GameData, FramesTheCodeCountsOn) {

@@ -119,27 +119,27 @@ level_refused "a FIFO with no writer" 'rm levels/level1.lvl; mkfifo levels/level
     "LevelManager::loadLevel(): Unable to open level 'level1': is a FIFO, not a regular file"
 
 start_refused "tank picture missing" 'rm sprites/tank_up.spr' \
-    "tarnwick: sprites/tank_up.spr: ResourceManager::loadSprite(): unable to load file 'sprites/tank_up.spr': cannot be read: No such file or directory"
+    "tarnwick: sprites/tank_up.spr: cannot be read: No such file or directory"
 start_refused "splash empty" ': >sprites/splash.spr' \
-    "tarnwick: sprites/splash.spr: readLineInt(): Unable to find tag 'frames' on line [1]"
+    "tarnwick: sprites/splash.spr: line 1: expected 'frames' and its value, found ''"
 start_refused "banner binary" "$BINARY >sprites/level_complete_text.spr" \
-    "tarnwick: sprites/level_complete_text.spr: readLineInt(): Unable to find tag 'frames' on line [1]"
+    "tarnwick: sprites/level_complete_text.spr: line 1: expected 'frames' and its value, found '\\x01"$'\377'"'"
 start_refused "wall a huge frame" 'sed -i "s/^width .*/width 100000000/" sprites/wall.spr' \
-    "tarnwick: sprites/wall.spr: ResourceManager::loadSprite(): Frames of [100000000 x 1] from 'sprites/wall.spr' are larger than the limit of [1000 x 1000]"
+    "tarnwick: sprites/wall.spr: line 2: frames of 100000000 x 1 are larger than 1000 x 1000"
 start_refused "treads and game over, numbers out of range" \
     'sed -i "s/^frames .*/frames 99999999999/" sprites/tank_treads.spr; sed -i "s/^height .*/height -4294967296/" sprites/game_over.spr' \
-    "tarnwick: sprites/tank_treads.spr: readLineInt(): Value '99999999999' on line [1] is out of range" \
-    "tarnwick: sprites/game_over.spr: readLineInt(): Value '-4294967296' on line [3] is out of range"
+    "tarnwick: sprites/tank_treads.spr: line 1: frames '99999999999' is out of range" \
+    "tarnwick: sprites/game_over.spr: line 3: height '-4294967296' is out of range"
 start_refused "tank picture a FIFO with no writer" 'rm sprites/tank_up.spr; mkfifo sprites/tank_up.spr' \
-    "tarnwick: sprites/tank_up.spr: ResourceManager::loadSprite(): unable to load file 'sprites/tank_up.spr': is a FIFO, not a regular file"
+    "tarnwick: sprites/tank_up.spr: is a FIFO, not a regular file"
 start_refused "wall the endless zero device" 'rm sprites/wall.spr; ln -s /dev/zero sprites/wall.spr' \
-    "tarnwick: sprites/wall.spr: ResourceManager::loadSprite(): unable to load file 'sprites/wall.spr': is a device, not a regular file"
+    "tarnwick: sprites/wall.spr: is a device, not a regular file"
 start_refused "menu picture of no frame" 'sed -i "s/^frames .*/frames 0/" sprites/menu_object.spr' \
-    "tarnwick: sprites/menu_object.spr: ResourceManager::loadSprite(): File 'sprites/menu_object.spr' holds no frame"
+    "tarnwick: sprites/menu_object.spr: line 1: no frame: the frame count is 0"
 start_refused "tank picture with a width of text" 'sed -i "s/^width .*/width 3junk/" sprites/tank_down.spr' \
-    "tarnwick: sprites/tank_down.spr: readLineInt(): Value '3junk' on line [2] is not a number"
+    "tarnwick: sprites/tank_down.spr: line 2: width '3junk' is not a number"
 start_refused "enemy bullet CR line ends only" 'printf "frames 1\rwidth 1\rheight 1\rcolor red\ro\rend\r" >sprites/enemy_bullet.spr' \
-    "tarnwick: sprites/enemy_bullet.spr: readLineInt(): Value '1\x0dwidth 1\x0dheight 1\x0dcolor red\x0do\x0dend' on line [1] is not a number"
+    "tarnwick: sprites/enemy_bullet.spr: line 1: frames '1\x0dwidth 1\x0dheight 1\x0dcolor red\x0do\x0dend' is not a number"
 
 pictures_noticed "basic enemy missing" 'rm sprites/enemy_basic.spr'
 pictures_noticed "skyline a huge frame" 'sed -i "s/^height .*/height 5000/" sprites/background_skyline.spr'

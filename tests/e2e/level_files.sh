@@ -31,10 +31,8 @@ expect() {
 run --check tutorial.lvl ../sprites/tank_up.spr ../levels/level2.lvl
 expect 0 "" ""
 run --check tutorial.lvl broken.lvl wide.spr
-expect 1 "broken.lvl:4: LevelManager::loadLevel(): Unable to find segment end tag in level 'broken'
-wide.spr:5: readFrame(): Error on line [5] - Expected width of [2] but got [3]
-wide.spr:5: readFrame(): Line was 'abc'
-wide.spr:5: ResourceManager::loadSprite(): Problem with frame [0] from file 'wide.spr'" ""
+expect 1 "broken.lvl:2: the segment that starts here has no 'end' line
+wide.spr:5: row 1 of the frame is 3 characters long, more than the width of 2" ""
 
 # Bad arguments: a missing FILE is a misuse, a FILE that cannot be read or
 # played is refused with its reason.
@@ -55,7 +53,7 @@ expect 1 ".: neither a level file (.lvl) nor a sprite file (.spr)" ""
 # Refused before curses starts: with no terminal at all, curses would have
 # said so instead.
 run --level broken.lvl
-expect 1 "" "broken.lvl:4: LevelManager::loadLevel(): Unable to find segment end tag in level 'broken'"
+expect 1 "" "broken.lvl:2: the segment that starts here has no 'end' line"
 if [ "$(id -u)" != 0 ]; then
     # (Root reads any file, so only others can see this refusal.)
     cp "$WORK/making/tutorial.lvl" "$WORK/making/locked.lvl"

@@ -195,7 +195,8 @@ TEST_F(Graphics, AShortFrameTextIsNeverReadPastItsEnd) {
     EXPECT_EQ(screenRow(2), std::string(80, ' '));
 }
 
-TEST_F(Graphics, ASpriteWithShortRowsIsDrawnAsItsTextFalls) {
+// The cells a short row lacks show nothing; the rows below it stay in place.
+TEST_F(Graphics, ASpriteWithShortRowsKeepsItsRowsInPlace) {
     writeFile("short.spr", "frames 1\nwidth 3\nheight 2\ncolor red\nab\ncde\nend\n");
     ASSERT_EQ(ResourceManager::getInstance().loadSprite("short.spr", "short"), 0);
     Probe* p = new Probe("p", nullptr);
@@ -203,8 +204,8 @@ TEST_F(Graphics, ASpriteWithShortRowsIsDrawnAsItsTextFalls) {
     p->setSprite(ResourceManager::getInstance().getSprite("short"), true);
     p->setPosition(Position(2, 2));
     show();
-    EXPECT_EQ(cells(2, 2, 5), "abc ");
-    EXPECT_EQ(cells(3, 2, 5), "de  ");
+    EXPECT_EQ(cells(2, 2, 5), "ab  ");
+    EXPECT_EQ(cells(3, 2, 5), "cde ");
     EXPECT_EQ(screenCell(3, 2).pair, 1);
 }
 

@@ -99,7 +99,7 @@ TEST_F(Catalogue, MissingOrFaultyFileLeavesItsLabelsOutAndLoadingGoesOn) {
     ASSERT_EQ(missing.size(), 1u) << "the tank is needed, the pinwheel is not";
     EXPECT_EQ(missing[0].file, "sprites/tank_up.spr");
     EXPECT_EQ(missing[0].reason,
-              "readFrame(): Error on line [5] - Expected width of [1] but got [2]");
+              "line 5: row 1 of the frame is 2 characters long, more than the width of 1");
     EXPECT_EQ(Notices::getInstance().getLines(),
               std::vector<std::string>{"Some pictures could not be loaded: see tarnwick.log"});
     const std::vector<std::string> messages = resourceMessages();
@@ -147,7 +147,7 @@ TEST_F(Catalogue, EachBrokenFileIsNeededToPlayOrOnlyNoticed) {
         if (needed.count(broken)) {
             ASSERT_EQ(missing.size(), 1u);
             EXPECT_EQ(missing[0].file, "sprites/" + broken + ".spr");
-            EXPECT_EQ(missing[0].reason, "readLineInt(): Unable to find tag 'frames' on line [1]");
+            EXPECT_EQ(missing[0].reason, "line 1: expected 'frames' and its value, found ''");
             EXPECT_TRUE(Notices::getInstance().getLines().empty());
         } else {
             EXPECT_TRUE(missing.empty());

@@ -47,37 +47,73 @@ struct CheckCase {
     std::string output;   // all that the check writes
 };
 
+// A segment of the rows given, one per line, the first at line 3.
+std::string levelWithRows(const std::vector<std::string>& rows) {
+    std::string text = "sof\nstart\n";
+    for (const std::string& row : rows) {
+        text += row + "\n";
+    }
+    return text + "end\neof\n";
+}
+
+// A segment of that many rows, with one basic enemy on its last.
+std::string enemyOnRow(int row) {
+    std::vector<std::string> rows(static_cast<std::size_t>(row - 1), " |");
+    rows.push_back("e|");
+    return levelWithRows(rows);
+}
+
 const CheckCase CHECKS[] = {
     {"GoodLevel", "a.lvl", "# title\nsof\nstart\n e s|\nend\neof\n", ""},
     {"GoodLevelWithCrLf", "a.lvl", "sof\r\nstart\r\ne|\r\nend\r\neof\r\n", ""},
     // The log has always said it hit the end here, but nothing is wrong.
     {"EofWithoutLineFeed", "a.lvl", "sof\nstart\ne|\nend\neof", ""},
+    // The lowest row between the walls; the next is the floor's own.
+    {"PieceOnTheLastRowAboveTheFloor", "a.lvl", enemyOnRow(16), ""},
+    {"PieceOnTheFloor", "a.lvl", enemyOnRow(17),
+     "a.lvl:19: row 17 of the segment is the floor: a piece may stand on rows 1 to 16\n"},
+    {"PieceBelowTheFloorOfA25RowSegment", "a.lvl", enemyOnRow(25),
+     "a.lvl:27: row 25 of the segment is below the floor: a piece may stand on rows 1 to 16\n"},
+    // Empty rows below the floor place nothing, and harm nothing.
+    {"EmptyRowsBelowTheFloor", "a.lvl", levelWithRows(std::vector<std::string>(25, "  |")), ""},
     {"UnknownCharacterAndNoBar", "a.lvl", "sof\nstart\ne|\neZ\nend\neof\n",
-     "a.lvl:4: loadLine(): Character 'Z' not recognized\n"
-     "a.lvl:4: loadLine(): Warning: Did not find '|' character on line\n"},
+     "a.lvl:4: unknown character 'Z'\n"
+     "a.lvl:4: the row has no '|' at its end\n"},
+    {"NoFileStart", "a.lvl", "# a level\nstart\n", "a.lvl:2: expected 'sof', found 'start'\n"},
     {"RowBeforeAnySegment", "a.lvl", "sof\n# rows\ne|\neof\n",
-     "a.lvl:3: readUntil(): Expected 'start', but found 'e|' first instead\n"
-     "a.lvl:3: LevelManager::loadLevel(): Unable to find segment start tag in level 'a'\n"},
+     "a.lvl:3: expected 'start' or 'eof', found 'e|'\n"},
+    {"EmptyLineBetweenSegments", "a.lvl", "sof\nstart\ne|\nend\n\nstart\ne|\nend\neof\n",
+     "a.lvl:5: an empty line: between the tags only comment lines (#) may stand\n"},
+    // The end of the file is no line of it: the fault is the file's, or
+    // the line where what it cuts short began.
     {"MissingEndAtTheEndOfTheFile", "a.lvl", "sof\nstart\ne|\n",
-     "a.lvl:4: LevelManager::loadLevel(): Unable to find segment end tag in level 'a'\n"},
-    {"EmptyLevel", "a.lvl", "",
-     "a.lvl:1: readUntil(): Hit end of file while looking for 'sof'\n"
-     "a.lvl:1: LevelManager::loadLevel(): Unable to find file start tag in level 'a'\n"},
+     "a.lvl:2: the segment that starts here has no 'end' line\n"},
+    {"MissingEof", "a.lvl", "sof\nstart\ne|\nend\n",
+     "a.lvl: the file ends before its 'eof' line\n"},
+    {"EmptyLevel", "a.lvl", "", "a.lvl: the file ends before its 'sof' line\n"},
     {"GoodSprite", "a.spr", GOOD_SPRITE, ""},
     {"SpriteRowTooWide", "a.spr", "frames 1\nwidth 2\nheight 1\ncolor red\nabc\nend\n",
-     "a.spr:5: readFrame(): Error on line [5] - Expected width of [2] but got [3]\n"
-     "a.spr:5: readFrame(): Line was 'abc'\n"
-     "a.spr:5: ResourceManager::loadSprite(): Problem with frame [0] from file 'a.spr'\n"},
+     "a.spr:5: row 1 of the frame is 3 characters long, more than the width of 2\n"},
+    // The game pads it with transparent cells; its maker meant a rectangle.
+    {"SpriteRowTooShort", "a.spr", "frames 1\nwidth 3\nheight 2\ncolor red\nab\nabc\nend\n",
+     "a.spr:5: row 1 of the frame is 2 characters long, less than the width of 3\n"},
+    {"SpriteHeaderNotANumber", "a.spr", "frames abc\nwidth 3\nheight 1\ncolor red\nabc\nend\n",
+     "a.spr:1: frames 'abc' is not a number\n"},
+    {"SpriteWithoutEndLine", "a.spr", "frames 1\nwidth 3\nheight 1\ncolor red\nabc\nxyz\n",
+     "a.spr:6: expected 'end' after row 1 of the frame, found 'xyz'\n"},
+    {"SpriteEndsBeforeItsFrames", "a.spr", "frames 2\nwidth 3\nheight 1\ncolor red\nabc\nend\n",
+     "a.spr: the file ends before all the frames it declares are complete\n"},
     // The game loads it in white; its maker meant a colour.
     {"SpriteOfNoColour", "a.spr", "frames 1\nwidth 3\nheight 1\ncolor rouge\nabc\nend\n",
-     "a.spr:4: colorStringToNumber: Unable to find string 'rouge', setting default color\n"},
+     "a.spr:4: 'rouge' is none of the colours black, red, green, yellow, blue, magenta, cyan "
+     "and white\n"},
     // Neither a file's bytes nor its name reach the terminal as controls.
     {"ControlCharactersAreShownEscaped", "a\x1b.lvl", "sof\nstart\n\x1b[2J\x7f|\nend\neof\n",
-     "a\\x1b.lvl:3: loadLine(): Character '\\x1b' not recognized\n"
-     "a\\x1b.lvl:3: loadLine(): Character '[' not recognized\n"
-     "a\\x1b.lvl:3: loadLine(): Character '2' not recognized\n"
-     "a\\x1b.lvl:3: loadLine(): Character 'J' not recognized\n"
-     "a\\x1b.lvl:3: loadLine(): Character '\\x7f' not recognized\n"},
+     "a\\x1b.lvl:3: unknown character '\\x1b'\n"
+     "a\\x1b.lvl:3: unknown character '['\n"
+     "a\\x1b.lvl:3: unknown character '2'\n"
+     "a\\x1b.lvl:3: unknown character 'J'\n"
+     "a\\x1b.lvl:3: unknown character '\\x7f'\n"},
     {"NeitherKind", "notes.txt", "sof\neof\n",
      "notes.txt: neither a level file (.lvl) nor a sprite file (.spr)\n"},
 };
@@ -120,18 +156,15 @@ TEST_F(FileCheck, ALevelTooBigForTheWorldIsAFault) {
     const int needed = GameScreens().countLevelObjects(LevelDescription()) + enemies;
     ASSERT_GT(needed, MAX_OBJECTS);
     EXPECT_EQ(FileChecker(out).check({"big.lvl"}), 1);
-    EXPECT_EQ(written(), "big.lvl: LevelManager::loadLevel(): Level 'big' needs room for [" +
-                             std::to_string(needed) +
-                             "] objects, the world holds [5000]\n"
-                             "big.lvl: LevelManager::loadLevel(): Too many objects for the world "
-                             "in level 'big'\n");
+    EXPECT_EQ(written(), "big.lvl: the level needs room for " + std::to_string(needed) +
+                             " objects, the world holds 5000\n");
 }
 
 TEST_F(FileCheck, AFileFullOfFaultsEndsWithACount) {
     writeFile("many.lvl", "sof\nstart\n" + std::string(150, 'Z') + "|\nend\neof\n");
     EXPECT_EQ(FileChecker(out).check({"many.lvl"}), 1);
     const std::string text = written();
-    const std::string last = "many.lvl: and [50] more faults\n";
+    const std::string last = "many.lvl: and 50 more faults\n";
     ASSERT_GE(text.size(), last.size());
     EXPECT_EQ(text.substr(text.size() - last.size()), last);
 }
@@ -148,8 +181,7 @@ TEST_F(FileCheck, APlayableLevelIsOneTheGameCanBuild) {
     EXPECT_FALSE(checker.canPlayLevel("absent.lvl"));
     EXPECT_FALSE(checker.canPlayLevel("."));
     EXPECT_EQ(written(),
-              "broken.lvl:4: LevelManager::loadLevel(): Unable to find segment end tag in level "
-              "'broken'\n"
+              "broken.lvl:2: the segment that starts here has no 'end' line\n"
               "absent.lvl: cannot be read: No such file or directory\n"
               ".: is a directory, not a regular file\n");
 }

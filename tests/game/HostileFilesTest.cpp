@@ -81,8 +81,8 @@ TEST_F(HostileFiles, EachReaderRefusesWhatIsNoFileOfItsKind) {
          "is larger than the limit of 1048576 bytes", "is larger than the limit of 67108864 bytes"},
         // An empty file is read: each reader says what is missing from it.
         {"an empty file", [](const std::string& path) { std::ofstream(path, std::ios::binary); },
-         "readLineInt(): Unable to find tag 'frames' on line [1]",
-         "readUntil(): Hit end of file while looking for 'sof'", "", "line 1: the file is empty"},
+         "line 1: expected 'frames' and its value, found ''", "the file ends before its 'sof' line",
+         "", "line 1: the file is empty"},
     };
     ResourceManager& resources = ResourceManager::getInstance();
     HighScoreManager& scores = HighScoreManager::getInstance();

@@ -361,7 +361,8 @@ const FailureCase FAILURES[] = {
              return rows;
          }() +
          "end\neof\n",
-     {"readLevel(): Level 'level1' places more than [5000] objects, more than the world holds",
+     {"loadLine(): A piece on row [20], where nothing plays: the floor is row [20]",
+      "readLevel(): Level 'level1' places more than [5000] objects, more than the world holds",
       TOO_MANY}},
 };
 
