@@ -46,6 +46,5 @@ std::string FaultList::getFirstText() const {
 }
 
 std::string FaultList::inOneLine(const FileFault& fault) {
-    return fault.line > 0 ? "line " + std::to_string(fault.line) + ": " + fault.words
-                          : fault.words;
+    return fault.line > 0 ? "line " + std::to_string(fault.line) + ": " + fault.words : fault.words;
 }

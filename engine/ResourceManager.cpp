@@ -178,7 +178,8 @@ int readHeaderNumber(std::istream& file, int* lineNumber, const char* tag, const
         return number;
     }
     // The line's own fault has been said, unless the number is merely negative.
-    const char* const logFormat = "ResourceManager::loadSprite(): Unable to get %s of frames from '%s'";
+    const char* const logFormat =
+        "ResourceManager::loadSprite(): Unable to get %s of frames from '%s'";
     if (loadFaults.getCount() == faultsBefore) {
         loadFaults.add(*lineNumber - 1, FaultList::say("%s %d is negative", tag, number), logFormat,
                        what, filename.c_str());

@@ -218,7 +218,8 @@ int LevelReader::readUntil(const char* tag, std::string& line) {
         } else if (std::strcmp(tag, FILE_START) == 0) {
             words = FaultList::say("expected '%s', found '%s'", tag, line.c_str());
         } else {
-            words = FaultList::say("expected '%s' or '%s', found '%s'", tag, FILE_END, line.c_str());
+            words =
+                FaultList::say("expected '%s' or '%s', found '%s'", tag, FILE_END, line.c_str());
         }
         faults.add(lineNumber, words, "readUntil(): Expected '%s', but found '%s' first instead",
                    tag, line.c_str());
