@@ -160,11 +160,12 @@ int GameManager::startUp(bool flush) {
     // A write past the file-size limit then fails as an error the writer
     // handles (a file being saved, the log) instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Without a log the game goes on, logging nothing; the program may have
+    // opened it already, to say so before the screen is taken.
     LogManager& log = LogManager::getInstance();
-    if (log.startUp(flush) < 0) {
-        return failStartUp("cannot open the log file '" + log.getLogFile() + "'");
+    if (log.isOpen() || log.startUp(flush) == 0) {
+        log.writeLog("GameManager::startUp: Successfully started %s", LOG_MANAGER);
     }
-    log.writeLog("GameManager::startUp: Successfully started %s", LOG_MANAGER);
 
     WorldManager& world = WorldManager::getInstance();
     if (!startManager(world, WORLD_MANAGER)) {

@@ -24,6 +24,8 @@ class GameManager final : public Manager {
     int startUp(long seed, bool flush);
     // Starts the log, world, resource, graphics and input managers in that
     // order and sizes the world and the view to the terminal; -1 on failure.
+    // A log that cannot be opened is no failure: nothing is logged then. A
+    // log the program opened already is kept as it is.
     // First a closed standard descriptor is opened on /dev/null (so that no
     // file takes its place) and SIGXFSZ is ignored for good (so that a write
     // past the file-size limit fails as an error).

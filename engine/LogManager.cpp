@@ -1,6 +1,11 @@
 #include "LogManager.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
@@ -72,16 +77,51 @@ int LogManager::startUp(bool flushEveryEntry) {
         writeRepeats();
         std::fflush(logFile);
     }
-    // Binary mode: the entries carry their own LF and CR LF endings.
-    std::FILE* file = std::fopen(logPath.c_str(), "wb");
-    if (!file) {
-        return -1;
+    std::FILE* file = nullptr;
+    if (!logPath.empty()) {
+        file = openFile();
+        if (!file) {
+            return -1;
+        }
     }
     closeFile();
+    openProblem.clear();
     logFile = file;
     flush = flushEveryEntry;
     return Manager::startUp();
 }
+
+// Opens the log afresh, or null with the reason kept. What stands at the path
+// may be anything: a FIFO or a device would block or swallow the log, so only
+// a regular file is truncated and written.
+std::FILE* LogManager::openFile() {
+    const int descriptor =
+        open(logPath.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (descriptor < 0) {
+        openProblem = std::strerror(errno);
+        return nullptr;
+    }
+    struct stat info {};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        openProblem = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+        close(descriptor);
+        return nullptr;
+    }
+    // Binary mode: the entries carry their own LF and CR LF endings.
+    std::FILE* file = nullptr;
+    if (ftruncate(descriptor, 0) != 0 ||
+        fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !(file = fdopen(descriptor, "wb"))) {
+        openProblem = std::strerror(errno);
+        close(descriptor);
+        return nullptr;
+    }
+    return file;
+}
+
+bool LogManager::isOpen() const { return logFile != nullptr; }
+
+std::string LogManager::getOpenProblem() const { return openProblem; }
 
 void LogManager::setLogFile(const std::string& path) { logPath = path; }
 

@@ -21,12 +21,17 @@ class LogManager final : public Manager {
     static LogManager& getInstance();
 
     ~LogManager() override;
-    // Opens the log file afresh; -1 when it cannot be opened.
+    // Opens the log file afresh; -1, with getOpenProblem saying why, when it
+    // cannot be opened as a regular file (then nothing is written).
     int startUp(bool flush);
     void shutDown() override;
+    bool isOpen() const;
+    // Why the last start could not open the file, in the system's words.
+    std::string getOpenProblem() const;
 
     // The file the next start opens: LOG_FILE_NAME in the working directory
-    // unless the program names another.
+    // unless the program names another; empty for none: the log is started
+    // and writes nothing.
     void setLogFile(const std::string& path);
     std::string getLogFile() const;
 
@@ -47,11 +52,13 @@ class LogManager final : public Manager {
     void writeRepeats();
     // Writes the entry unless the file has reached its size limit.
     void writeEntry(const std::string& message);
+    std::FILE* openFile();
     void closeFile();
 
     bool flush;               // flush after every entry
     std::FILE* logFile;       // open between a successful startUp and shutDown
-    std::string logPath;      // where startUp opens the file
+    std::string logPath;      // where startUp opens the file; empty for none
+    std::string openProblem;  // why the last start could not open it, or empty
     std::string lastMessage;  // the last message as kept (cut), to spot repeats
     int lastLength;           // its length before any cut, -1 before the first
     int repeats;              // messages equal to it since, not yet written

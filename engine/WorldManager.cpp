@@ -254,8 +254,6 @@ void WorldManager::runPendingChange() {
     change();
 }
 
-void WorldManager::dropPendingChange() { pendingChange = nullptr; }
-
 int WorldManager::setAlarm(Object* object, long microseconds) {
     cancelAlarm(object);
     if (alarmCount == MAX_ALARMS) {

@@ -85,8 +85,6 @@ class WorldManager final : public Manager {
     void changeWorld(WorldChange change);
     // The frame boundary: makes the change that waits, if there is one.
     void runPendingChange();
-    // Forgets the change that waits, if there is one.
-    void dropPendingChange();
 
     void setViewPosition(const Position& position);
     int setViewFollowing(Object* object);

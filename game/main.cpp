@@ -82,12 +82,27 @@ int readCommandLineReplay(const std::string& file, Replay* replay, std::string* 
 }
 
 // The player's scores; or, for a level file, scores that last for the run.
-void startScores(const std::string* levelFile, const GameFiles& files) {
+void startScores(const PlayOptions& options, const GameFiles& files) {
     HighScoreManager& scores = HighScoreManager::getInstance();
-    if (levelFile) {
+    if (options.levelFile) {
         scores.startUpInMemory();
+    } else if (options.replayFile) {
+        // A replay shows the player's scores and changes nothing of theirs.
+        scores.startUpReadOnly(files.scoreFile, files.startingScores);
     } else {
         scores.startUp(files.scoreFile, files.startingScores);
+    }
+}
+
+// The log, opened before the screen is taken, so that one that cannot be
+// written is said in the terminal: the game then goes on without a log. A
+// replay from the command line writes none.
+void startLog(const PlayOptions& options, const GameFiles& files) {
+    LogManager& log = LogManager::getInstance();
+    log.setLogFile(options.replayFile ? "" : files.logFile);
+    if (log.startUp(true) < 0) {
+        complain("cannot write the log file '" + files.logFile + "' (" + log.getOpenProblem() +
+                 "): the game goes on without a log");
     }
 }
 
@@ -130,8 +145,8 @@ int play(const PlayOptions& options) {
     if (options.replayFile && readCommandLineReplay(*options.replayFile, &replay, &problem) < 0) {
         return refuse(problem);
     }
+    startLog(options, files);
     LogManager& log = LogManager::getInstance();
-    log.setLogFile(files.logFile);
     GameManager& game = GameManager::getInstance();
     if (game.startUp(static_cast<long>(std::time(nullptr)), true) < 0) {
         log.writeLog("Error starting Game Manager");
@@ -148,7 +163,7 @@ int play(const PlayOptions& options) {
         levelFile ? std::make_unique<SingleLevelScreens>() : std::make_unique<GameScreens>();
     LevelManager& levels = LevelManager::getInstance();
     levels.setScreenBuilder(screens.get());
-    startScores(levelFile, files);
+    startScores(options, files);
     const std::vector<MissingPicture> missing = loadResources(files.dataDirectory);
     if (!missing.empty()) {
         log.writeLog("Error starting the game: [%d] pictures it needs could not be loaded",
@@ -159,9 +174,10 @@ int play(const PlayOptions& options) {
         }
         return 1;
     }
-    // A level file's run is no replay of the game's levels, nor kept as one.
+    // A level file's run is no replay of the game's levels, nor kept as one;
+    // a replay from the command line keeps nothing and touches no best run.
     ReplayManager& replays = ReplayManager::getInstance();
-    if (!levelFile && startReplays(files, options) < 0) {
+    if (!levelFile && !options.replayFile && startReplays(files, options) < 0) {
         stop(game, levels);
         return refuse(replays.getProblem());
     }

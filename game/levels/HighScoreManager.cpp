@@ -42,13 +42,27 @@ int HighScoreManager::startUp(const std::string& file, const std::string& starti
     if (startTable() < 0) {
         return -1;
     }
-    LogManager& log = LogManager::getInstance();
-    requestedFile = file;
     // A save that was cut short (the process killed) leaves its temporary behind.
     for (const std::string& removed : AtomicFile(file).removeStaleTemporaries()) {
-        log.writeLog("HighScoreManager::startUp(): Removed '%s', left by an interrupted save",
-                     removed.c_str());
+        LogManager::getInstance().writeLog(
+            "HighScoreManager::startUp(): Removed '%s', left by an interrupted save",
+            removed.c_str());
     }
+    return readAtStart(file, startingFile);
+}
+
+int HighScoreManager::startUpReadOnly(const std::string& file, const std::string& startingFile) {
+    if (startTable() < 0) {
+        return -1;
+    }
+    const int result = readAtStart(file, startingFile);
+    inMemoryOnly = true;
+    return result;
+}
+
+int HighScoreManager::readAtStart(const std::string& file, const std::string& startingFile) {
+    LogManager& log = LogManager::getInstance();
+    requestedFile = file;
     // A first run: every level at 0, or at the starting scores.
     std::string source = file;
     if (isMissing(file)) {

@@ -23,6 +23,9 @@ class HighScoreManager final : public Manager {
     // and is created by the first save. The manager counts as started unless
     // a file that exists could not be read.
     int startUp(const std::string& file, const std::string& startingFile = "");
+    // The same start, but the file is only read: nothing is removed beside
+    // it, and a save stores the score and writes nothing.
+    int startUpReadOnly(const std::string& file, const std::string& startingFile = "");
     // Sizes the table by the levels registered now, every level at 0, and
     // keeps it in memory only: no file is read, and a save stores the score
     // and writes nothing.
@@ -51,6 +54,8 @@ class HighScoreManager final : public Manager {
     bool readScoreLine(const std::string& line, std::vector<bool>& read);
     // Sizes the table for a start; -1 while there are no levels to size it by.
     int startTable();
+    // Reads the file, or the starting scores when it is missing, into the table.
+    int readAtStart(const std::string& file, const std::string& startingFile);
 
     int scoreCount;
     std::vector<int> scores;    // entry i: the best of level i

@@ -12,6 +12,7 @@
 #include "levels/LevelReader.h"
 #include "levels/LevelRunObserver.h"
 #include "levels/ScreenBuilder.h"
+#include "levels/ScreenChangeGuard.h"
 #include "vocabulary/ObjectTypes.h"
 
 namespace {
@@ -36,6 +37,7 @@ LevelManager::LevelManager()
       builder(nullptr),
       seedSource(seedFromClock),
       runObserver(nullptr),
+      screenGuard(nullptr),
       replaying(false) {}
 
 LevelManager& LevelManager::getInstance() {
@@ -129,6 +131,12 @@ void LevelManager::setSeedSource(SeedSource source) {
 
 void LevelManager::setRunObserver(LevelRunObserver* observer) { runObserver = observer; }
 
+void LevelManager::setScreenChangeGuard(ScreenChangeGuard* guard) { screenGuard = guard; }
+
+bool LevelManager::mayChangeScreen() const {
+    return !replaying || !screenGuard || screenGuard->allowsScreenChange();
+}
+
 bool LevelManager::isReplaying() const { return replaying; }
 
 void LevelManager::clearWorld() {
@@ -148,7 +156,7 @@ ScreenBuilder* LevelManager::builderFor(const char* operation) const {
 
 int LevelManager::loadMenu() {
     ScreenBuilder* screens = builderFor("loadMenu");
-    if (!screens) {
+    if (!screens || !mayChangeScreen()) {
         return -1;
     }
     WorldManager::getInstance().changeWorld([this, screens] {
@@ -181,7 +189,7 @@ ScreenBuilder* LevelManager::builderForLevel(const char* operation, int index) c
 
 int LevelManager::loadLevel(int index) {
     ScreenBuilder* screens = builderForLevel("loadLevel", index);
-    if (!screens) {
+    if (!screens || !mayChangeScreen()) {
         return -1;
     }
     LevelDescription level;
@@ -243,7 +251,8 @@ void LevelManager::reportUnreadable(const std::string& name) {
 }
 
 void LevelManager::loadEmptyLevel() {
-    if (ScreenBuilder* screens = builderFor("loadEmptyLevel")) {
+    ScreenBuilder* screens = builderFor("loadEmptyLevel");
+    if (screens && mayChangeScreen()) {
         WorldManager::getInstance().changeWorld([this, screens] {
             clearWorld();
             screens->buildEmptyLevel();

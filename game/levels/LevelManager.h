@@ -8,6 +8,7 @@
 
 class LevelRunObserver;
 class ScreenBuilder;
+class ScreenChangeGuard;
 
 inline constexpr int MAX_LEVELS = 20;
 
@@ -55,7 +56,12 @@ class LevelManager final : public Manager {
     void setSeedSource(SeedSource source);
     // Told of the levels started and left (not owned); null for none.
     void setRunObserver(LevelRunObserver* observer);
+    // Asked before every change of screen while a replayed level is shown
+    // (not owned); null lets every change happen.
+    void setScreenChangeGuard(ScreenChangeGuard* guard);
 
+    // Every change of screen is refused (-1, nothing changes) while a
+    // replayed level is shown and its guard says no.
     int loadMenu();
     int loadLevel(const std::string& name);
     // 0 when the level was built, or will be at the start of the next frame.
@@ -87,6 +93,9 @@ class LevelManager final : public Manager {
     void reportUnreadable(const std::string& name);
     // Clears the world of what it shows, telling the observer first.
     void clearWorld();
+    // Whether a change of screen asked for now may happen: always, but
+    // while a replay's guard says no.
+    bool mayChangeScreen() const;
 
     int currentLevel;
     int levelCount;
@@ -95,6 +104,7 @@ class LevelManager final : public Manager {
     std::string dataDirectory;           // holds levels/; empty for the working directory
     ScreenBuilder* builder;              // not owned
     SeedSource seedSource;
-    LevelRunObserver* runObserver;  // not owned; null for none
-    bool replaying;                 // the level shown is a replay
+    LevelRunObserver* runObserver;   // not owned; null for none
+    ScreenChangeGuard* screenGuard;  // not owned; null for none
+    bool replaying;                  // the level shown is a replay
 };

@@ -17,11 +17,12 @@ inline constexpr int MAX_REPLAY_LEVELS = 10000;
 inline constexpr int MAX_REPLAY_LIVES = 1000;
 inline constexpr int MAX_WORLD_EXTENT = 4096;
 
-// The keys delivered to a level before one of its steps, in the order they
-// were delivered.
-struct StepKeys {
+// One key delivered to a level before one of its steps. A level keeps its
+// keys one by one, as small as they come, in the order they were delivered,
+// so that the keys of one step stand together.
+struct RecordedKey {
     int step;
-    std::vector<int> keys;
+    int code;
 };
 
 // One run of one level: all that its course depends on, and how it ended.
@@ -34,8 +35,8 @@ struct LevelRecord {
     unsigned seed = 0;            // of random(), at the level's start
     int worldWidth = 0;
     int worldHeight = 0;
-    int bombRate = 0;            // the bomb enemies' shared rate at the start
-    std::vector<StepKeys> keys;  // in increasing order of steps
+    int bombRate = 0;               // the bomb enemies' shared rate at the start
+    std::vector<RecordedKey> keys;  // in delivery order: steps never go down
     LevelOutcome outcome;
 };
 

@@ -227,11 +227,11 @@ class ReplayParser {
             if (words.size() - 2 > static_cast<std::size_t>(MAX_KEYS_PER_STEP)) {
                 return fail("more than " + std::to_string(MAX_KEYS_PER_STEP) + " keys");
             }
-            StepKeys keys;
-            if (!number(1, "step", 1, MAX_REPLAY_STEPS + 1LL, &keys.step)) {
+            int step = 0;
+            if (!number(1, "step", 1, MAX_REPLAY_STEPS + 1LL, &step)) {
                 return false;
             }
-            if (!level->keys.empty() && keys.step <= level->keys.back().step) {
+            if (!level->keys.empty() && step <= level->keys.back().step) {
                 return fail("step " + words[1] + " does not come after step " +
                             std::to_string(level->keys.back().step));
             }
@@ -240,9 +240,8 @@ class ReplayParser {
                 if (!number(word, "key code", 0, MAX_KEY_CODE, &code)) {
                     return false;
                 }
-                keys.keys.push_back(code);
+                level->keys.push_back({step, code});
             }
-            level->keys.push_back(std::move(keys));
             keysLine = lineNumber;
         }
         return false;
@@ -284,13 +283,15 @@ std::string formatReplay(const Replay& replay) {
              << "seed " << level.seed << "\n"
              << "world " << level.worldWidth << " " << level.worldHeight << "\n"
              << "bomb-rate " << level.bombRate << "\n";
-        for (const StepKeys& keys : level.keys) {
-            text << "keys " << keys.step;
-            for (const int key : keys.keys) {
-                text << " " << key;
+        // The keys of one step on one line.
+        for (std::size_t key = 0; key < level.keys.size(); key++) {
+            const int step = level.keys[key].step;
+            if (key == 0 || level.keys[key - 1].step != step) {
+                text << (key == 0 ? "" : "\n") << "keys " << step;
             }
-            text << "\n";
+            text << " " << level.keys[key].code;
         }
+        text << (level.keys.empty() ? "" : "\n");
         const LevelOutcome& outcome = level.outcome;
         text << "end " << outcome.steps << " " << outcome.score << " " << outcome.lives << " "
              << hex(outcome.world) << "\n";

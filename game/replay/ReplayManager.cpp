@@ -29,6 +29,7 @@ int ReplayManager::startUp(std::string bestRunDirectory, std::string shippedDemo
         bestRuns->removeStaleTemporaries(levels.getLevelName(index));
     }
     recorder = std::make_unique<ReplayRecorder>(bestRuns.get(), recordFile);
+    LevelManager::getInstance().setScreenChangeGuard(nullptr);
     player.reset();
     demoFile = std::move(shippedDemo);
     demoTurn = 0;
@@ -46,6 +47,7 @@ void ReplayManager::shutDown() {
         recorder->finish();
     }
     LevelManager::getInstance().setRunObserver(nullptr);
+    LevelManager::getInstance().setScreenChangeGuard(nullptr);
     InputManager::getInstance().setInputWatcher(nullptr);
     setStarted(false);
 }
@@ -126,7 +128,11 @@ bool ReplayManager::readPlayable(const std::string& file, Replay* replay) const 
 void ReplayManager::play(Replay replay, ReplayPlayer::Mode mode) {
     player = std::make_unique<ReplayPlayer>(std::move(replay), mode, [this] { playbackEnded(); });
     InputManager::getInstance().setInputWatcher(player.get());
+    LevelManager::getInstance().setScreenChangeGuard(player.get());
     player->start();
 }
 
-void ReplayManager::playbackEnded() { InputManager::getInstance().setInputWatcher(recorder.get()); }
+void ReplayManager::playbackEnded() {
+    InputManager::getInstance().setInputWatcher(recorder.get());
+    LevelManager::getInstance().setScreenChangeGuard(nullptr);
+}

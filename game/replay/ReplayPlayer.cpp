@@ -5,12 +5,14 @@
 #include "InputManager.h"
 #include "LogManager.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
 #include "common/Notices.h"
 #include "enemies/BombEnemy.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelReader.h"
 #include "replay/ReplayLabel.h"
 #include "vocabulary/GameKeys.h"
+#include "vocabulary/ObjectTypes.h"
 
 namespace {
 
@@ -59,7 +61,9 @@ ReplayPlayer::ReplayPlayer(Replay played, Mode playMode, std::function<void()> w
       fast(false),
       over(false),
       asRecorded(true),
-      label(nullptr) {}
+      firstDifference(-1),
+      keysAtRecordedEnd(false),
+      departedBefore(-1) {}
 
 int ReplayPlayer::check(const Replay& replay, const Box& band, std::string* problem) {
     for (const LevelRecord& level : replay.levels) {
@@ -80,7 +84,8 @@ void ReplayPlayer::start() {
 const LevelRecord& ReplayPlayer::currentLevel() const { return replay.levels[levelIndex]; }
 
 // Runs where no event is being delivered, so the level manager's change of
-// the world is made at once, and with it the carried state and the label.
+// the world is made at once, and with it the carried state and the label
+// (none when the world is full: the playback goes on without it).
 void ReplayPlayer::startLevel() {
     const LevelRecord& level = currentLevel();
     // Before the level is read: a wider world places the level further right.
@@ -92,8 +97,9 @@ void ReplayPlayer::startLevel() {
         return;
     }
     keyIndex = 0;
+    departedBefore = -1;
     started = true;
-    label = new ReplayLabel(labelText());
+    new ReplayLabel(labelText());
 }
 
 bool ReplayPlayer::takeTerminalKey(int key, KeyAction action) {
@@ -127,30 +133,41 @@ bool ReplayPlayer::takeTerminalKey(int key, KeyAction action) {
 
 void ReplayPlayer::inputRead() { playStep(); }
 
+bool ReplayPlayer::allowsScreenChange() {
+    if (over) {
+        return true;
+    }
+    // At the recorded end the next screen is the playback's to choose.
+    if (!keysAtRecordedEnd && departedBefore < 0) {
+        departedBefore = WorldManager::getInstance().getStepCount() + 1;
+    }
+    return false;
+}
+
 // Before each step its keys; after the level's last step the keys of the
-// frame that left it, and then the level has ended.
+// frame that left it, and then the level has ended. At most one level ends
+// in a frame, so that a replay of many short levels still answers its keys.
 void ReplayPlayer::playStep() {
     const WorldManager& world = WorldManager::getInstance();
-    while (started && !over && !holding && !world.isPaused()) {
-        const int steps = world.getStepCount();
-        deliverKeysOf(steps + 1);
-        if (steps < currentLevel().outcome.steps) {
-            return;
-        }
+    if (!started || over || holding || world.isPaused()) {
+        return;
+    }
+    const int steps = world.getStepCount();
+    keysAtRecordedEnd = steps >= currentLevel().outcome.steps;
+    deliverKeysOf(steps + 1);
+    keysAtRecordedEnd = false;
+    if (departedBefore >= 0 || steps >= currentLevel().outcome.steps) {
         endLevel();
     }
 }
 
 void ReplayPlayer::deliverKeysOf(int step) {
-    const std::vector<StepKeys>& keys = currentLevel().keys;
+    const std::vector<RecordedKey>& keys = currentLevel().keys;
     while (keyIndex < keys.size() && keys[keyIndex].step < step) {
         keyIndex++;
     }
-    if (keyIndex < keys.size() && keys[keyIndex].step == step) {
-        for (const int key : keys[keyIndex].keys) {
-            InputManager::getInstance().deliverKey(key);
-        }
-        keyIndex++;
+    for (; keyIndex < keys.size() && keys[keyIndex].step == step; keyIndex++) {
+        InputManager::getInstance().deliverKey(keys[keyIndex].code);
     }
 }
 
@@ -158,8 +175,14 @@ void ReplayPlayer::endLevel() {
     const LevelRecord& level = currentLevel();
     const LevelOutcome outcome = currentOutcome();
     outcomes.push_back(outcome);
-    if (outcome != level.outcome) {
-        asRecorded = false;
+    if (departedBefore >= 0) {
+        notAsRecorded(departedBefore);
+        LogManager::getInstance().writeLog(
+            "ReplayPlayer::endLevel(): Level '%s' ends before step [%d], whose keys ask for "
+            "another screen; it was recorded to go on to step [%d]",
+            level.levelName.c_str(), departedBefore, level.outcome.steps);
+    } else if (outcome != level.outcome) {
+        notAsRecorded(outcome.steps);
         LogManager::getInstance().writeLog(
             "ReplayPlayer::endLevel(): Level '%s' ended after [%d] steps with [%d] points and [%d] "
             "lives, recorded after [%d] steps with [%d] points and [%d] lives%s",
@@ -177,14 +200,20 @@ void ReplayPlayer::endLevel() {
     }
 }
 
-// The last picture stands; a screen the level's last keys asked for never comes.
+void ReplayPlayer::notAsRecorded(int step) {
+    if (asRecorded) {
+        firstDifference = step;
+    }
+    asRecorded = false;
+}
+
+// The last picture stands; the screen change its last keys asked for was
+// refused.
 void ReplayPlayer::hold() {
     holding = true;
-    WorldManager& world = WorldManager::getInstance();
-    world.dropPendingChange();
-    world.setPaused(true);
+    WorldManager::getInstance().setPaused(true);
     GameManager::getInstance().setSpeedFactor(1);
-    label->setText(labelText());
+    showLabel();
 }
 
 void ReplayPlayer::backOut() {
@@ -216,7 +245,7 @@ void ReplayPlayer::togglePause() {
     }
     paused = !paused;
     WorldManager::getInstance().setPaused(paused);
-    label->setText(labelText());
+    showLabel();
 }
 
 void ReplayPlayer::toggleSpeed() {
@@ -225,7 +254,13 @@ void ReplayPlayer::toggleSpeed() {
     }
     fast = !fast;
     GameManager::getInstance().setSpeedFactor(fast ? FAST_FACTOR : 1);
-    label->setText(labelText());
+    showLabel();
+}
+
+void ReplayPlayer::showLabel() const {
+    if (ReplayLabel* label = findLastOfType<ReplayLabel>(REPLAY_LABEL_TYPE)) {
+        label->setText(labelText());
+    }
 }
 
 std::string ReplayPlayer::labelText() const {
@@ -234,7 +269,10 @@ std::string ReplayPlayer::labelText() const {
     }
     const std::string quit = mode == FROM_COMMAND_LINE ? "  q quit" : "  q menu";
     if (holding) {
-        return (asRecorded ? "REPLAY ended" : "REPLAY ended, NOT as recorded") + quit;
+        // Short enough to stand between the lives and the score.
+        return (asRecorded ? std::string("REPLAY ended")
+                           : "NOT as recorded from step " + std::to_string(firstDifference)) +
+               quit;
     }
     if (paused) {
         return "REPLAY paused  p go on" + quit;

@@ -6,9 +6,8 @@
 
 #include "Box.h"
 #include "InputWatcher.h"
+#include "levels/ScreenChangeGuard.h"
 #include "replay/Replay.h"
-
-class ReplayLabel;
 
 // Plays a replay back in the world: starts each level on its recorded seed,
 // world and carried state, and delivers the recorded keys before the steps
@@ -17,8 +16,11 @@ class ReplayLabel;
 // faster (and back), "q" backs out; in a demo any key backs out. When its
 // last level has ended, a replay holds its last picture until "q" (a demo
 // goes back to the menu at once). Each level's end is checked against the
-// record, and the label says when one ended otherwise.
-class ReplayPlayer final : public InputWatcher {
+// record, and the label says when one ended otherwise. A replay plays, never
+// the game: a recorded key that asks for another screen before its level's
+// recorded end ends that level there, as not recorded so; the playback
+// itself goes from level to level as the record says.
+class ReplayPlayer final : public InputWatcher, public ScreenChangeGuard {
   public:
     enum Mode {
         FROM_COMMAND_LINE,  // backing out ends the program
@@ -38,6 +40,8 @@ class ReplayPlayer final : public InputWatcher {
     void start();
     bool takeTerminalKey(int key, KeyAction action) override;
     void inputRead() override;
+    // Only the playback's own backing out changes the screen.
+    bool allowsScreenChange() override;
 
     // Backed out, or stopped.
     bool isOver() const;
@@ -56,11 +60,15 @@ class ReplayPlayer final : public InputWatcher {
     void playStep();
     void deliverKeysOf(int step);
     void endLevel();
+    // Notes that a level stands otherwise than recorded, from that step on.
+    void notAsRecorded(int step);
     void hold();
     void backOut();
     void stop(const std::string& reason);
     void togglePause();
     void toggleSpeed();
+    // The label of the level shown, looked up afresh: the world owns it.
+    void showLabel() const;
     std::string labelText() const;
 
     Replay replay;
@@ -75,7 +83,9 @@ class ReplayPlayer final : public InputWatcher {
     bool fast;
     bool over;
     bool asRecorded;
-    ReplayLabel* label;  // of the level shown; not owned: the world deletes objects
+    int firstDifference;     // the step from which a level stood otherwise, or -1
+    bool keysAtRecordedEnd;  // the keys delivered now are those of the step after the last
+    int departedBefore;      // the step whose keys asked for another screen, or -1
     std::vector<LevelOutcome> outcomes;
     std::string problem;
 };

@@ -12,7 +12,8 @@ ReplayRecorder::ReplayRecorder(const BestRuns* runs, std::string file)
       recordFile(std::move(file)),
       recording(false),
       bestRunDue(false),
-      keysDropped(false) {}
+      keysDropped(false),
+      keysOfStep(0) {}
 
 void ReplayRecorder::levelStarting(const LevelStart& start) {
     const Box world = WorldManager::getInstance().getBoundary();
@@ -61,12 +62,11 @@ void ReplayRecorder::keyDelivering(int key, KeyAction action) {
     }
     const int step = world.getStepCount() + 1;
     if (level.keys.empty() || level.keys.back().step != step) {
-        level.keys.push_back({step, {}});
+        keysOfStep = 0;
     }
-    std::vector<int>& keys = level.keys.back().keys;
-    if (keys.size() < static_cast<std::size_t>(MAX_KEYS_PER_STEP) && key >= 0 &&
-        key <= MAX_KEY_CODE) {
-        keys.push_back(key);
+    if (keysOfStep < MAX_KEYS_PER_STEP && key >= 0 && key <= MAX_KEY_CODE) {
+        level.keys.push_back({step, key});
+        keysOfStep++;
     } else if (!keysDropped) {
         keysDropped = true;
         LogManager::getInstance().writeLog(

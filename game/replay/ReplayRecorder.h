@@ -43,6 +43,7 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
     bool recording;     // a level the player started is in play
     bool bestRunDue;    // keepBestRun was called for the level in play
     bool keysDropped;   // a step of the level in play had more keys than a record holds
+    int keysOfStep;     // kept so far for the step the keys go before
     LevelRecord level;  // the level in play, so far
     Replay run;         // the levels left so far, for the record file
     std::string recordProblem;

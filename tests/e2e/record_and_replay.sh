@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A level recorded with --record to its end plays back with --replay, under
-# the "REPLAY" label, to the same score, and the replay writes no file. The
+# the "REPLAY" label, to the same score, and the replay writes no file, not
+# even the log. The
 # run that made the level's record is its best run, watched from the menu
 # with "w" and the level's number; before there was one, that only said so.
 . "$(dirname "$0")/lib.sh"
@@ -55,10 +56,11 @@ quit_game
 
 new_pane
 cp "$WORK/scores.sco" "$WORK/scores.before"
+cp "$WORK/tarnwick.log" "$WORK/log.before"
 # The files that the replay must neither add nor remove: all but the
-# harness's, the copy and the log.
+# harness's and the copies.
 checked_files() {
-    game_files | grep -v -x -e scores.before -e tarnwick.log
+    game_files | grep -v -x -e scores.before -e log.before
 }
 before=$(checked_files)
 GAME_ARGUMENTS="--replay run.replay" start_game
@@ -69,6 +71,7 @@ wait_for "REPLAY ended  q quit" 30
 [ "$(score)" = "$recorded" ] || fail "the replay ended with $(score) points, recorded $recorded"
 quit_game
 cmp -s "$WORK/scores.sco" "$WORK/scores.before" || fail "the replay changed the score file"
+cmp -s "$WORK/tarnwick.log" "$WORK/log.before" || fail "the replay wrote the log"
 after=$(checked_files)
 [ "$before" = "$after" ] || fail "the replay changed the files: $(diff <(echo "$before") <(echo "$after"))"
 echo "PASS"

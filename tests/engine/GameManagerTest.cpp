@@ -778,13 +778,22 @@ TEST_F(GameStart, StartsEverythingInOrderAndStopsItAgain) {
     EXPECT_EQ(afterModes.c_iflag & ICRNL, shellModes.c_iflag & ICRNL);
 }
 
-TEST_F(GameStart, ALogThatCannotBeOpenedStopsTheStartSilently) {
+// A place where nothing can be written still lets the game play: without a log.
+TEST_F(GameStart, ALogThatCannotBeOpenedLeavesTheGameWithoutOne) {
+    PseudoTerminal terminal;
+    use_env(FALSE);
+    GraphicsManager::getInstance().setTerminal(terminal.output(), terminal.input(),
+                                               "xterm-256color");
+    LogManager& log = LogManager::getInstance();
+    log.shutDown();
     std::filesystem::create_directories("blocked/tarnwick.log");
     std::filesystem::current_path("blocked");
     GameManager& game = GameManager::getInstance();
-    EXPECT_EQ(game.startUp(true), -1);
-    EXPECT_EQ(game.getStartUpError(), "cannot open the log file 'tarnwick.log'");
+    EXPECT_EQ(game.startUp(true), 0) << game.getStartUpError();
+    EXPECT_FALSE(log.isOpen());
+    EXPECT_EQ(log.getOpenProblem(), "Is a directory");
     EXPECT_TRUE(std::filesystem::is_empty("tarnwick.log"));
+    game.shutDown();
     std::filesystem::current_path(workDirectory);
     // Nor did anything reach the log that was open before.
     EXPECT_TRUE(logMessages().empty());

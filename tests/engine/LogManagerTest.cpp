@@ -195,6 +195,19 @@ TEST_F(Log, TheProgramCanNameAnotherFile) {
     EXPECT_EQ(log.startUp(true), -1);
 }
 
+TEST_F(Log, NoFileNamedIsALogThatWritesNothing) {
+    LogManager& log = LogManager::getInstance();
+    log.shutDown();
+    std::filesystem::remove(LOG_FILE_NAME);
+    log.setLogFile("");
+    EXPECT_EQ(log.startUp(true), 0);
+    EXPECT_FALSE(log.isOpen());
+    EXPECT_EQ(log.writeLog("nowhere"), 0);
+    log.shutDown();
+    EXPECT_TRUE(std::filesystem::is_empty("."));
+    log.setLogFile(LOG_FILE_NAME);
+}
+
 TEST_F(Log, AFileThatCannotBeOpenedFailsTheStartAndWritesNothing) {
     LogManager& log = LogManager::getInstance();
     log.shutDown();
@@ -205,6 +218,19 @@ TEST_F(Log, AFileThatCannotBeOpenedFailsTheStartAndWritesNothing) {
     EXPECT_EQ(log.startUp(true), -1);
     EXPECT_EQ(log.writeLog("nowhere to go"), 0);
     EXPECT_TRUE(std::filesystem::is_empty("tarnwick.log"));
+
+    EXPECT_EQ(log.getOpenProblem(), "Is a directory");
+
+    // A FIFO would block the start, and a device swallow the log.
+    std::filesystem::current_path(workDirectory);
+    ASSERT_EQ(mkfifo("fifo.log", 0600), 0);
+    for (const char* path : {"fifo.log", "/dev/null"}) {
+        log.setLogFile(path);
+        EXPECT_EQ(log.startUp(true), -1) << path;
+        EXPECT_FALSE(log.isOpen()) << path;
+        EXPECT_FALSE(log.getOpenProblem().empty()) << path;
+    }
+    log.setLogFile(LOG_FILE_NAME);
 
     // The working directory has been removed.
     std::filesystem::create_directory(workDirectory + "/gone");

@@ -344,15 +344,6 @@ TEST_F(WorldChange, TheFirstChangeOfAFrameIsMade) {
     EXPECT_EQ(made, 0);
 }
 
-TEST_F(WorldChange, ADroppedChangeIsNeverMade) {
-    oldScreen();
-    pressKey('x');
-    world.dropPendingChange();
-    update();
-    EXPECT_TRUE(listeners.empty());
-    EXPECT_EQ(countOfType("asker"), 1);
-}
-
 TEST_F(WorldChange, AChangeMadeAtOnceDropsTheOneThatWaits) {
     oldScreen();
     pressKey('x');

@@ -27,7 +27,7 @@ Replay twoLevels() {
     first.worldWidth = 80;
     first.worldHeight = 24;
     first.bombRate = 240;
-    first.keys = {{2, {259}}, {7, {100, 32, 27}}, {3001, {65535, 0}}};
+    first.keys = {{2, 259}, {7, 100}, {7, 32}, {7, 27}, {3001, 65535}, {3001, 0}};
     first.outcome = {3000, -19000, 0, 0xfedcba9876543210ULL};
     LevelRecord second;
     second.levelName = "level3-hyper";
@@ -65,7 +65,9 @@ TEST_F(ReplayFiles, WhatIsWrittenReadsBackTheSame) {
     ASSERT_EQ(readReplay("run.replay", &read, &problem), 0) << problem;
     EXPECT_EQ(formatReplay(read), TWO_LEVELS);
     ASSERT_EQ(read.levels.size(), 2u);
-    EXPECT_EQ(read.levels[0].keys[1].keys, (std::vector<int>{100, 32, 27}));
+    ASSERT_EQ(read.levels[0].keys.size(), 6u);
+    EXPECT_EQ(read.levels[0].keys[3].step, 7);
+    EXPECT_EQ(read.levels[0].keys[3].code, 27);
     EXPECT_EQ(read.levels[0].outcome, (LevelOutcome{3000, -19000, 0, 0xfedcba9876543210ULL}));
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -28,6 +29,7 @@
 #include "enemies/BombEnemy.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
+#include "levels/LevelReader.h"
 #include "player/Tank.h"
 #include "replay/BestRuns.h"
 #include "replay/ReplayFile.h"
@@ -248,8 +250,11 @@ TEST_F(Replays, KeysAreRecordedBeforeTheStepTheyComeBeforeAndNotWhilePaused) {
     ASSERT_EQ(replay.levels.size(), 1u);
     const LevelRecord& level = replay.levels[0];
     std::vector<std::pair<int, std::vector<int>>> keys;
-    for (const StepKeys& step : level.keys) {
-        keys.push_back({step.step, step.keys});
+    for (const RecordedKey& key : level.keys) {
+        if (keys.empty() || keys.back().first != key.step) {
+            keys.push_back({key.step, {}});
+        }
+        keys.back().second.push_back(key.code);
     }
     // The level was built and took its first step in the frame of "1"; the
     // frames paused (20 to 29) were no steps, and "m" came before a step that
@@ -350,7 +355,8 @@ TEST_F(BestRun, APlaybackThatEndsOtherwiseThanRecordedSaysSo) {
     graphics.swapBuffers();
     world().draw();
     graphics.swapBuffers();
-    EXPECT_NE(screenRow(0).find("REPLAY ended, NOT as recorded  q quit"), std::string::npos)
+    EXPECT_NE(screenRow(0).find("NOT as recorded from step " + steps + "  q quit"),
+              std::string::npos)
         << screenRow(0);
 }
 
@@ -471,6 +477,128 @@ TEST_F(Demo, WithoutABestRunTheShippedDemoPlays) {
     idle(31);
     EXPECT_TRUE(replays().isPlaying());
     EXPECT_NE(label(), nullptr);
+}
+
+// A replay that holds more than a record of play could: each is played
+// back from the command line, watched as a best run and played as the demo,
+// and each plays within what it recorded, ends as not recorded so, and
+// writes no file.
+struct HostileReplay {
+    const char* what;
+    std::vector<RecordedKey> keys;
+    int levels;  // copies of the one level
+    int steps;   // each said to end after this many
+    // Whether the playback, seen after each frame, is as it should be.
+    std::function<bool(const ReplayPlayer&)> expected;
+    const char* logged;  // a line the playback must log, or null
+};
+
+class HostileReplays : public Replays {
+  protected:
+    enum Way { FROM_COMMAND_LINE, WATCHED, AS_THE_DEMO };
+
+    // Level 1 on seed 1 in the fixture's world, with the keys, each of its
+    // copies said to end after the steps with a score no play reaches.
+    static Replay madeUp(const HostileReplay& c) {
+        LevelRecord level;
+        level.levelName = "level1";
+        EXPECT_TRUE(LevelReader::fingerprintOf("levels/level1.lvl", &level.levelFile));
+        level.seed = 1;
+        level.worldWidth = WIDTH;
+        level.worldHeight = HEIGHT;
+        level.bombRate = BombEnemy::START_BOMB_RATE;
+        level.keys = c.keys;
+        level.outcome = {c.steps, 123456789, 5, 0};
+        Replay replay;
+        replay.levels.assign(static_cast<std::size_t>(c.levels), level);
+        return replay;
+    }
+
+    // Starts the playback the way; false when it did not start.
+    bool startPlayback(const Replay& replay, Way way) {
+        std::string problem;
+        if (way == FROM_COMMAND_LINE) {
+            replays().playFromCommandLine(replay);
+            return true;
+        }
+        EXPECT_EQ(writeReplay("level1.replay", replay, &problem), 0) << problem;
+        EXPECT_EQ(replays().startUp("", "", ""), 0);
+        LevelManager::getInstance().loadMenu();
+        loopFrame();
+        if (way == WATCHED) {
+            loopFrame('w');
+            loopFrame('1');
+        } else {
+            for (int second = 0; second < 31 && !replays().isPlaying(); second++) {
+                FakeClock::advance(1000000);
+                loopFrame();
+            }
+        }
+        return replays().isPlaying();
+    }
+};
+
+TEST_F(HostileReplays, PlayWithinWhatTheyRecordedAndWriteNothing) {
+    FakeClock clock;
+    const HostileReplay cases[] = {
+        // The menu, and a level the player would play and save.
+        {"m and then a digit",
+         {{5, 'm'}, {6, '1'}},
+         1,
+         27,
+         [](const ReplayPlayer& player) { return !player.hasEndedAsRecorded(); },
+         "ReplayPlayer::endLevel(): Level 'level1' ends before step [5], whose keys ask for "
+         "another screen; it was recorded to go on to step [27]"},
+        {"a quit, and a quit under the pause",
+         {{5, 'q'}, {6, 'q'}, {7, 'p'}, {8, 'q'}},
+         1,
+         27,
+         [](const ReplayPlayer& player) {
+             return !player.hasEndedAsRecorded() && !GameManager::getInstance().getGameOver();
+         },
+         nullptr},
+        // Each level ends in a frame of its own: the playback answers its keys.
+        {"ten thousand empty levels",
+         {},
+         MAX_REPLAY_LEVELS,
+         0,
+         [](const ReplayPlayer& player) { return player.getOutcomes().size() <= 40; },
+         nullptr},
+    };
+    for (const HostileReplay& c : cases) {
+        for (const Way way : {FROM_COMMAND_LINE, WATCHED, AS_THE_DEMO}) {
+            SCOPED_TRACE(std::string(c.what) + ", way " + std::to_string(way));
+            ASSERT_EQ(replays().startUp("", "", ""), 0);
+            std::filesystem::remove("level1.replay");
+            GameManager::getInstance().setGameOver(false);
+            const Replay replay = madeUp(c);
+            ASSERT_TRUE(startPlayback(replay, way));
+            const std::map<std::string, std::string> before = files();
+            const ReplayPlayer* player = replays().getPlayer();
+            for (int frame = 0; frame < 40 && replays().isPlaying() && !player->isHolding();
+                 frame++) {
+                loopFrame();
+                // A demo goes back to the menu when it ends; nothing else does.
+                if (replays().isPlaying()) {
+                    ASSERT_EQ(countOfType(MENU_TYPE), 0) << "frame " << frame;
+                    ASSERT_TRUE(LevelManager::getInstance().isReplaying()) << "frame " << frame;
+                }
+            }
+            EXPECT_TRUE(c.expected(*player));
+            if (c.logged) {
+                EXPECT_TRUE(logged(c.logged));
+            }
+            // The terminal's q backs out of it at once, whatever it still holds.
+            if (replays().isPlaying()) {
+                loopFrame('q');
+            }
+            EXPECT_FALSE(replays().isPlaying());
+            EXPECT_EQ(GameManager::getInstance().getGameOver(), way == FROM_COMMAND_LINE);
+            loopFrame();
+            EXPECT_EQ(files(), before);
+            EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "levels/ScreenChangeGuard.h"
+
+ScreenChangeGuard::~ScreenChangeGuard() = default;
