@@ -22,6 +22,7 @@
 #include "replay/ReplayPlayer.h"
 #include "screens/BandLayout.h"
 #include "screens/GameScreens.h"
+#include "screens/HintMemory.h"
 #include "screens/SingleLevelScreens.h"
 #include "screens/SplashScreen.h"
 
@@ -106,6 +107,14 @@ void startLog(const PlayOptions& options, const GameFiles& files) {
     }
 }
 
+// What the player has met of the enemies, kept for the hints; a level file
+// played on its own, or a replay, keeps nothing of it.
+void startHints(const PlayOptions& options, const GameFiles& files) {
+    if (!options.levelFile && !options.replayFile) {
+        HintMemory::getInstance().startUp(files.hintFile);
+    }
+}
+
 // With no menu to show them, its notices (a level file that broke between two
 // plays, pictures that could not be loaded) are said once the terminal is
 // back; 1 when there was one.
@@ -164,6 +173,7 @@ int play(const PlayOptions& options) {
     LevelManager& levels = LevelManager::getInstance();
     levels.setScreenBuilder(screens.get());
     startScores(options, files);
+    startHints(options, files);
     const std::vector<MissingPicture> missing = loadResources(files.dataDirectory);
     if (!missing.empty()) {
         log.writeLog("Error starting the game: [%d] pictures it needs could not be loaded",

@@ -1,5 +1,7 @@
 #include "common/HelperFunctions.h"
 
+#include <cctype>
+
 #include "EventCollision.h"
 #include "EventOut.h"
 #include "LogManager.h"
@@ -24,13 +26,28 @@ bool isHostile(const Object* object) {
     return isEnemy(object) || object->getType() == ENEMY_BULLET_TYPE;
 }
 
-std::string nameOfHostile(const Object* object) {
+namespace {
+
+const HostileName& hostileNamed(const std::string& type) {
     for (const HostileName& hostile : HOSTILE_NAMES) {
-        if (hostile.type == object->getType()) {
-            return hostile.name;
+        if (hostile.type == type) {
+            return hostile;
         }
     }
-    return SOME_HOSTILE_NAME;
+    return SOME_HOSTILE;
+}
+
+}  // namespace
+
+std::string nameOfHostile(const Object* object) {
+    const HostileName& hostile = hostileNamed(object->getType());
+    return hostile.article + " " + hostile.name;
+}
+
+std::string titleOfHostile(const std::string& type) {
+    std::string title = hostileNamed(type).name;
+    title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    return title;
 }
 
 bool collisionInvolves(const EventCollision* collision, const std::string& type) {

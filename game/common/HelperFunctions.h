@@ -37,6 +37,8 @@ bool isStopped();
 bool isHostile(const Object* object);
 // What the player calls the hostile object, with its article: "a bomb flame".
 std::string nameOfHostile(const Object* object);
+// What the player calls things of the type, as a line starts: "Bomb flame".
+std::string titleOfHostile(const std::string& type);
 // Whether either object of the collision has exactly this type.
 bool collisionInvolves(const EventCollision* collision, const std::string& type);
 // Gives the object the sprite with the label, with its box; when it is

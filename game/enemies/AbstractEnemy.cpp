@@ -6,6 +6,7 @@
 #include "EventStep.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "enemies/EventEnemyArrived.h"
 #include "player/Explosion.h"
 #include "player/Tank.h"
 #include "vocabulary/ObjectTypes.h"
@@ -78,6 +79,8 @@ bool AbstractEnemy::activate(const char* owner, const std::string& label, bool w
     if (wantsSteps) {
         registerInterest(STEP_EVENT);
     }
+    EventEnemyArrived arrived(getType());
+    WorldManager::getInstance().onEvent(&arrived);
     return true;
 }
 

@@ -36,7 +36,8 @@ class AbstractEnemy : public Object, public EnemyFamily {
     virtual void collide(const EventCollision* collision);
 
     // The activation common to every kind: the sprite with its box, passable,
-    // and step events when the kind needs them. False (with the owner's
+    // and step events when the kind needs them; the world is told that the
+    // kind has come. False (with the owner's
     // warning) when the sprite is missing: the enemy then stays dormant.
     bool activate(const char* owner, const std::string& label, bool wantsSteps,
                   const std::string& reportedLabel = "");

@@ -5,10 +5,10 @@
 
 // What the player is told of one enemy kind, written here once: the legend of
 // the help draws from it, the message line gives its hint when the kind first
-// comes, and the README and the man page say the same in words.
+// comes, and the README and the man page say the same in words. Its name is
+// the vocabulary's (titleOfHostile).
 struct EnemyKindGuide {
     std::string type;  // the object type its objects carry
-    std::string name;  // as the player reads it
     // The sprites the legend shows side by side, each by its first frame: the
     // kinds of two colours show their armour (cyan) and then red.
     std::vector<std::string> pictures;
@@ -19,7 +19,7 @@ struct EnemyKindGuide {
 
 // What the enemies put into the world, and what it does to the tank.
 struct HazardGuide {
-    std::string name;
+    std::string type;
     std::string picture;  // the sprite the legend shows
     int frame;            // the frame of it the legend shows
     std::string whatItDoes;

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const SCORE_FILE = "scores.sco";
+const char* const HINT_FILE = "hints.txt";
 const char* const LOG_FILE = "tarnwick.log";
 const char* const STARTING_SCORES = "levels/initial.sco";
 const char* const STATE_SUBDIRECTORY = "tarnwick";
@@ -92,7 +93,7 @@ GameFileLocator GameFileLocator::fromEnvironment() {
 
 int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
     if (holdsData(".")) {
-        *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, ""};
+        *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, "", HINT_FILE};
         return 0;
     }
     std::string data;
@@ -114,9 +115,12 @@ int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
     if (locateStateDirectory(&state, problem) < 0) {
         return -1;
     }
-    *files = GameFiles{data, state, (fs::path(state) / SCORE_FILE).string(),
+    *files = GameFiles{data,
+                       state,
+                       (fs::path(state) / SCORE_FILE).string(),
                        (fs::path(state) / LOG_FILE).string(),
-                       (fs::path(data) / STARTING_SCORES).string()};
+                       (fs::path(data) / STARTING_SCORES).string(),
+                       (fs::path(state) / HINT_FILE).string()};
     return 0;
 }
 

@@ -9,6 +9,7 @@ struct GameFiles {
     std::string scoreFile;
     std::string logFile;
     std::string startingScores;  // shipped scores a first run starts from; empty when none
+    std::string hintFile;        // the enemy kinds met, for the hints
 };
 
 // Finds the game's files. A working directory that holds sprites/ and levels/

@@ -4,6 +4,7 @@
 
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "common/HelperFunctions.h"
 #include "enemies/EnemyGuide.h"
 
 namespace {
@@ -46,14 +47,16 @@ int picturesWidth(const LegendEntry& entry) {
 std::vector<LegendEntry> legendEntries() {
     std::vector<LegendEntry> entries;
     for (const EnemyKindGuide& kind : enemyKindGuides()) {
-        LegendEntry entry{{}, kind.name, std::to_string(kind.points), kind.howToBeat};
+        LegendEntry entry{
+            {}, titleOfHostile(kind.type), std::to_string(kind.points), kind.howToBeat};
         for (const std::string& label : kind.pictures) {
             entry.pictures.emplace_back(label, 0);
         }
         entries.push_back(entry);
     }
     for (const HazardGuide& hazard : hazardGuides()) {
-        entries.push_back({{{hazard.picture, hazard.frame}}, hazard.name, "", hazard.whatItDoes});
+        entries.push_back(
+            {{{hazard.picture, hazard.frame}}, titleOfHostile(hazard.type), "", hazard.whatItDoes});
     }
     return entries;
 }

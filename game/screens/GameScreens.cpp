@@ -21,6 +21,7 @@
 #include "scenery/ProgressBar.h"
 #include "scenery/ProgressBarIcon.h"
 #include "screens/BandLayout.h"
+#include "screens/EnemyHints.h"
 #include "screens/GameOver.h"
 #include "screens/LevelEnd.h"
 #include "screens/MenuObject.h"
@@ -34,8 +35,8 @@ const int BACKGROUND_PIECES = 3;
 // What buildLevel makes besides the file's pieces: the tank with its lives and
 // score counters, its treads, the two walls, the two skylines, the progress
 // bar and its icon, the backgrounds, the level end, the high-score counter
-// and the pause control.
-const int FIXED_LEVEL_OBJECTS = 3 + 1 + 2 + 2 + 2 + BACKGROUND_PIECES + 1 + 1 + 1;
+// and the pause control with the enemy hints.
+const int FIXED_LEVEL_OBJECTS = 3 + 1 + 2 + 2 + 2 + BACKGROUND_PIECES + 1 + 1 + 2;
 // What a level file's character makes; the tutorial places itself.
 void place(const PlacedPiece& placed) {
     const Position at = placed.at;
@@ -86,9 +87,11 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
     new LevelEnd(level.levelEndColumn);
     new ViewObject(HIGH_SCORE_COUNTER, HighScoreManager::getInstance().getScore(index), LOWER_RIGHT,
                    false, WHITE);
-    // A replay's own keys stand in for the player's pause.
+    // A replay's own keys stand in for the player's pause, and it neither
+    // shows hints nor counts what it meets.
     if (!LevelManager::getInstance().isReplaying()) {
         new PauseControl();
+        new EnemyHints();
     }
 }
 

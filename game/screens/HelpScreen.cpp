@@ -3,6 +3,7 @@
 #include "EventKeyboard.h"
 #include "WorldManager.h"
 #include "screens/EnemyLegend.h"
+#include "screens/HintMemory.h"
 #include "screens/TextPanel.h"
 #include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
@@ -33,9 +34,14 @@ const char* const KEY_LINES[] = {
 
 const int PAGES = 2;
 const int KEYS_PAGE = 0;
+const int ENEMIES_PAGE = 1;
 const char* const TITLES[PAGES] = {"HOW TO PLAY", "ENEMIES, WHAT EACH IS WORTH AND HOW TO BEAT IT"};
-const char* const FOOTERS[PAGES] = {"[space] the enemies   any other key: back",
-                                    "[space] the keys   any other key: back"};
+const char* const FOOTERS[PAGES] = {
+    "[space] the enemies   any other key: back",
+    "[space] the keys   [t] enemy hints again   any other key: back"};
+// The enemies' page once its key has turned the hints on again.
+const char* const HINTS_AGAIN_FOOTER =
+    "enemy hints on again   [space] the keys   any other key: back";
 
 PanelPage pageContent(int page) {
     if (page == KEYS_PAGE) {
@@ -53,6 +59,9 @@ bool HelpScreen::handleKey(const EventKeyboard* keyboard) {
     if (panel) {
         if (key == HELP_PAGE_KEY) {
             show((page + 1) % PAGES);
+        } else if (key == HINTS_AGAIN_KEY && page == ENEMIES_PAGE) {
+            HintMemory::getInstance().forgetAll();
+            panel->setFooter(HINTS_AGAIN_FOOTER);
         } else {
             WorldManager::getInstance().markForDelete(panel);
             panel = nullptr;

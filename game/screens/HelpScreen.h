@@ -6,7 +6,8 @@ class TextPanel;
 // The help, in two pages: every key of every screen and how points are won
 // and lost; then the legend of the enemies. A screen that offers it passes
 // its keys here first: "?" or "h" opens it, space turns to the other page,
-// and any other key closes it again.
+// "t" on the enemies' page gives every kind's hint again, and any other key
+// closes it.
 class HelpScreen {
   public:
     HelpScreen();

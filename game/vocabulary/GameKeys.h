@@ -21,6 +21,8 @@ inline constexpr int HELP_KEY = '?';
 inline constexpr int HELP_LETTER_KEY = 'h';
 // In the help: its other page (the keys, the enemies).
 inline constexpr int HELP_PAGE_KEY = ' ';
+// On the help's page of enemies: every kind's hint is given again.
+inline constexpr int HINTS_AGAIN_KEY = 't';
 // The menu starts level n with the character n places after this one: "1" to
 // "9", then ":" and on for a tenth level and beyond.
 inline constexpr int LEVEL_KEY_BASE = '0';

@@ -32,6 +32,7 @@ inline const std::string MENU_TYPE = "Menu";
 inline const std::string PAUSE_CONTROL_TYPE = "Pause Control";
 inline const std::string PAUSE_OVERLAY_TYPE = "Pause Overlay";
 inline const std::string HELP_TYPE = "Help";
+inline const std::string ENEMY_HINTS_TYPE = "Enemy Hints";
 inline const std::string REPLAY_LABEL_TYPE = "Replay Label";
 inline const std::string MESSAGE_LINE_TYPE = "Message Line";
 

@@ -14,6 +14,7 @@
 #include "Sprite.h"
 #include "Terminal.h"
 #include "WorldManager.h"
+#include "common/HelperFunctions.h"
 #include "enemies/BasicEnemy.h"
 #include "enemies/BombEnemy.h"
 #include "enemies/DroneEnemy.h"
@@ -147,7 +148,7 @@ TEST_F(Legend, SpaceTurnsTheHelpToTheLegendAndBack) {
     EXPECT_EQ(rowWith("HOW TO PLAY"), -1);
     // The whole page stands on the screen, from its title to its keys.
     EXPECT_GE(rowWith("ENEMIES, WHAT EACH IS WORTH AND HOW TO BEAT IT"), 0);
-    EXPECT_GE(rowWith("[space] the keys   any other key: back"), 0);
+    EXPECT_GE(rowWith("[space] the keys   [t] enemy hints again   any other key: back"), 0);
     frameWithKey(' ');
     drawScreen();
     EXPECT_GE(rowWith("HOW TO PLAY"), 0);
@@ -165,15 +166,17 @@ TEST_F(Legend, EachKindShowsItsPicturesAsTheirFilesHaveThemAndWhatTheCodeAwards)
         SCOPED_TRACE(kind.type);
         const EnemyKindGuide* guide = findEnemyKindGuide(kind.type);
         ASSERT_NE(guide, nullptr);
-        const int nameRow = rowWith(guide->name + " ");
+        const int nameRow = rowWith(titleOfHostile(kind.type) + " ");
         ASSERT_GE(nameRow, 0);
         const std::string row = screenRow(nameRow);
-        const std::size_t nameColumn = row.find(guide->name + " ");
+        const std::size_t nameColumn = row.find(titleOfHostile(kind.type) + " ");
 
         // The points as the enemy awards them, after the name.
         const AbstractEnemy* enemy = kind.make(Position(200, 10));
         const std::string points = " " + std::to_string(enemy->getPointValue()) + "  ";
-        EXPECT_NE(row.find(points, nameColumn + guide->name.size()), std::string::npos) << row;
+        EXPECT_NE(row.find(points, nameColumn + titleOfHostile(kind.type).size()),
+                  std::string::npos)
+            << row;
 
         // Each picture left of the name, on rows that take in the name's.
         int searchFrom = 0;
@@ -245,22 +248,24 @@ TEST_F(Legend, TheReadmeAndTheManPageSayWhatTheLegendShows) {
         return words;
     };
     for (const EnemyKindGuide& kind : enemyKindGuides()) {
-        SCOPED_TRACE(kind.name);
+        SCOPED_TRACE(titleOfHostile(kind.type));
         const std::string points = std::to_string(kind.points);
-        EXPECT_EQ(readmeRow(kind.name), "| " + kind.name + " | " + colours(kind.pictures) + " | " +
-                                            points + " | " + kind.howToBeat + " |");
-        const auto [heading, words] = manEntry(kind.name);
-        EXPECT_EQ(heading, ".BR \"" + kind.name + "\" \" (" + colours(kind.pictures) + ", " +
-                               points + " points)\"");
+        EXPECT_EQ(readmeRow(titleOfHostile(kind.type)), "| " + titleOfHostile(kind.type) + " | " +
+                                                            colours(kind.pictures) + " | " +
+                                                            points + " | " + kind.howToBeat + " |");
+        const auto [heading, words] = manEntry(titleOfHostile(kind.type));
+        EXPECT_EQ(heading, ".BR \"" + titleOfHostile(kind.type) + "\" \" (" +
+                               colours(kind.pictures) + ", " + points + " points)\"");
         EXPECT_EQ(words, kind.howToBeat);
     }
     for (const HazardGuide& hazard : hazardGuides()) {
-        SCOPED_TRACE(hazard.name);
+        SCOPED_TRACE(titleOfHostile(hazard.type));
         const std::string colour = colours({hazard.picture});
-        EXPECT_EQ(readmeRow(hazard.name),
-                  "| " + hazard.name + " | " + colour + " | " + hazard.whatItDoes + " |");
-        const auto [heading, words] = manEntry(hazard.name);
-        EXPECT_EQ(heading, ".BR \"" + hazard.name + "\" \" (" + colour + ")\"");
+        EXPECT_EQ(
+            readmeRow(titleOfHostile(hazard.type)),
+            "| " + titleOfHostile(hazard.type) + " | " + colour + " | " + hazard.whatItDoes + " |");
+        const auto [heading, words] = manEntry(titleOfHostile(hazard.type));
+        EXPECT_EQ(heading, ".BR \"" + titleOfHostile(hazard.type) + "\" \" (" + colour + ")\"");
         EXPECT_EQ(words, hazard.whatItDoes);
     }
 }

@@ -13,6 +13,7 @@
 #include "Terminal.h"
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
+#include "screens/HintMemory.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ class ScreenLook : public GameData {
         GraphicsManager::getInstance().setMatchingBlanks(matchingBlanks);
         LevelManager& levels = LevelManager::getInstance();
         levels.setSeedSource([] { return 1u; });
+        // As after a fresh start: every kind's hint still to come.
+        HintMemory::getInstance().shutDown();
         EXPECT_EQ(levels.loadLevel(0), 0);
         ScriptedPlayer player;
         std::vector<Picture> frames;

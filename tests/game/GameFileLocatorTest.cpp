@@ -46,6 +46,7 @@ TEST_F(Locator, DataInTheWorkingDirectoryKeepsEverythingThere) {
     EXPECT_EQ(files.scoreFile, "scores.sco");
     EXPECT_EQ(files.logFile, "tarnwick.log");
     EXPECT_EQ(files.startingScores, "");
+    EXPECT_EQ(files.hintFile, "hints.txt");
     EXPECT_FALSE(fs::exists("state")) << "no state directory is made for a local run";
 }
 
@@ -85,6 +86,7 @@ TEST_P(DataSearch, TakesTheFirstPlaceThatHoldsTheData) {
     EXPECT_EQ(files.scoreFile, path("state/tarnwick/scores.sco"));
     EXPECT_EQ(files.logFile, path("state/tarnwick/tarnwick.log"));
     EXPECT_EQ(files.startingScores, data + "/levels/initial.sco");
+    EXPECT_EQ(files.hintFile, path("state/tarnwick/hints.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, DataSearch, ::testing::ValuesIn(SEARCHES),

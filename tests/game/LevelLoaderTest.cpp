@@ -299,7 +299,7 @@ std::string rowOfEnemies(int count) {
 
 // The level's fixed objects and the room kept for its play, with the world's
 // capacity: the most basic enemies a level may place.
-const int MOST_ENEMIES = MAX_OBJECTS - 16 - GameScreens::PLAY_ROOM;
+const int MOST_ENEMIES = MAX_OBJECTS - 17 - GameScreens::PLAY_ROOM;
 
 const std::string START_TAG =
     "LevelManager::loadLevel(): Unable to find file start tag in level 'level1'";

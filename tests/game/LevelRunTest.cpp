@@ -91,13 +91,14 @@ TEST_F(LevelRun, TheClockGivesEveryStartASeedOfItsOwn) {
     EXPECT_NE(journal.starts[1].seed, journal.starts[2].seed);
 }
 
-// Every object's type and place, in world order, but for the player's pause.
+// Every object's type and place, in world order, but for the player's pause
+// and the enemy hints, which a replay has not.
 std::string levelAsBuilt() {
     std::string state;
     const ObjectList all = WorldManager::getInstance().getAllObjects();
     for (int index = 0; index < all.getCount(); index++) {
         const Object* object = all.getObject(index);
-        if (object->getType() != PAUSE_CONTROL_TYPE) {
+        if (object->getType() != PAUSE_CONTROL_TYPE && object->getType() != ENEMY_HINTS_TYPE) {
             state += object->getType() + " " + std::to_string(object->getPosition().getX()) + " " +
                      std::to_string(object->getPosition().getY()) + "\n";
         }
@@ -115,6 +116,7 @@ TEST_F(LevelRun, AReplayIsBuiltOnItsSeedWithoutThePlayersPauseAndReportsNoStart)
     EXPECT_EQ(levelAsBuilt(), played) << "the scenery drawn as when it was played";
     EXPECT_TRUE(levels().isReplaying());
     EXPECT_EQ(countOfType(PAUSE_CONTROL_TYPE), 0);
+    EXPECT_EQ(countOfType(ENEMY_HINTS_TYPE), 0);
     EXPECT_EQ(journal.starts.size(), 1u);
     EXPECT_EQ(journal.events.back(), "leaving");
 

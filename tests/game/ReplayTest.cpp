@@ -25,8 +25,10 @@
 #include "Terminal.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
+#include "common/MessageLine.h"
 #include "common/Notices.h"
 #include "enemies/BombEnemy.h"
+#include "enemies/EnemyGuide.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelReader.h"
@@ -35,6 +37,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLabel.h"
 #include "replay/ReplayManager.h"
+#include "screens/HintMemory.h"
 #include "screens/LevelEnd.h"
 #include "vocabulary/ObjectTypes.h"
 
@@ -50,14 +53,16 @@ const char* const SCORES = "level1:0\r\nlevel2:0\r\n";
 const int NONE = -1;
 
 // Everything of a level a player could see, object by object, but for the
-// helpers that are no part of it.
+// helpers that are no part of it (the hints and the message line they use
+// come in play only).
 std::string levelState() {
     std::ostringstream state;
     const ObjectList all = WorldManager::getInstance().getAllObjects();
     for (int index = 0; index < all.getCount(); index++) {
         const Object* object = all.getObject(index);
         const std::string type = object->getType();
-        if (type == PAUSE_CONTROL_TYPE || type == REPLAY_LABEL_TYPE) {
+        if (type == PAUSE_CONTROL_TYPE || type == REPLAY_LABEL_TYPE || type == ENEMY_HINTS_TYPE ||
+            type == MESSAGE_LINE_TYPE) {
             continue;
         }
         state << type << " at " << object->getPosition().getX() << ","
@@ -236,6 +241,36 @@ TEST_F(Replays, WhatIsRecordedPlaysBackStepForStep) {
         }
         replays().shutDown();
     }
+}
+
+// A level played says its hints and keeps what it met; played back, it says
+// none and leaves the memory's file as it was.
+TEST_F(Replays, APlaybackShowsNoHintsAndKeepsNothingOfThem) {
+    ASSERT_EQ(HintMemory::getInstance().startUp("hints.txt"), 0);
+    ASSERT_EQ(replays().startUp("", "", "run.replay"), 0);
+    LevelManager::getInstance().loadMenu();
+    loopFrame('1');
+    EXPECT_EQ(countOfType(ENEMY_HINTS_TYPE), 1);
+    playScripted(1, 600, nullptr);
+    loopFrame('m');
+    replays().shutDown();
+    ASSERT_NE(fileText("hints.txt"), "") << "the level met its kinds";
+    const Replay replay = readRecord("run.replay");
+
+    const std::map<std::string, std::string> before = files();
+    ASSERT_EQ(replays().startUp("", "", ""), 0);
+    replays().playFromCommandLine(replay);
+    int hintsSeen = 0;
+    for (int frame = 0; frame < 700 && !replays().getPlayer()->isHolding(); frame++) {
+        loopFrame();
+        hintsSeen += countOfType(ENEMY_HINTS_TYPE);
+        for (const EnemyKindGuide& kind : enemyKindGuides()) {
+            EXPECT_EQ(MessageLine::shown().find(kind.hint), std::string::npos) << frame;
+        }
+    }
+    EXPECT_TRUE(replays().getPlayer()->hasEndedAsRecorded());
+    EXPECT_EQ(hintsSeen, 0);
+    EXPECT_EQ(files(), before);
 }
 
 TEST_F(Replays, KeysAreRecordedBeforeTheStepTheyComeBeforeAndNotWhilePaused) {

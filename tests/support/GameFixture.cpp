@@ -18,6 +18,7 @@
 #include "player/Tank.h"
 #include "program/SpriteCatalogue.h"
 #include "replay/ReplayManager.h"
+#include "screens/HintMemory.h"
 #include "screens/LevelEnd.h"
 
 const std::vector<GameSprite> GAME_SPRITES = {
@@ -81,6 +82,7 @@ void GameFixture::TearDown() {
     ReplayManager::getInstance().shutDown();
     WorldFixture::TearDown();
     HighScoreManager::getInstance().shutDown();
+    HintMemory::getInstance().shutDown();
     LevelManager::getInstance().startUp();
     LevelManager::getInstance().setScreenBuilder(nullptr);
     LevelManager::getInstance().setSeedSource(nullptr);
