@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ struct PlacedPiece {
 // A level file as read and checked, before anything is built from it.
 struct LevelDescription {
     std::string name;
-    std::vector<PlacedPiece> pieces;    // in file order, row by row
-    int levelEndColumn = 0;             // where the level's end marker starts
-    std::uint64_t fileFingerprint = 0;  // of the file's bytes, to tell a changed file
+    std::vector<PlacedPiece> pieces;  // in file order, row by row
+    int levelEndColumn = 0;           // where the level's end marker starts
+    std::string fileFingerprint;      // SHA-256 of the file's bytes, to tell a changed file
 };

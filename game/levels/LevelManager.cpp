@@ -212,9 +212,9 @@ int LevelManager::loadLevel(int index) {
     return 0;
 }
 
-// An index, a seed and a fingerprint: numbers, named at every call.
+// An index and a seed, both numbers, named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-int LevelManager::replayLevel(int index, unsigned seed, std::uint64_t fileFingerprint) {
+int LevelManager::replayLevel(int index, unsigned seed, const std::string& fileFingerprint) {
     ScreenBuilder* screens = builderForLevel("replayLevel", index);
     if (!screens) {
         return -1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -73,7 +72,7 @@ class LevelManager final : public Manager {
     // Plays the level again as it was recorded: on the seed, from a file
     // with the fingerprint. -1, changing nothing, when the level is not in
     // the list, cannot be read or its file has changed since.
-    int replayLevel(int index, unsigned seed, std::uint64_t fileFingerprint);
+    int replayLevel(int index, unsigned seed, const std::string& fileFingerprint);
     // Whether the level shown is a replay: it stores no score, and the
     // player's own controls are left out of it.
     bool isReplaying() const;

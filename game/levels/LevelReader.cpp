@@ -7,6 +7,7 @@
 #include "BoundedFile.h"
 #include "LogManager.h"
 #include "ObjectList.h"
+#include "Sha256.h"
 #include "WorldManager.h"
 #include "levels/ScreenBuilder.h"
 #include "utility.h"
@@ -99,7 +100,7 @@ LevelFault LevelReader::readFile(const std::string& path, LevelDescription& leve
     lineNumber = 0;
     std::string bytes;
     const bool opened = readBytes(path, &bytes, &refusal);
-    level.fileFingerprint = fingerprint(bytes);
+    level.fileFingerprint = sha256Hex(bytes);
     file = std::istringstream(bytes);
     LevelFault fault = LevelFault::NONE;
     // On a terminal wider than the usual placement the level starts at its
@@ -133,13 +134,13 @@ std::string LevelReader::nameOf(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
 
-bool LevelReader::fingerprintOf(const std::string& path, std::uint64_t* sum) {
+bool LevelReader::fingerprintOf(const std::string& path, std::string* digest) {
     std::string bytes;
     std::string problem;
     if (!readBytes(path, &bytes, &problem)) {
         return false;
     }
-    *sum = fingerprint(bytes);
+    *digest = sha256Hex(bytes);
     return true;
 }
 

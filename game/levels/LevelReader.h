@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,9 +42,9 @@ class LevelReader {
     // The name of a level played from a file of its own: the file's name
     // without its extension.
     static std::string nameOf(const std::string& path);
-    // Puts the fingerprint of the file's bytes, as a read takes it, in sum;
+    // Puts the fingerprint of the file's bytes, as a read takes it, in digest;
     // false when the file cannot be opened.
-    static bool fingerprintOf(const std::string& path, std::uint64_t* sum);
+    static bool fingerprintOf(const std::string& path, std::string* digest);
 
   private:
     // The file's bytes; false, with the problem, when it cannot be read or

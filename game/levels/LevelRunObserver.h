@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // How a level the player started began: besides the keys, all that its course
@@ -8,8 +7,8 @@
 struct LevelStart {
     int index;
     std::string name;
-    unsigned seed;                  // random() was seeded with it just now
-    std::uint64_t fileFingerprint;  // of the level file the level was built from
+    unsigned seed;                // random() was seeded with it just now
+    std::string fileFingerprint;  // SHA-256 of the level file the level was built from
 };
 
 // Told by the level manager of the runs of levels: a recorder of the keys.

@@ -16,6 +16,8 @@ inline constexpr int MAX_KEY_CODE = 65535;
 inline constexpr int MAX_REPLAY_LEVELS = 10000;
 inline constexpr int MAX_REPLAY_LIVES = 1000;
 inline constexpr int MAX_WORLD_EXTENT = 4096;
+// A level's record says how the level stood after every this many steps.
+inline constexpr int CHECKPOINT_STEPS = 300;
 
 // One key delivered to a level before one of its steps. A level keeps its
 // keys one by one, as small as they come, in the order they were delivered,
@@ -25,20 +27,32 @@ struct RecordedKey {
     int code;
 };
 
-// One run of one level: all that its course depends on, and how it ended.
-// After outcome.steps steps the keys given for the step after them, if any,
-// are delivered too (the level was left in the middle of that frame); then
-// the level stands as the outcome says.
+// One run of one level: all that its course depends on, how it stood along
+// the way and how it ended. After outcome.steps steps the keys given for the
+// step after them, if any, are delivered too (the level was left in the
+// middle of that frame); then the level stands as the outcome says.
 struct LevelRecord {
+    // How the level stood after the step, before the keys of the next one:
+    // its checkpoint there, or null where the record has none.
+    const LevelOutcome* checkpointAt(int step) const;
+
     std::string levelName;
-    std::uint64_t levelFile = 0;  // fingerprint of the level file's bytes
-    unsigned seed = 0;            // of random(), at the level's start
+    std::string levelFile;  // SHA-256 of the level file's bytes, in hexadecimal
+    unsigned seed = 0;      // of random(), at the level's start
     int worldWidth = 0;
     int worldHeight = 0;
     int bombRate = 0;               // the bomb enemies' shared rate at the start
     std::vector<RecordedKey> keys;  // in delivery order: steps never go down
+    // After every CHECKPOINT_STEPS steps up to the end, in order.
+    std::vector<LevelOutcome> checkpoints;
     LevelOutcome outcome;
 };
+
+// Whether the world stands now as the record says the level stood after
+// that many steps, before the keys of the next one: the one test of a
+// playback's course, for the player and for anything else that steps a
+// replay. True at a step the record holds no checkpoint of.
+bool standsAsRecorded(const LevelRecord& level, int steps);
 
 // The levels of one replay, in the order they were played.
 struct Replay {

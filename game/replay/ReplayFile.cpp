@@ -16,11 +16,15 @@
 namespace {
 
 const char* const HEADER = "tarnwick-replay";
-const char* const VERSION = "1";
+const char* const VERSION = "2";
+// The version before checkpoints, whose weak fingerprint of the level file
+// could be forged: its replays are recorded again, not read.
+const char* const OLD_VERSION = "1";
 const std::size_t MAX_LINE_LENGTH = 8192;
 const std::size_t MAX_DIGITS = 18;  // any such number fits a long long
 const std::size_t FINGERPRINT_DIGITS = 16;
-const std::size_t QUOTED_LENGTH = 40;  // of a bad line, in a message
+const std::size_t LEVEL_FILE_DIGITS = 64;  // a SHA-256 digest in hexadecimal
+const std::size_t QUOTED_LENGTH = 40;      // of a bad line, in a message
 
 std::string hex(std::uint64_t value) {
     char text[FINGERPRINT_DIGITS + 1];
@@ -137,19 +141,34 @@ class ReplayParser {
         return true;
     }
 
-    bool fingerprintAt(std::size_t word, const char* what, std::uint64_t* value) {
+    // Whether the word is that many lower-case hexadecimal digits. A word's
+    // place and a count of digits, named at every call.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+    bool isHex(std::size_t word, std::size_t digits, const char* what) {
         const std::string& text = words[word];
-        if (text.size() != FINGERPRINT_DIGITS ||
+        if (text.size() != digits ||
             text.find_first_not_of("0123456789abcdef") != std::string::npos) {
-            return fail(std::string(what) + " '" + text + "' is not 16 hexadecimal digits");
+            return fail(std::string(what) + " '" + text + "' is not " + std::to_string(digits) +
+                        " hexadecimal digits");
         }
-        *value = std::stoull(text, nullptr, 16);
+        return true;
+    }
+
+    bool fingerprintAt(std::size_t word, const char* what, std::uint64_t* value) {
+        if (!isHex(word, FINGERPRINT_DIGITS, what)) {
+            return false;
+        }
+        *value = std::stoull(words[word], nullptr, 16);
         return true;
     }
 
     bool readHeader() {
         if (!nextLine()) {
             return problem.empty() ? fail("the file is empty") : false;
+        }
+        if (words.size() == 2 && words[0] == HEADER && words[1] == OLD_VERSION) {
+            return fail(std::string("the replay is in the format's version ") + OLD_VERSION +
+                        ", which this game no longer plays: record it again");
         }
         if (words.size() == 2 && words[0] == HEADER && words[1] != VERSION) {
             return fail("the replay format's version '" + words[1] +
@@ -194,10 +213,14 @@ class ReplayParser {
 
     // What the level's course depends on besides the keys.
     bool readStart(LevelRecord* level) {
-        return field() && expect("level-file", 2, "level-file FINGERPRINT") &&
-               fingerprintAt(1, "fingerprint", &level->levelFile) && field() &&
-               expect("seed", 2, "seed NUMBER") && number(1, "seed", 0, UINT_MAX, &level->seed) &&
-               field() && expect("world", 3, "world WIDTH HEIGHT") &&
+        if (!field() || !expect("level-file", 2, "level-file SHA-256") ||
+            !isHex(1, LEVEL_FILE_DIGITS, "the level file's SHA-256")) {
+            return false;
+        }
+        level->levelFile = words[1];
+        return field() && expect("seed", 2, "seed NUMBER") &&
+               number(1, "seed", 0, UINT_MAX, &level->seed) && field() &&
+               expect("world", 3, "world WIDTH HEIGHT") &&
                number(1, "width", 1, MAX_WORLD_EXTENT, &level->worldWidth) &&
                number(2, "height", 1, MAX_WORLD_EXTENT, &level->worldHeight) && field() &&
                expect("bomb-rate", 2, "bomb-rate NUMBER") &&
@@ -212,54 +235,115 @@ class ReplayParser {
         return problem.empty() ? fail("the file ends before the level's 'end' line") : false;
     }
 
+    // The keys and the checkpoints, in the order of their steps, then the end.
     bool readKeysAndEnd(LevelRecord* level) {
         int keysLine = 0;
+        int checkLine = 0;
         while (field()) {
             if (words[0] == "end") {
-                return readEnd(level, keysLine);
+                return readEnd(level, keysLine, checkLine);
+            }
+            if (words[0] == "check") {
+                if (!readCheckpoint(level)) {
+                    return false;
+                }
+                checkLine = lineNumber;
+                continue;
             }
             if (words[0] != "keys" || words.size() < 3) {
                 return fail(
-                    "expected 'keys STEP CODE...' or 'end STEPS SCORE LIVES FINGERPRINT', "
-                    "found '" +
+                    "expected 'keys STEP CODE...', 'check STEP SCORE LIVES FINGERPRINT' or 'end "
+                    "STEPS SCORE LIVES FINGERPRINT', found '" +
                     found() + "'");
             }
-            if (words.size() - 2 > static_cast<std::size_t>(MAX_KEYS_PER_STEP)) {
-                return fail("more than " + std::to_string(MAX_KEYS_PER_STEP) + " keys");
-            }
-            int step = 0;
-            if (!number(1, "step", 1, MAX_REPLAY_STEPS + 1LL, &step)) {
+            if (!readKeys(level)) {
                 return false;
-            }
-            if (!level->keys.empty() && step <= level->keys.back().step) {
-                return fail("step " + words[1] + " does not come after step " +
-                            std::to_string(level->keys.back().step));
-            }
-            for (std::size_t word = 2; word < words.size(); word++) {
-                int code = 0;
-                if (!number(word, "key code", 0, MAX_KEY_CODE, &code)) {
-                    return false;
-                }
-                level->keys.push_back({step, code});
             }
             keysLine = lineNumber;
         }
         return false;
     }
 
-    bool readEnd(LevelRecord* level, int keysLine) {
+    bool readKeys(LevelRecord* level) {
+        if (words.size() - 2 > static_cast<std::size_t>(MAX_KEYS_PER_STEP)) {
+            return fail("more than " + std::to_string(MAX_KEYS_PER_STEP) + " keys");
+        }
+        int step = 0;
+        if (!number(1, "step", 1, MAX_REPLAY_STEPS + 1LL, &step)) {
+            return false;
+        }
+        if (!level->keys.empty() && step <= level->keys.back().step) {
+            return fail("step " + words[1] + " does not come after step " +
+                        std::to_string(level->keys.back().step));
+        }
+        // Keys go before the step after the checkpoint that comes before them.
+        if (!level->checkpoints.empty() && step <= level->checkpoints.back().steps) {
+            return fail("step " + words[1] + " does not come after the checkpoint at step " +
+                        std::to_string(level->checkpoints.back().steps));
+        }
+        for (std::size_t word = 2; word < words.size(); word++) {
+            int code = 0;
+            if (!number(word, "key code", 0, MAX_KEY_CODE, &code)) {
+                return false;
+            }
+            level->keys.push_back({step, code});
+        }
+        return true;
+    }
+
+    // A line of the keyword, the steps, the score, the lives and the
+    // fingerprint of the world: how a level stood.
+    bool readOutcome(const char* keyword, const char* usage, LevelOutcome* outcome) {
+        return expect(keyword, 5, usage) &&
+               number(1, "steps", 0, MAX_REPLAY_STEPS, &outcome->steps) &&
+               number(2, "score", INT_MIN, INT_MAX, &outcome->score) &&
+               number(3, "lives", 0, MAX_REPLAY_LIVES, &outcome->lives) &&
+               fingerprintAt(4, "fingerprint", &outcome->world);
+    }
+
+    // Every CHECKPOINT_STEPS steps, none left out.
+    bool readCheckpoint(LevelRecord* level) {
+        LevelOutcome checkpoint;
+        if (!readOutcome("check", "check STEP SCORE LIVES FINGERPRINT", &checkpoint)) {
+            return false;
+        }
+        const long long due =
+            static_cast<long long>(level->checkpoints.size() + 1) * CHECKPOINT_STEPS;
+        if (checkpoint.steps != due) {
+            return fail("a checkpoint at step " + words[1] + ", where the next is due at step " +
+                        std::to_string(due));
+        }
+        if (!level->keys.empty() && level->keys.back().step > checkpoint.steps) {
+            return fail("the checkpoint at step " + words[1] + " comes after keys for step " +
+                        std::to_string(level->keys.back().step));
+        }
+        level->checkpoints.push_back(checkpoint);
+        return true;
+    }
+
+    // Two line numbers, of the last keys and the last checkpoint, named at
+    // the call.
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+    bool readEnd(LevelRecord* level, int keysLine, int checkLine) {
         LevelOutcome& outcome = level->outcome;
-        if (!expect("end", 5, "end STEPS SCORE LIVES FINGERPRINT") ||
-            !number(1, "steps", 0, MAX_REPLAY_STEPS, &outcome.steps) ||
-            !number(2, "score", INT_MIN, INT_MAX, &outcome.score) ||
-            !number(3, "lives", 0, MAX_REPLAY_LIVES, &outcome.lives) ||
-            !fingerprintAt(4, "fingerprint", &outcome.world)) {
+        if (!readOutcome("end", "end STEPS SCORE LIVES FINGERPRINT", &outcome)) {
             return false;
         }
         if (!level->keys.empty() && level->keys.back().step > outcome.steps + 1) {
             return fail("the level ends after step " + words[1] + ", but line " +
                         std::to_string(keysLine) + " gives keys for step " +
                         std::to_string(level->keys.back().step));
+        }
+        const std::size_t due = static_cast<std::size_t>(outcome.steps / CHECKPOINT_STEPS);
+        if (level->checkpoints.size() > due) {
+            return fail("the level ends after step " + words[1] + ", but line " +
+                        std::to_string(checkLine) + " holds a checkpoint at step " +
+                        std::to_string(level->checkpoints.back().steps));
+        }
+        if (level->checkpoints.size() < due) {
+            return fail("the level ends after step " + words[1] +
+                        " without its checkpoint at step " +
+                        std::to_string((level->checkpoints.size() + 1) * CHECKPOINT_STEPS));
         }
         return true;
     }
@@ -274,27 +358,44 @@ class ReplayParser {
 
 }  // namespace
 
+namespace {
+
+void writeOutcome(std::ostringstream& text, const char* keyword, const LevelOutcome& outcome) {
+    text << keyword << " " << outcome.steps << " " << outcome.score << " " << outcome.lives << " "
+         << hex(outcome.world) << "\n";
+}
+
+}  // namespace
+
 std::string formatReplay(const Replay& replay) {
     std::ostringstream text;
     text << HEADER << " " << VERSION << "\n";
     for (const LevelRecord& level : replay.levels) {
         text << "level " << level.levelName << "\n"
-             << "level-file " << hex(level.levelFile) << "\n"
+             << "level-file " << level.levelFile << "\n"
              << "seed " << level.seed << "\n"
              << "world " << level.worldWidth << " " << level.worldHeight << "\n"
              << "bomb-rate " << level.bombRate << "\n";
-        // The keys of one step on one line.
-        for (std::size_t key = 0; key < level.keys.size(); key++) {
+        // The keys of one step on one line; a checkpoint before the keys
+        // that come after its step.
+        const std::vector<LevelOutcome>& checkpoints = level.checkpoints;
+        std::size_t check = 0;
+        std::size_t key = 0;
+        while (key < level.keys.size()) {
             const int step = level.keys[key].step;
-            if (key == 0 || level.keys[key - 1].step != step) {
-                text << (key == 0 ? "" : "\n") << "keys " << step;
+            for (; check < checkpoints.size() && checkpoints[check].steps < step; check++) {
+                writeOutcome(text, "check", checkpoints[check]);
             }
-            text << " " << level.keys[key].code;
+            text << "keys " << step;
+            for (; key < level.keys.size() && level.keys[key].step == step; key++) {
+                text << " " << level.keys[key].code;
+            }
+            text << "\n";
         }
-        text << (level.keys.empty() ? "" : "\n");
-        const LevelOutcome& outcome = level.outcome;
-        text << "end " << outcome.steps << " " << outcome.score << " " << outcome.lives << " "
-             << hex(outcome.world) << "\n";
+        for (; check < checkpoints.size(); check++) {
+            writeOutcome(text, "check", checkpoints[check]);
+        }
+        writeOutcome(text, "end", level.outcome);
     }
     return text.str();
 }

@@ -1,5 +1,7 @@
 #include "replay/ReplayPlayer.h"
 
+#include <map>
+
 #include "EventKeyboard.h"
 #include "GameManager.h"
 #include "InputManager.h"
@@ -24,16 +26,24 @@ void sizeWorld(const Box& size) {
     world.setView(size);
 }
 
+// The fingerprints of the level files read so far, by level name: each file
+// is read once, however many of a replay's levels it holds.
+using Fingerprints = std::map<std::string, std::string>;
+
 // Why the level cannot be played as recorded, or empty.
-std::string whyUnplayable(const LevelRecord& level, const Box& band) {
+std::string whyUnplayable(const LevelRecord& level, const Box& band, Fingerprints& files) {
     LevelManager& levels = LevelManager::getInstance();
     const int index = levels.findLevel(level.levelName);
     if (index < 0) {
         return "level '" + level.levelName + "' is not one of the game's";
     }
-    std::uint64_t file = 0;
-    if (!LevelReader::fingerprintOf(levels.getLevelFile(index), &file)) {
-        return "level '" + level.levelName + "' cannot be read";
+    const auto known = files.find(level.levelName);
+    std::string file = known == files.end() ? "" : known->second;
+    if (known == files.end()) {
+        if (!LevelReader::fingerprintOf(levels.getLevelFile(index), &file)) {
+            return "level '" + level.levelName + "' cannot be read";
+        }
+        files[level.levelName] = file;
     }
     if (file != level.levelFile) {
         return "level '" + level.levelName + "' has changed since the replay was recorded";
@@ -66,8 +76,9 @@ ReplayPlayer::ReplayPlayer(Replay played, Mode playMode, std::function<void()> w
       departedBefore(-1) {}
 
 int ReplayPlayer::check(const Replay& replay, const Box& band, std::string* problem) {
+    Fingerprints files;
     for (const LevelRecord& level : replay.levels) {
-        const std::string reason = whyUnplayable(level, band);
+        const std::string reason = whyUnplayable(level, band, files);
         if (!reason.empty()) {
             *problem = reason;
             return -1;
@@ -153,10 +164,25 @@ void ReplayPlayer::playStep() {
         return;
     }
     const int steps = world.getStepCount();
-    keysAtRecordedEnd = steps >= currentLevel().outcome.steps;
+    const LevelRecord& level = currentLevel();
+    if (!standsAsRecorded(level, steps)) {
+        LogManager::getInstance().writeLog(
+            "ReplayPlayer::playStep(): Level '%s' stands otherwise than its checkpoint after "
+            "step [%d] says",
+            level.levelName.c_str(), steps);
+        endLevelEarly(steps);
+        return;
+    }
+    keysAtRecordedEnd = steps >= level.outcome.steps;
     deliverKeysOf(steps + 1);
     keysAtRecordedEnd = false;
-    if (departedBefore >= 0 || steps >= currentLevel().outcome.steps) {
+    if (departedBefore >= 0) {
+        LogManager::getInstance().writeLog(
+            "ReplayPlayer::playStep(): Level '%s' ends before step [%d], whose keys ask for "
+            "another screen; it was recorded to go on to step [%d]",
+            level.levelName.c_str(), departedBefore, level.outcome.steps);
+        endLevelEarly(departedBefore);
+    } else if (steps >= level.outcome.steps) {
         endLevel();
     }
 }
@@ -171,17 +197,17 @@ void ReplayPlayer::deliverKeysOf(int step) {
     }
 }
 
+void ReplayPlayer::endLevelEarly(int step) {
+    outcomes.push_back(currentOutcome());
+    notAsRecorded(step);
+    goOn();
+}
+
 void ReplayPlayer::endLevel() {
     const LevelRecord& level = currentLevel();
     const LevelOutcome outcome = currentOutcome();
     outcomes.push_back(outcome);
-    if (departedBefore >= 0) {
-        notAsRecorded(departedBefore);
-        LogManager::getInstance().writeLog(
-            "ReplayPlayer::endLevel(): Level '%s' ends before step [%d], whose keys ask for "
-            "another screen; it was recorded to go on to step [%d]",
-            level.levelName.c_str(), departedBefore, level.outcome.steps);
-    } else if (outcome != level.outcome) {
+    if (outcome != level.outcome) {
         notAsRecorded(outcome.steps);
         LogManager::getInstance().writeLog(
             "ReplayPlayer::endLevel(): Level '%s' ended after [%d] steps with [%d] points and [%d] "
@@ -190,6 +216,11 @@ void ReplayPlayer::endLevel() {
             level.outcome.steps, level.outcome.score, level.outcome.lives,
             outcome.world == level.outcome.world ? "" : ", the world elsewhere");
     }
+    goOn();
+}
+
+// To the next level, or the end.
+void ReplayPlayer::goOn() {
     if (levelIndex + 1 < replay.levels.size()) {
         levelIndex++;
         startLevel();

@@ -59,7 +59,11 @@ class ReplayPlayer final : public InputWatcher, public ScreenChangeGuard {
     void startLevel();
     void playStep();
     void deliverKeysOf(int step);
+    // The level's recorded end has come: is it as recorded?
     void endLevel();
+    // The level went otherwise than recorded at the step: its playback ends.
+    void endLevelEarly(int step);
+    void goOn();
     // Notes that a level stands otherwise than recorded, from that step on.
     void notAsRecorded(int step);
     void hold();

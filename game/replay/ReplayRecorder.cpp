@@ -44,6 +44,9 @@ void ReplayRecorder::inputStarting() {
     if (!recording) {
         return;
     }
+    // Before the keys of the next step, as a playback looks at it; and
+    // before a best run is cut at this step, which holds it too.
+    takeCheckpoint();
     if (bestRunDue) {
         saveBestRun();
     }
@@ -73,6 +76,16 @@ void ReplayRecorder::keyDelivering(int key, KeyAction action) {
             "ReplayRecorder::keyDelivering(): Key [%d] before step [%d] of level '%s' is left out "
             "of its record",
             key, step, level.levelName.c_str());
+    }
+}
+
+// Once for each step that is a checkpoint's, however many frames stand on it
+// (a pause).
+void ReplayRecorder::takeCheckpoint() {
+    const int steps = WorldManager::getInstance().getStepCount();
+    const bool taken = !level.checkpoints.empty() && level.checkpoints.back().steps == steps;
+    if (steps > 0 && steps % CHECKPOINT_STEPS == 0 && !taken) {
+        level.checkpoints.push_back(currentOutcome());
     }
 }
 

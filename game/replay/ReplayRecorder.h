@@ -10,9 +10,9 @@ class BestRuns;
 
 // Records the levels the player plays: what each one's course depends on at
 // its start, the keys the input manager delivered to it before each of its
-// steps (none while the world stands paused) and how it stood when it was
-// left. Every level of the run goes into the record file, when there is one,
-// and a level finished with a new best score gives its best run.
+// steps (none while the world stands paused), how it stood every
+// CHECKPOINT_STEPS steps and when it was left. Every level of the run goes into the record file,
+// when there is one, and a level finished with a new best score gives its best run.
 class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
   public:
     // recordFile empty: no record of the run is kept.
@@ -35,6 +35,7 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
     std::string getRecordProblem() const;
 
   private:
+    void takeCheckpoint();
     void endLevel();
     void saveBestRun();
 

@@ -67,8 +67,11 @@ refused() {
 refused "$WORK/none.replay" "$WORK/none.replay: cannot be read: No such file or directory"
 printf 'tarnwick-replay 9\n' >"$WORK/future.replay"
 refused "$WORK/future.replay" \
-    "$WORK/future.replay: line 1: the replay format's version '9' is not one this game reads (it reads 1)"
-sed 's/^level-file .*/level-file 0000000000000000/' "$data/levels/demo.replay" >"$WORK/changed.replay"
+    "$WORK/future.replay: line 1: the replay format's version '9' is not one this game reads (it reads 2)"
+printf 'tarnwick-replay 1\nlevel level1\n' >"$WORK/old.replay"
+refused "$WORK/old.replay" \
+    "$WORK/old.replay: line 1: the replay is in the format's version 1, which this game no longer plays: record it again"
+sed "s/^level-file .*/level-file $(printf '0%.0s' $(seq 64))/" "$data/levels/demo.replay" >"$WORK/changed.replay"
 refused "$WORK/changed.replay" \
     "$WORK/changed.replay: level 'level2' has changed since the replay was recorded"
 

@@ -26,7 +26,7 @@ score_file_is_new() {
 }
 wait_until 5 "the score file to hold the record" score_file_is_new
 best_run_kept() {
-    [ "$(head -1 "$WORK/level1.replay" 2>/dev/null)" = "tarnwick-replay 1" ]
+    [ "$(head -1 "$WORK/level1.replay" 2>/dev/null)" = "tarnwick-replay 2" ]
 }
 wait_until 5 "the best run to be kept" best_run_kept
 grep -qx "end [0-9]* 1000 5 [0-9a-f]*" "$WORK/level1.replay" ||

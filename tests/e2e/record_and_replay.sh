@@ -52,7 +52,7 @@ shows "LEVEL COMPLETE" || fail "the best run ended elsewhere than at the level's
 keys q
 wait_for "[1] level1 - High Score: $recorded"
 quit_game
-[ "$(head -1 "$WORK/run.replay")" = "tarnwick-replay 1" ] || fail "no record: $(head -1 "$WORK/run.replay")"
+[ "$(head -1 "$WORK/run.replay")" = "tarnwick-replay 2" ] || fail "no record: $(head -1 "$WORK/run.replay")"
 
 new_pane
 cp "$WORK/scores.sco" "$WORK/scores.before"

@@ -7,10 +7,10 @@
 
 #include "GameFixture.h"
 #include "ObjectList.h"
+#include "Sha256.h"
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelRunObserver.h"
-#include "utility.h"
 #include "vocabulary/ObjectTypes.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEST_F(LevelRun, EachLevelStartsOnAFreshSeedThatItReports) {
         EXPECT_EQ(journal.firstDraws[run], random()) << "random() was seeded with the seed";
         EXPECT_EQ(start.index, 0);
         EXPECT_EQ(start.name, "level1");
-        EXPECT_EQ(start.fileFingerprint, fingerprint(LEVEL));
+        EXPECT_EQ(start.fileFingerprint, sha256Hex(LEVEL));
     }
     EXPECT_EQ(journal.events,
               (std::vector<std::string>{"leaving", "start level1", "leaving", "start level1"}));
@@ -112,7 +112,7 @@ TEST_F(LevelRun, AReplayIsBuiltOnItsSeedWithoutThePlayersPauseAndReportsNoStart)
     ASSERT_EQ(levels().loadMenu(), 0);
     srandom(99);
 
-    ASSERT_EQ(levels().replayLevel(0, journal.starts[0].seed, fingerprint(LEVEL)), 0);
+    ASSERT_EQ(levels().replayLevel(0, journal.starts[0].seed, sha256Hex(LEVEL)), 0);
     EXPECT_EQ(levelAsBuilt(), played) << "the scenery drawn as when it was played";
     EXPECT_TRUE(levels().isReplaying());
     EXPECT_EQ(countOfType(PAUSE_CONTROL_TYPE), 0);
@@ -128,15 +128,21 @@ TEST_F(LevelRun, AReplayOfAChangedOrUnknownLevelChangesNothing) {
     ASSERT_EQ(levels().loadMenu(), 0);
     struct Refusal {
         int index;
-        std::uint64_t fileFingerprint;
+        std::string fileFingerprint;
         const char* message;
     };
     const Refusal refusals[] = {
-        {0, fingerprint(LEVEL) + 1,
+        // The level's SHA-256 with its first digit changed.
+        {0,
+         [] {
+             std::string changed = sha256Hex(LEVEL);
+             changed[0] = changed[0] == '0' ? '1' : '0';
+             return changed;
+         }(),
          "LevelManager::replayLevel(): Level 'level1' has changed since the replay was recorded"},
-        {6, fingerprint(LEVEL),
+        {6, sha256Hex(LEVEL),
          "LevelManager::replayLevel(): Level index [6] is out of range [0, 6]"},
-        {1, fingerprint(""),
+        {1, sha256Hex(""),
          "LevelManager::loadLevel(): Unable to open level 'level2': cannot be read: No such file "
          "or directory"},
     };

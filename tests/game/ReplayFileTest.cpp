@@ -18,19 +18,25 @@ class ReplayFiles : public GameFixture {
     }
 };
 
+const std::string LEVEL_FILE = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+
 Replay twoLevels() {
     Replay replay;
     LevelRecord first;
     first.levelName = "level1";
-    first.levelFile = 0x0123456789abcdefULL;
+    first.levelFile = LEVEL_FILE;
     first.seed = 4294967295U;
     first.worldWidth = 80;
     first.worldHeight = 24;
     first.bombRate = 240;
-    first.keys = {{2, 259}, {7, 100}, {7, 32}, {7, 27}, {3001, 65535}, {3001, 0}};
-    first.outcome = {3000, -19000, 0, 0xfedcba9876543210ULL};
+    first.keys = {{2, 259},   {7, 100},  {7, 32},      {7, 27},
+                  {300, 100}, {301, 97}, {651, 65535}, {651, 0}};
+    first.checkpoints = {{300, 500, 5, 0x1111111111111111ULL},
+                         {600, 1000, 4, 0x2222222222222222ULL}};
+    first.outcome = {650, -19000, 0, 0xfedcba9876543210ULL};
     LevelRecord second;
     second.levelName = "level3-hyper";
+    second.levelFile = std::string(64, '0');
     second.worldWidth = 200;
     second.worldHeight = 24;
     second.bombRate = 1000000000;
@@ -39,19 +45,28 @@ Replay twoLevels() {
     return replay;
 }
 
-const char* const TWO_LEVELS =
-    "tarnwick-replay 1\n"
+// A checkpoint stands after the keys of its step and before those of the next.
+const std::string TWO_LEVELS =
+    "tarnwick-replay 2\n"
     "level level1\n"
-    "level-file 0123456789abcdef\n"
+    "level-file " +
+    LEVEL_FILE +
+    "\n"
     "seed 4294967295\n"
     "world 80 24\n"
     "bomb-rate 240\n"
     "keys 2 259\n"
     "keys 7 100 32 27\n"
-    "keys 3001 65535 0\n"
-    "end 3000 -19000 0 fedcba9876543210\n"
+    "keys 300 100\n"
+    "check 300 500 5 1111111111111111\n"
+    "keys 301 97\n"
+    "check 600 1000 4 2222222222222222\n"
+    "keys 651 65535 0\n"
+    "end 650 -19000 0 fedcba9876543210\n"
     "level level3-hyper\n"
-    "level-file 0000000000000000\n"
+    "level-file " +
+    std::string(64, '0') +
+    "\n"
     "seed 0\n"
     "world 200 24\n"
     "bomb-rate 1000000000\n"
@@ -65,20 +80,36 @@ TEST_F(ReplayFiles, WhatIsWrittenReadsBackTheSame) {
     ASSERT_EQ(readReplay("run.replay", &read, &problem), 0) << problem;
     EXPECT_EQ(formatReplay(read), TWO_LEVELS);
     ASSERT_EQ(read.levels.size(), 2u);
-    ASSERT_EQ(read.levels[0].keys.size(), 6u);
+    ASSERT_EQ(read.levels[0].keys.size(), 8u);
     EXPECT_EQ(read.levels[0].keys[3].step, 7);
     EXPECT_EQ(read.levels[0].keys[3].code, 27);
-    EXPECT_EQ(read.levels[0].outcome, (LevelOutcome{3000, -19000, 0, 0xfedcba9876543210ULL}));
+    EXPECT_EQ(read.levels[0].outcome, (LevelOutcome{650, -19000, 0, 0xfedcba9876543210ULL}));
+    // The checkpoints are found by their steps, and only there.
+    const LevelRecord& level = read.levels[0];
+    ASSERT_NE(level.checkpointAt(600), nullptr);
+    EXPECT_EQ(*level.checkpointAt(600), (LevelOutcome{600, 1000, 4, 0x2222222222222222ULL}));
+    for (int step : {0, 299, 301, 900, -300}) {
+        EXPECT_EQ(level.checkpointAt(step), nullptr) << step;
+    }
 }
 
-// The level block of the file above with one line replaced.
-std::string withLine(int number, const std::string& line) {
-    std::string text = TWO_LEVELS;
+// The file above, or another, with one line replaced.
+std::string withLine(int number, const std::string& line, std::string text = TWO_LEVELS) {
     std::size_t start = 0;
     for (int at = 1; at < number; at++) {
         start = text.find('\n', start) + 1;
     }
     return text.replace(start, text.find('\n', start) - start, line);
+}
+
+// The same with the line taken out.
+std::string withoutLine(int number) {
+    std::string text = TWO_LEVELS;
+    std::size_t start = 0;
+    for (int at = 1; at < number; at++) {
+        start = text.find('\n', start) + 1;
+    }
+    return text.erase(start, text.find('\n', start) + 1 - start);
 }
 
 struct BadFile {
@@ -92,10 +123,14 @@ TEST_F(ReplayFiles, ABadFileIsRefusedWithItsLine) {
     const BadFile cases[] = {
         {"empty", "", "line 1: the file is empty"},
         {"another file", "sof\nstart\n",
-         "line 1: not a replay file: it should begin with 'tarnwick-replay 1'"},
-        {"wrong version", "tarnwick-replay 2\n",
-         "line 1: the replay format's version '2' is not one this game reads (it reads 1)"},
-        {"header only", "tarnwick-replay 1\n", "line 2: the file holds no level"},
+         "line 1: not a replay file: it should begin with 'tarnwick-replay 2'"},
+        // Its fingerprint of the level file could be forged.
+        {"the first version", "tarnwick-replay 1\nlevel level1\n",
+         "line 1: the replay is in the format's version 1, which this game no longer plays: "
+         "record it again"},
+        {"a later version", "tarnwick-replay 3\n",
+         "line 1: the replay format's version '3' is not one this game reads (it reads 2)"},
+        {"header only", "tarnwick-replay 2\n", "line 2: the file holds no level"},
         {"truncated in a level", full.substr(0, full.find("keys 7")),
          "line 8: the file ends before the level's 'end' line"},
         {"truncated in a line", full.substr(0, full.find("te 240")),
@@ -108,20 +143,36 @@ TEST_F(ReplayFiles, ABadFileIsRefusedWithItsLine) {
         {"steps out of order", withLine(8, "keys 2 100"),
          "line 8: step 2 does not come after step 2"},
         {"steps backwards", withLine(9, "keys 6 1"), "line 9: step 6 does not come after step 7"},
-        {"keys long after the end", withLine(9, "keys 3002 1"),
-         "line 10: the level ends after step 3000, but line 9 gives keys for step 3002"},
+        {"keys long after the end", withLine(13, "keys 652 1"),
+         "line 14: the level ends after step 650, but line 13 gives keys for step 652"},
+        {"keys of a step before a checkpoint after it",
+         withLine(11, "keys 300 97", withLine(9, "keys 299 100")),
+         "line 11: step 300 does not come after the checkpoint at step 300"},
+        {"a checkpoint before the keys of its step", withLine(9, "keys 301 100"),
+         "line 10: the checkpoint at step 300 comes after keys for step 301"},
+        {"a checkpoint left out", withoutLine(10),
+         "line 11: a checkpoint at step 600, where the next is due at step 300"},
+        {"the last checkpoint left out", withoutLine(12),
+         "line 13: the level ends after step 650 without its checkpoint at step 600"},
+        {"a checkpoint past the end",
+         withLine(13, "end 599 -19000 0 fedcba9876543210", withoutLine(13)),
+         "line 13: the level ends after step 599, but line 12 holds a checkpoint at step 600"},
+        {"a checkpoint out of step", withLine(10, "check 301 500 5 1111111111111111"),
+         "line 10: a checkpoint at step 301, where the next is due at step 300"},
+        {"a checkpoint's short fingerprint", withLine(10, "check 300 500 5 11"),
+         "line 10: fingerprint '11' is not 16 hexadecimal digits"},
         {"huge step", withLine(7, "keys 99999999999999999999999 259"),
          "line 7: step '99999999999999999999999' is out of range [1, 10000001]"},
         {"huge seed", withLine(4, "seed 4294967296"),
          "line 4: seed '4294967296' is out of range [0, 4294967295]"},
-        {"negative steps", withLine(10, "end -1 0 5 fedcba9876543210"),
-         "line 10: steps '-1' is out of range [0, 10000000]"},
+        {"negative steps", withLine(14, "end -1 0 5 fedcba9876543210"),
+         "line 14: steps '-1' is out of range [0, 10000000]"},
         {"huge key code", withLine(7, "keys 2 65536"),
          "line 7: key code '65536' is out of range [0, 65535]"},
-        {"huge score", withLine(10, "end 3000 2147483648 0 fedcba9876543210"),
-         "line 10: score '2147483648' is out of range [-2147483648, 2147483647]"},
-        {"too many lives", withLine(10, "end 3000 0 1001 fedcba9876543210"),
-         "line 10: lives '1001' is out of range [0, 1000]"},
+        {"huge score", withLine(14, "end 650 2147483648 0 fedcba9876543210"),
+         "line 14: score '2147483648' is out of range [-2147483648, 2147483647]"},
+        {"too many lives", withLine(14, "end 650 0 1001 fedcba9876543210"),
+         "line 14: lives '1001' is out of range [0, 1000]"},
         {"a world too wide", withLine(5, "world 4097 24"),
          "line 5: width '4097' is out of range [1, 4096]"},
         {"no number", withLine(6, "bomb-rate lots"), "line 6: bomb rate 'lots' is not a number"},
@@ -132,11 +183,11 @@ TEST_F(ReplayFiles, ABadFileIsRefusedWithItsLine) {
          "line 6: bomb rate '-2147483648' is out of range [0, 1000000000]"},
         {"a sign alone", withLine(4, "seed -"), "line 4: seed '-' is not a number"},
         {"two spaces", withLine(7, "keys  2 259"), "line 7: step '' is not a number"},
-        {"short fingerprint", withLine(3, "level-file 12ab"),
-         "line 3: fingerprint '12ab' is not 16 hexadecimal digits"},
+        {"a level file's short fingerprint", withLine(3, "level-file 0123456789abcdef"),
+         "line 3: the level file's SHA-256 '0123456789abcdef' is not 64 hexadecimal digits"},
         {"keys without codes", withLine(7, "keys 2"),
-         "line 7: expected 'keys STEP CODE...' or 'end STEPS SCORE LIVES FINGERPRINT', found "
-         "'keys 2'"},
+         "line 7: expected 'keys STEP CODE...', 'check STEP SCORE LIVES FINGERPRINT' or 'end "
+         "STEPS SCORE LIVES FINGERPRINT', found 'keys 2'"},
         {"too many keys",
          withLine(
              7, "keys 2" +
@@ -152,10 +203,10 @@ TEST_F(ReplayFiles, ABadFileIsRefusedWithItsLine) {
          "line 7: is longer than 8192 characters"},
         {"binary", withLine(5, std::string("world \0\xff\x01", 9)),
          "line 5: holds a byte that is not text"},
-        {"carriage returns", withLine(1, "tarnwick-replay 1\r"),
+        {"carriage returns", withLine(1, "tarnwick-replay 2\r"),
          "line 1: holds a byte that is not text"},
         {"more after the end", full + "end 1 1 1 0000000000000000\n",
-         "line 17: expected 'level NAME', found 'end 1 1 1 0000000000000000'"},
+         "line 21: expected 'level NAME', found 'end 1 1 1 0000000000000000'"},
     };
     for (const BadFile& c : cases) {
         Replay replay;

@@ -395,6 +395,34 @@ TEST_F(BestRun, APlaybackThatEndsOtherwiseThanRecordedSaysSo) {
         << screenRow(0);
 }
 
+// The record says how the level stood every 300 steps: the first checkpoint
+// that differs ends the level's playback there, and says so.
+TEST_F(BestRun, ACheckpointThatDiffersEndsTheLevelsPlaybackThere) {
+    Replay replay = readRecord("level1.replay");
+    ASSERT_EQ(replay.levels.size(), 1u);
+    LevelRecord& level = replay.levels[0];
+    ASSERT_GT(completedAfter, 300);
+    ASSERT_EQ(level.checkpoints.size(), static_cast<std::size_t>(completedAfter / 300));
+    EXPECT_EQ(level.checkpoints[0].steps, 300);
+    EXPECT_EQ(level.checkpoints[0].lives, 5);
+    level.checkpoints[0].world++;
+    playBack(replay);
+    const ReplayPlayer* player = replays().getPlayer();
+    EXPECT_FALSE(player->hasEndedAsRecorded());
+    ASSERT_EQ(player->getOutcomes().size(), 1u);
+    EXPECT_EQ(player->getOutcomes()[0].steps, 300);
+    EXPECT_EQ(world().getStepCount(), 300) << "the picture of that step stands";
+    EXPECT_TRUE(logged(
+        "ReplayPlayer::playStep(): Level 'level1' stands otherwise than its checkpoint after step "
+        "[300] says"));
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    graphics.swapBuffers();
+    world().draw();
+    graphics.swapBuffers();
+    EXPECT_NE(screenRow(0).find("NOT as recorded from step 300  q quit"), std::string::npos)
+        << screenRow(0);
+}
+
 TEST_F(BestRun, PauseAndFasterSteerThePlaybackOnly) {
     loopFrame('w');
     loopFrame('1');
@@ -582,7 +610,7 @@ TEST_F(HostileReplays, PlayWithinWhatTheyRecordedAndWriteNothing) {
          1,
          27,
          [](const ReplayPlayer& player) { return !player.hasEndedAsRecorded(); },
-         "ReplayPlayer::endLevel(): Level 'level1' ends before step [5], whose keys ask for "
+         "ReplayPlayer::playStep(): Level 'level1' ends before step [5], whose keys ask for "
          "another screen; it was recorded to go on to step [27]"},
         {"a quit, and a quit under the pause",
          {{5, 'q'}, {6, 'q'}, {7, 'p'}, {8, 'q'}},
