@@ -212,6 +212,9 @@ void InputManager::shutDown() {
         keyReportsActive = false;
         updateTerminalModes();
     }
+    // No terminal reports anything any more.
+    terminalKeyReports = false;
+    releasesReported = false;
     held.clear();
 }
 
@@ -385,8 +388,15 @@ void InputManager::handleKey(const TerminalReport& report, int* previousKey) {
     // Auto-repeat faster than the frame rate never queues up.
     const bool run = action != KeyAction::PRESSED && report.key == *previousKey;
     *previousKey = report.key;
-    if (!run && !isTakenByWatcher(report.key, action)) {
-        deliver(report.key, report.baseKey, action);
+    // A key the protocol's terminal gives without its state (pasted text)
+    // goes down and comes up at once.
+    const bool stateless = keyReportsActive && action == KeyAction::TYPED;
+    if (run || isTakenByWatcher(report.key, stateless ? KeyAction::PRESSED : action)) {
+        return;
+    }
+    deliver(report.key, report.baseKey, stateless ? KeyAction::PRESSED : action);
+    if (stateless) {
+        deliver(report.key, report.baseKey, KeyAction::RELEASED);
     }
 }
 

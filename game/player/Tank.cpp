@@ -8,15 +8,16 @@
 #include "EventKeyboard.h"
 #include "EventStep.h"
 #include "EventView.h"
+#include "InputManager.h"
 #include "ResourceManager.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/KeyBindings.h"
 #include "common/MessageLine.h"
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
 #include "vocabulary/CounterLabels.h"
-#include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -32,6 +33,9 @@ const int START_LIVES = 5;
 const int START_COLUMN = 7;
 const int START_ROWS_ABOVE_BOTTOM = 5;
 const int STEP_COLUMNS = 2;
+// Where the terminal reports releases, a held move key steps at once and
+// then every this many steps: 30 columns a second, twice the enemies' pace.
+const int HELD_STEP_EVERY = 2;
 const float FLIP_SPEED = 0.5f;
 // The last explosion's cells lie this far on each side of the tank.
 const int WRECK_SPREAD = 3;
@@ -40,6 +44,17 @@ void showCounter(const std::string& label, int value) {
     EventView view(label, value, false);
     WorldManager::getInstance().onEvent(&view);
 }
+
+// The aim keys and the turret's direction each gives.
+struct Aim {
+    GameAction action;
+    FireDirection direction;
+};
+const Aim AIMS[] = {
+    {GameAction::AIM_LEFT, FIRE_FORWARD_LEFT},
+    {GameAction::AIM_STRAIGHT, FIRE_STRAIGHT},
+    {GameAction::AIM_RIGHT, FIRE_FORWARD_RIGHT},
+};
 
 // The object of the collision that hurts the tank, or null.
 const Object* hostileOf(const EventCollision* collision) {
@@ -61,7 +76,9 @@ Tank::Tank()
       fireCooldown(0),
       blinkCounter(0),
       invulnerable(0),
-      points(0) {
+      points(0),
+      heldStepColumns(0),
+      nextHeldStep(0) {
     if (!setSpriteOrWarn(this, "Tank", TANK_UP_SPRITE)) {
         return;
     }
@@ -124,6 +141,9 @@ void Tank::step() {
     if (fireCooldown < FIRE_READY) {
         fireCooldown++;
     }
+    if (lives > 0 && InputManager::getInstance().reportsKeyReleases()) {
+        followHeldKeys();
+    }
     if (invulnerable) {
         blinkCounter++;
         if (blinkCounter % BLINK_STEPS == 0) {
@@ -175,33 +195,64 @@ void Tank::destroy() {
 }
 
 void Tank::keyPress(const EventKeyboard* keyboard) {
-    switch (keyboard->getLowerCaseKey()) {
-        case STEP_RIGHT_KEY:
-            stepSideways(STEP_COLUMNS);
-            break;
-        case STEP_LEFT_KEY:
-            stepSideways(-STEP_COLUMNS);
-            break;
-        case FLIP_KEY:
-        case FLIP_UP_KEY:
-        case FLIP_DOWN_KEY:
-            flip();
-            break;
-        case EventKeyboard::ARROW_LEFT:
-            aim(FIRE_FORWARD_LEFT);
-            break;
-        case EventKeyboard::ARROW_RIGHT:
-            aim(FIRE_FORWARD_RIGHT);
-            break;
-        case EventKeyboard::ARROW_UP:
-        case EventKeyboard::ARROW_DOWN:
-            aim(FIRE_STRAIGHT);
-            break;
-        case MENU_KEY:
-            LevelManager::getInstance().loadMenu();
-            break;
-        default:
-            break;
+    // Where the terminal reports releases a held key is followed from step
+    // to step (followHeldKeys); its repeats change nothing.
+    if (keyboard->getAction() == KeyAction::REPEATED) {
+        return;
+    }
+    const KeyBindings& keys = KeyBindings::getInstance();
+    const int key = keyboard->getKey();
+    if (keys.isKeyOf(GameAction::RIGHT, key)) {
+        startStepping(STEP_COLUMNS);
+    } else if (keys.isKeyOf(GameAction::LEFT, key)) {
+        startStepping(-STEP_COLUMNS);
+    } else if (keys.isKeyOf(GameAction::FLIP, key)) {
+        flip();
+    } else if (keys.isKeyOf(GameAction::MENU, key)) {
+        LevelManager::getInstance().loadMenu();
+    } else {
+        for (const Aim& aimKey : AIMS) {
+            if (keys.isKeyOf(aimKey.action, key)) {
+                aim(aimKey.direction);
+                return;
+            }
+        }
+    }
+}
+
+void Tank::startStepping(int columns) {
+    stepSideways(columns);
+    heldStepColumns = columns;
+    // This frame's step is the first; held, the key steps again after the next few.
+    nextHeldStep = WorldManager::getInstance().getStepCount() + 1 + HELD_STEP_EVERY;
+}
+
+void Tank::followHeldKeys() {
+    const KeyBindings& keys = KeyBindings::getInstance();
+    const bool right = keys.isHeld(GameAction::RIGHT);
+    const bool left = keys.isHeld(GameAction::LEFT);
+    // The side pressed last goes on while it is held, then the other one.
+    const bool goingOn = heldStepColumns > 0 ? right : heldStepColumns < 0 && left;
+    if (!goingOn) {
+        heldStepColumns = right ? STEP_COLUMNS : left ? -STEP_COLUMNS : 0;
+    }
+    const int now = WorldManager::getInstance().getStepCount();
+    if (heldStepColumns != 0 && now >= nextHeldStep) {
+        stepSideways(heldStepColumns);
+        nextHeldStep = now + HELD_STEP_EVERY;
+    }
+    // An aim key held fires whenever the gun is ready: the turret's own
+    // direction while its key is held, else the first one held.
+    const Aim* held = nullptr;
+    for (const Aim& aimKey : AIMS) {
+        if (keys.isHeld(aimKey.action) && (!held || aimKey.direction == fireDirection)) {
+            held = &aimKey;
+        }
+    }
+    if (held && held->direction != fireDirection) {
+        aim(held->direction);
+    } else if (held) {
+        fireWhenReady();
     }
 }
 
@@ -238,6 +289,10 @@ void Tank::aim(FireDirection direction) {
     setSpriteIndex(direction);
     fireDirection = direction;
     actions.turns++;
+    fireWhenReady();
+}
+
+void Tank::fireWhenReady() {
     if (fireCooldown == FIRE_READY) {
         new PlayerBullet(getPosition(), orientation, fireDirection);
         fireCooldown = 0;

@@ -39,9 +39,15 @@ class Tank final : public Object {
     void collide(const EventCollision* collision);
     void destroy();
     void keyPress(const EventKeyboard* keyboard);
+    // A step at once, which a held key goes on with.
+    void startStepping(int columns);
+    // Where the terminal reports releases: the held keys step and fire at a
+    // steady pace.
+    void followHeldKeys();
     void stepSideways(int columns);
     void flip();
     void aim(FireDirection direction);
+    void fireWhenReady();
 
     FireDirection fireDirection;  // also the frame shown
     int flipCooldown;             // steps since the last flip, up to 3
@@ -52,6 +58,8 @@ class Tank final : public Object {
     int invulnerable;  // 1 for 90 steps after a hit
     int points;
     TankActions actions;
+    int heldStepColumns;  // where a held move key steps: -2, 2, or 0 for none
+    int nextHeldStep;     // the world's step on which it steps next
 };
 
 // The world's tank: the last object of type "Tank" in the world list, or null.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EventKeyboard.h"
 #include "replay/LevelOutcome.h"
 
 // The most bytes a replay file may hold: hours of play.
@@ -21,10 +22,12 @@ inline constexpr int CHECKPOINT_STEPS = 300;
 
 // One key delivered to a level before one of its steps. A level keeps its
 // keys one by one, as small as they come, in the order they were delivered,
-// so that the keys of one step stand together.
+// so that the keys of one step stand together. A key is typed, or, where the
+// terminal reported key releases, pressed, repeated or released.
 struct RecordedKey {
     int step;
     int code;
+    KeyAction action = KeyAction::TYPED;
 };
 
 // One run of one level: all that its course depends on, how it stood along
@@ -42,6 +45,7 @@ struct LevelRecord {
     int worldWidth = 0;
     int worldHeight = 0;
     int bombRate = 0;               // the bomb enemies' shared rate at the start
+    bool keyReleases = false;       // the keys came with their releases: held keys count
     std::vector<RecordedKey> keys;  // in delivery order: steps never go down
     // After every CHECKPOINT_STEPS steps up to the end, in order.
     std::vector<LevelOutcome> checkpoints;

@@ -25,6 +25,37 @@ const std::size_t MAX_DIGITS = 18;  // any such number fits a long long
 const std::size_t FINGERPRINT_DIGITS = 16;
 const std::size_t LEVEL_FILE_DIGITS = 64;  // a SHA-256 digest in hexadecimal
 const std::size_t QUOTED_LENGTH = 40;      // of a bad line, in a message
+const char* const KEY_RELEASES = "key-releases";
+// After a key's code in a level with key releases: repeated, released.
+const char REPEAT_MARK = '+';
+const char RELEASE_MARK = '-';
+
+std::string actionMark(KeyAction action) {
+    switch (action) {
+        case KeyAction::REPEATED:
+            return std::string(1, REPEAT_MARK);
+        case KeyAction::RELEASED:
+            return std::string(1, RELEASE_MARK);
+        case KeyAction::TYPED:
+        case KeyAction::PRESSED:
+            break;
+    }
+    return "";
+}
+
+// What a key's word says it did, its mark taken off: in a level with key
+// releases a bare code is a press; in any other every key was typed.
+KeyAction takeAction(bool keyReleases, std::string* word) {
+    if (!keyReleases) {
+        return KeyAction::TYPED;
+    }
+    const char mark = word->empty() ? '\0' : word->back();
+    if (mark != REPEAT_MARK && mark != RELEASE_MARK) {
+        return KeyAction::PRESSED;
+    }
+    word->pop_back();
+    return mark == REPEAT_MARK ? KeyAction::REPEATED : KeyAction::RELEASED;
+}
 
 std::string hex(std::uint64_t value) {
     char text[FINGERPRINT_DIGITS + 1];
@@ -250,6 +281,14 @@ class ReplayParser {
                 checkLine = lineNumber;
                 continue;
             }
+            if (words[0] == KEY_RELEASES) {
+                if (words.size() != 1 || level->keyReleases || !level->keys.empty()) {
+                    return fail(std::string("'") + KEY_RELEASES +
+                                "' stands alone, once, before the level's keys");
+                }
+                level->keyReleases = true;
+                continue;
+            }
             if (words[0] != "keys" || words.size() < 3) {
                 return fail(
                     "expected 'keys STEP CODE...', 'check STEP SCORE LIVES FINGERPRINT' or 'end "
@@ -282,11 +321,12 @@ class ReplayParser {
                         std::to_string(level->checkpoints.back().steps));
         }
         for (std::size_t word = 2; word < words.size(); word++) {
+            const KeyAction action = takeAction(level->keyReleases, &words[word]);
             int code = 0;
             if (!number(word, "key code", 0, MAX_KEY_CODE, &code)) {
                 return false;
             }
-            level->keys.push_back({step, code});
+            level->keys.push_back({step, code, action});
         }
         return true;
     }
@@ -376,6 +416,9 @@ std::string formatReplay(const Replay& replay) {
              << "seed " << level.seed << "\n"
              << "world " << level.worldWidth << " " << level.worldHeight << "\n"
              << "bomb-rate " << level.bombRate << "\n";
+        if (level.keyReleases) {
+            text << KEY_RELEASES << "\n";
+        }
         // The keys of one step on one line; a checkpoint before the keys
         // that come after its step.
         const std::vector<LevelOutcome>& checkpoints = level.checkpoints;
@@ -388,7 +431,7 @@ std::string formatReplay(const Replay& replay) {
             }
             text << "keys " << step;
             for (; key < level.keys.size() && level.keys[key].step == step; key++) {
-                text << " " << level.keys[key].code;
+                text << " " << level.keys[key].code << actionMark(level.keys[key].action);
             }
             text << "\n";
         }

@@ -12,10 +12,14 @@
 //   seed 1718031337                of random(), at the level's start
 //   world 80 24                    the world's width and height
 //   bomb-rate 240                  the bomb enemies' shared rate at the start
+//   key-releases                   only where the keys came with their releases
 //   keys 118 100 32                a step and the key codes delivered before it
 //   end 2734 27500 5 0c1d...       steps, score, lives, and the world's fingerprint
 //
 // Steps of the "keys" lines increase, up to one after the level's last step.
+// In a level with key releases a code is a press, a code and "+" a repeat,
+// a code and "-" a release ("keys 40 100 100+ 100-"); in any other a code
+// is a key typed.
 // Reading checks everything and bounds every number: a bad file is refused
 // with the number of its first bad line, and nothing of it is used.
 

@@ -107,6 +107,8 @@ void ReplayPlayer::startLevel() {
         stop("level '" + level.levelName + "' cannot be replayed as it was recorded");
         return;
     }
+    // The tank follows held keys as it did when the level was played.
+    InputManager::getInstance().setReportsKeyReleases(level.keyReleases);
     keyIndex = 0;
     departedBefore = -1;
     started = true;
@@ -193,7 +195,7 @@ void ReplayPlayer::deliverKeysOf(int step) {
         keyIndex++;
     }
     for (; keyIndex < keys.size() && keys[keyIndex].step == step; keyIndex++) {
-        InputManager::getInstance().deliverKey(keys[keyIndex].code);
+        InputManager::getInstance().deliverKey(keys[keyIndex].code, keys[keyIndex].action);
     }
 }
 
@@ -249,6 +251,8 @@ void ReplayPlayer::hold() {
 
 void ReplayPlayer::backOut() {
     over = true;
+    InputManager& input = InputManager::getInstance();
+    input.setReportsKeyReleases(input.terminalReportsKeyReleases());
     GameManager& game = GameManager::getInstance();
     game.setSpeedFactor(1);
     if (mode == FROM_COMMAND_LINE) {

@@ -1,6 +1,7 @@
 #include "replay/ReplayRecorder.h"
 
 #include "Box.h"
+#include "InputManager.h"
 #include "LogManager.h"
 #include "WorldManager.h"
 #include "enemies/BombEnemy.h"
@@ -25,6 +26,7 @@ void ReplayRecorder::levelStarting(const LevelStart& start) {
     level.worldHeight = world.getVertical();
     // Kept from level to level for the whole run of the program.
     level.bombRate = BombEnemy::globalBombRate;
+    level.keyReleases = InputManager::getInstance().reportsKeyReleases();
     recording = true;
     bestRunDue = false;
     keysDropped = false;
@@ -58,9 +60,9 @@ void ReplayRecorder::inputStarting() {
 
 void ReplayRecorder::keyDelivering(int key, KeyAction action) {
     const WorldManager& world = WorldManager::getInstance();
-    // While the world stands paused keys reach only the pause's screens; a
-    // release reaches nobody.
-    if (!recording || world.isPaused() || action == KeyAction::RELEASED) {
+    // While the world stands paused keys reach only the pause's screens;
+    // a release, which reaches no screen, ends a hold whenever it comes.
+    if (!recording || (world.isPaused() && action != KeyAction::RELEASED)) {
         return;
     }
     const int step = world.getStepCount() + 1;
@@ -68,7 +70,7 @@ void ReplayRecorder::keyDelivering(int key, KeyAction action) {
         keysOfStep = 0;
     }
     if (keysOfStep < MAX_KEYS_PER_STEP && key >= 0 && key <= MAX_KEY_CODE) {
-        level.keys.push_back({step, key});
+        level.keys.push_back({step, key, action});
         keysOfStep++;
     } else if (!keysDropped) {
         keysDropped = true;

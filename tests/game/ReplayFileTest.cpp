@@ -93,6 +93,36 @@ TEST_F(ReplayFiles, WhatIsWrittenReadsBackTheSame) {
     }
 }
 
+// Where the terminal reported releases, the level says so and its keys say
+// what each did; elsewhere a mark makes no key.
+TEST_F(ReplayFiles, KeysWithTheirReleasesReadBackAsTheyWere) {
+    Replay replay = twoLevels();
+    LevelRecord& level = replay.levels[0];
+    level.keyReleases = true;
+    level.keys = {{2, 100, KeyAction::PRESSED},
+                  {2, 259, KeyAction::PRESSED},
+                  {3, 100, KeyAction::REPEATED},
+                  {9, 100, KeyAction::RELEASED},
+                  {9, 259, KeyAction::RELEASED}};
+    const std::string text = formatReplay(replay);
+    EXPECT_NE(
+        text.find("bomb-rate 240\nkey-releases\nkeys 2 100 259\nkeys 3 100+\nkeys 9 100- 259-\n"),
+        std::string::npos)
+        << text;
+    Replay read;
+    std::string problem;
+    ASSERT_EQ(parseReplay(text, &read, &problem), 0) << problem;
+    EXPECT_TRUE(read.levels[0].keyReleases);
+    EXPECT_FALSE(read.levels[1].keyReleases);
+    ASSERT_EQ(read.levels[0].keys.size(), level.keys.size());
+    for (std::size_t key = 0; key < level.keys.size(); key++) {
+        const RecordedKey& was = level.keys[key];
+        const RecordedKey& is = read.levels[0].keys[key];
+        EXPECT_TRUE(is.step == was.step && is.code == was.code && is.action == was.action)
+            << "key " << key;
+    }
+}
+
 // The file above, or another, with one line replaced.
 std::string withLine(int number, const std::string& line, std::string text = TWO_LEVELS) {
     std::size_t start = 0;
@@ -205,6 +235,12 @@ TEST_F(ReplayFiles, ABadFileIsRefusedWithItsLine) {
          "line 5: holds a byte that is not text"},
         {"carriage returns", withLine(1, "tarnwick-replay 2\r"),
          "line 1: holds a byte that is not text"},
+        {"a release where no release was reported", withLine(8, "keys 7 100-"),
+         "line 8: key code '100-' is not a number"},
+        {"key releases after keys", withLine(8, "key-releases"),
+         "line 8: 'key-releases' stands alone, once, before the level's keys"},
+        {"key releases with a word", withLine(7, "key-releases yes"),
+         "line 7: 'key-releases' stands alone, once, before the level's keys"},
         {"more after the end", full + "end 1 1 1 0000000000000000\n",
          "line 21: expected 'level NAME', found 'end 1 1 1 0000000000000000'"},
     };

@@ -7,6 +7,7 @@
 #include "ObjectList.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
+#include "common/KeyBindings.h"
 #include "common/Notices.h"
 #include "enemies/BasicEnemy.h"
 #include "enemies/BombEnemy.h"
@@ -88,6 +89,7 @@ void GameFixture::TearDown() {
     LevelManager::getInstance().setSeedSource(nullptr);
     Notices::getInstance().clear();
     BombEnemy::globalBombRate = BombEnemy::START_BOMB_RATE;
+    KeyBindings::getInstance() = KeyBindings();
 }
 
 void GameFixture::registerGameLevels() { registerLevels(); }

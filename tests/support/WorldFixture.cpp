@@ -47,7 +47,9 @@ void WorldFixture::TearDown() {
     GameManager::getInstance().setGameOver(false);
     GameManager::getInstance().setFrameTime(33);
     GameManager::getInstance().setSpeedFactor(1);
-    InputManager::getInstance().setInputWatcher(nullptr);
+    InputManager& input = InputManager::getInstance();
+    input.setInputWatcher(nullptr);
+    input.setReportsKeyReleases(false);
     std::filesystem::current_path(previousDirectory);
     std::filesystem::remove_all(workDirectory);
 }

@@ -1,0 +1,85 @@
+#include "common/KeyBindings.h"
+
+#include <algorithm>
+
+#include "EventKeyboard.h"
+#include "InputManager.h"
+#include "common/KeyNames.h"
+#include "vocabulary/GameKeys.h"
+
+KeyBindings::KeyBindings() {
+    for (int index = 0; index < GAME_ACTION_COUNT; index++) {
+        keys[index] = defaultKeys(static_cast<GameAction>(index));
+    }
+}
+
+KeyBindings& KeyBindings::getInstance() {
+    static KeyBindings inForce;
+    return inForce;
+}
+
+std::vector<int> KeyBindings::defaultKeys(GameAction action) {
+    switch (action) {
+        case GameAction::LEFT:
+            return {STEP_LEFT_KEY};
+        case GameAction::RIGHT:
+            return {STEP_RIGHT_KEY};
+        case GameAction::FLIP:
+            return {FLIP_KEY, FLIP_UP_KEY, FLIP_DOWN_KEY};
+        case GameAction::AIM_LEFT:
+            return {EventKeyboard::ARROW_LEFT};
+        case GameAction::AIM_STRAIGHT:
+            return {EventKeyboard::ARROW_UP, EventKeyboard::ARROW_DOWN};
+        case GameAction::AIM_RIGHT:
+            return {EventKeyboard::ARROW_RIGHT};
+        case GameAction::PAUSE:
+            return {PAUSE_KEY, EventKeyboard::ESCAPE};
+        case GameAction::HELP:
+            return {HELP_KEY, HELP_LETTER_KEY};
+        case GameAction::MENU:
+            return {MENU_KEY};
+        case GameAction::QUIT:
+            return {QUIT_KEY};
+        case GameAction::NEXT_LEVEL:
+            return {NEXT_LEVEL_KEY};
+        case GameAction::REPLAY:
+            return {REPLAY_KEY};
+    }
+    return {};
+}
+
+void KeyBindings::setKeys(GameAction action, std::vector<int> newKeys) {
+    keys[static_cast<int>(action)] = std::move(newKeys);
+}
+
+const std::vector<int>& KeyBindings::getKeys(GameAction action) const {
+    return keys[static_cast<int>(action)];
+}
+
+bool KeyBindings::isKeyOf(GameAction action, int key) const {
+    const std::vector<int>& bound = getKeys(action);
+    return std::find(bound.begin(), bound.end(), EventKeyboard::toLowerCase(key)) != bound.end();
+}
+
+bool KeyBindings::isHeld(GameAction action) const {
+    const InputManager& input = InputManager::getInstance();
+    const std::vector<int>& bound = getKeys(action);
+    return std::any_of(bound.begin(), bound.end(), [&input](int key) { return input.isKeyHeld(key); });
+}
+
+std::string KeyBindings::describe(GameAction action) const {
+    const std::vector<int>& bound = getKeys(action);
+    std::string text;
+    for (std::size_t index = 0; index < bound.size(); index++) {
+        if (index > 0) {
+            text += index + 1 == bound.size() ? " or " : ", ";
+        }
+        text += keyName(bound[index]);
+    }
+    return text;
+}
+
+std::string KeyBindings::firstKeyName(GameAction action) const {
+    const std::vector<int>& bound = getKeys(action);
+    return bound.empty() ? "" : keyName(bound.front());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the player's keys do. Each action has keys by default, and the key
+// file may give it others (see KeyFile).
+enum class GameAction {
+    LEFT,
+    RIGHT,
+    FLIP,
+    AIM_LEFT,
+    AIM_STRAIGHT,
+    AIM_RIGHT,
+    PAUSE,
+    HELP,
+    MENU,
+    QUIT,
+    NEXT_LEVEL,
+    REPLAY,
+};
+inline constexpr int GAME_ACTION_COUNT = 12;
+
+// The keys of each action. The instance in force is the screens' one source
+// for what a key does and for the keys they show. A letter stands for itself
+// in either case.
+class KeyBindings {
+  public:
+    // The defaults (the letters of vocabulary/GameKeys.h).
+    KeyBindings();
+
+    // The bindings the game plays with.
+    static KeyBindings& getInstance();
+
+    static std::vector<int> defaultKeys(GameAction action);
+    void setKeys(GameAction action, std::vector<int> keys);
+    const std::vector<int>& getKeys(GameAction action) const;
+    // Whether the key is one of the action's.
+    bool isKeyOf(GameAction action, int key) const;
+    // Whether one of the action's keys is held down: only on a terminal that
+    // reports key releases.
+    bool isHeld(GameAction action) const;
+    // The action's keys as a screen names them: "p or Esc", "Space, w or s".
+    std::string describe(GameAction action) const;
+    // The name of the action's first key, for a short label such as "[p] resume".
+    std::string firstKeyName(GameAction action) const;
+
+  private:
+    std::vector<int> keys[GAME_ACTION_COUNT];  // by action, as keyOfName gives them
+};
