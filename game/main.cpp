@@ -16,6 +16,7 @@
 #include "program/CommandLine.h"
 #include "program/FileChecker.h"
 #include "program/GameFileLocator.h"
+#include "program/KeyFile.h"
 #include "program/SpriteCatalogue.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayManager.h"
@@ -174,6 +175,7 @@ int play(const PlayOptions& options) {
     levels.setScreenBuilder(screens.get());
     startScores(options, files);
     startHints(options, files);
+    loadPlayerKeys(files.keyFile);
     const std::vector<MissingPicture> missing = loadResources(files.dataDirectory);
     if (!missing.empty()) {
         log.writeLog("Error starting the game: [%d] pictures it needs could not be loaded",
@@ -226,6 +228,8 @@ int main(int argc, char** argv) {
             return play(options);
         case CommandLine::CHECK:
             return FileChecker(stdout).check(commandLine.getFiles());
+        case CommandLine::KEYS:
+            return showPlayerKeys(GameFileLocator::fromEnvironment().getKeyFile(), stdout, stderr);
         case CommandLine::HELP:
         case CommandLine::VERSION:
         case CommandLine::MISUSE:

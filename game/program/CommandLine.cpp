@@ -7,6 +7,7 @@
 CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
     bool help = false;
     bool version = false;
+    bool keys = false;
     int next = 1;
     while (next < argc) {
         const std::string option = argv[next++];
@@ -14,6 +15,8 @@ CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
             help = true;
         } else if (option == "--version") {
             version = true;
+        } else if (option == "--keys") {
+            keys = true;
         } else if (option == "--record" || option == "--replay") {
             if (!takeReplayFile(option, argc, argv, &next)) {
                 return;
@@ -29,6 +32,12 @@ CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
     if (help || version) {
         action = help ? HELP : VERSION;
         files.clear();
+    } else if (keys) {
+        if (action != PLAY || !recordFile.empty()) {
+            misuse("'--keys' goes with no other option");
+            return;
+        }
+        action = KEYS;
     }
 }
 
@@ -125,6 +134,7 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
         case REPLAY:
         case PLAY_LEVEL:
         case CHECK:
+        case KEYS:
             break;
     }
     return 0;
@@ -136,6 +146,7 @@ std::string CommandLine::usage() {
            "       tarnwick --replay FILE\n"
            "       tarnwick --level FILE\n"
            "       tarnwick --check FILE...\n"
+           "       tarnwick --keys\n"
            "\n"
            "An action game for the text terminal: a tank drives along the floor or the\n"
            "ceiling and shoots the enemies that drift in from the right.\n"
@@ -149,16 +160,29 @@ std::string CommandLine::usage() {
            "                   played), q quits; the end stands until q\n"
            "  --level FILE     play the level file on its own, for making levels: no score\n"
            "                   is kept, and where the game would go to the menu it ends\n"
-           "  --check FILE...  check level (.lvl) and sprite (.spr) files with the game's\n"
-           "                   own readers, print each fault as FILE:LINE: text, and exit\n"
-           "                   with 0 when all are good, 1 otherwise\n"
+           "  --check FILE...  check level (.lvl), sprite (.spr) and key files (keys) with\n"
+           "                   the game's own readers, print each fault as FILE:LINE: text,\n"
+           "                   and exit with 0 when all are good, 1 otherwise\n"
+           "  --keys           print the keys in force as a key file, its faults on\n"
+           "                   standard error (tarnwick --keys > FILE starts a key file)\n"
            "\n"
            "Keys: on the menu 1 to 6 start a level, w and a level's number show the best\n"
            "run of that level, ? shows the help and q quits; 30 seconds without a key and\n"
            "the menu plays a demo until a key is pressed. In a level a and d step, space,\n"
            "w or s flip between floor and ceiling, the arrow keys turn the turret and\n"
            "fire, p or Esc pauses (and resumes), q pauses and a second q quits, m goes\n"
-           "back to the menu.\n"
+           "back to the menu; a level also pauses when the terminal loses the focus. On a\n"
+           "terminal that reports key releases (kitty, foot, WezTerm, Alacritty 0.13 and\n"
+           "later, Ghostty, iTerm2 3.5 and later, rio, Windows Terminal) a held move key\n"
+           "steps the tank at a steady pace from the press to the release, a held arrow\n"
+           "fires whenever the gun is ready, and both work together.\n"
+           "\n"
+           "Your own keys: the key file $XDG_CONFIG_HOME/tarnwick/keys (by default\n"
+           "~/.config/tarnwick/keys) binds actions to keys, one line each, such as\n"
+           "  left = a Left\n"
+           "  flip = Space w\n"
+           "with # comments; tarnwick --keys lists every action. A wrong line is left\n"
+           "out and named on the menu.\n"
            "\n"
            "Files: started in a directory that holds sprites/ and levels/, the game reads\n"
            "its data there and keeps scores.sco, the best runs (level1.replay and so on),\n"

@@ -6,11 +6,11 @@
 
 // The program's arguments: none to play (--record FILE to keep a replay of
 // the run), --replay FILE to watch one, --level FILE to play one level file,
-// --check FILE... to check data files, --help or --version to be told
-// something and leave.
+// --check FILE... to check data files, --keys to be shown the keys in
+// force, --help or --version to be told something and leave.
 class CommandLine {
   public:
-    enum Action { PLAY, REPLAY, PLAY_LEVEL, CHECK, HELP, VERSION, MISUSE };
+    enum Action { PLAY, REPLAY, PLAY_LEVEL, CHECK, KEYS, HELP, VERSION, MISUSE };
 
     CommandLine(int argc, const char* const* argv);
 

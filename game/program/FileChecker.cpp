@@ -8,6 +8,7 @@
 #include "ResourceManager.h"
 #include "levels/LevelDescription.h"
 #include "levels/LevelReader.h"
+#include "program/KeyFile.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {
@@ -17,6 +18,14 @@ const char* const SPRITE_EXTENSION = ".spr";
 
 bool hasExtension(const std::string& file, const char* extension) {
     return std::filesystem::path(file).extension() == extension;
+}
+
+// The player's file is "keys"; a copy may be "wasd.keys".
+const char* const KEY_FILE_NAME = "keys";
+
+bool isKeyFile(const std::string& file) {
+    const std::filesystem::path path(file);
+    return path.filename() == KEY_FILE_NAME || path.extension() == std::string(".") + KEY_FILE_NAME;
 }
 
 }  // namespace
@@ -48,16 +57,30 @@ bool FileChecker::canPlayLevel(const std::string& file) {
 
 bool FileChecker::checkFile(const std::string& file) {
     const bool level = hasExtension(file, LEVEL_EXTENSION);
-    if (!level && !hasExtension(file, SPRITE_EXTENSION)) {
+    const bool keys = isKeyFile(file);
+    if (!level && !keys && !hasExtension(file, SPRITE_EXTENSION)) {
         writeFault(file, 0,
-                   std::string("neither a level file (") + LEVEL_EXTENSION +
-                       ") nor a sprite file (" + SPRITE_EXTENSION + ")");
+                   std::string("neither a level file (") + LEVEL_EXTENSION + "), a sprite file (" +
+                       SPRITE_EXTENSION + ") nor a key file (" + KEY_FILE_NAME + ")");
         return false;
+    }
+    // The key file's reader says itself why it cannot read one.
+    if (keys) {
+        return checkKeys(file);
     }
     if (!isReadable(file, level ? MAX_LEVEL_FILE_BYTES : MAX_SPRITE_FILE_BYTES)) {
         return false;
     }
     return level ? checkLevel(file) : checkSprite(file);
+}
+
+bool FileChecker::checkKeys(const std::string& file) {
+    KeyFileFaults faults;
+    readKeyFile(file, &faults);
+    for (const FileFault& fault : faults) {
+        writeFault(file, fault.line, fault.text);
+    }
+    return faults.empty();
 }
 
 bool FileChecker::checkLevel(const std::string& file) {

@@ -9,10 +9,11 @@
 
 class FaultList;
 
-// Checks level and sprite files with the game's own readers, for people who
-// make them, and writes each fault met as "FILE:LINE: text" in the reader's
-// words ("FILE: text" for the file as a whole). The kind of a file is told by
-// its extension: ".lvl" for a level, ".spr" for a sprite. A level is also
+// Checks level, sprite and key files with the game's own readers, for people
+// who make them, and writes each fault met as "FILE:LINE: text" in the
+// reader's words ("FILE: text" for the file as a whole). The kind of a file
+// is told by its extension: ".lvl" for a level, ".spr" for a sprite, and a
+// key file is named "keys" or ends in ".keys". A level is also
 // checked for the room its objects need in the world. Control bytes, from a
 // file or its name, are written as \xNN so that no file drives the terminal.
 // Nothing is logged to any file.
@@ -32,6 +33,7 @@ class FileChecker {
     bool checkFile(const std::string& file);
     bool checkLevel(const std::string& file);
     bool checkSprite(const std::string& file);
+    bool checkKeys(const std::string& file);
     // Whether the file can be read as a file of its kind, within the limit
     // its reader keeps to; when not, the reason is written.
     bool isReadable(const std::string& file, std::size_t limit);

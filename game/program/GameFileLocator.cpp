@@ -19,7 +19,9 @@ const char* const SCORE_FILE = "scores.sco";
 const char* const HINT_FILE = "hints.txt";
 const char* const LOG_FILE = "tarnwick.log";
 const char* const STARTING_SCORES = "levels/initial.sco";
-const char* const STATE_SUBDIRECTORY = "tarnwick";
+// The game's own directory in the player's state and configuration directories.
+const char* const SUBDIRECTORY = "tarnwick";
+const char* const KEY_FILE = "keys";
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -80,20 +82,22 @@ int makePrivateDirectories(const fs::path& directory, std::string* problem) {
 }  // namespace
 
 GameFileLocator::GameFileLocator(std::string dataDirectoryVariable, std::string stateHome,
-                                 std::string home, std::string installedDataDirectory)
+                                 std::string configHome, std::string home,
+                                 std::string installedDataDirectory)
     : dataDirectoryVariable(std::move(dataDirectoryVariable)),
       stateHome(std::move(stateHome)),
+      configHome(std::move(configHome)),
       home(std::move(home)),
       installedDataDirectory(std::move(installedDataDirectory)) {}
 
 GameFileLocator GameFileLocator::fromEnvironment() {
     return GameFileLocator(environment("TARNWICK_DATA_DIR"), environment("XDG_STATE_HOME"),
-                           homeDirectory(), installedData());
+                           environment("XDG_CONFIG_HOME"), homeDirectory(), installedData());
 }
 
 int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
     if (holdsData(".")) {
-        *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, "", HINT_FILE};
+        *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, "", HINT_FILE, getKeyFile()};
         return 0;
     }
     std::string data;
@@ -120,8 +124,21 @@ int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
                        (fs::path(state) / SCORE_FILE).string(),
                        (fs::path(state) / LOG_FILE).string(),
                        (fs::path(data) / STARTING_SCORES).string(),
-                       (fs::path(state) / HINT_FILE).string()};
+                       (fs::path(state) / HINT_FILE).string(), getKeyFile()};
     return 0;
+}
+
+// As for the state directory, a relative base directory is ignored.
+std::string GameFileLocator::getKeyFile() const {
+    fs::path base;
+    if (fs::path(configHome).is_absolute()) {
+        base = configHome;
+    } else if (fs::path(home).is_absolute()) {
+        base = fs::path(home) / ".config";
+    } else {
+        return "";
+    }
+    return (base / SUBDIRECTORY / KEY_FILE).string();
 }
 
 // Two out parameters, the place and why it could not be had.
@@ -140,7 +157,7 @@ int GameFileLocator::locateStateDirectory(std::string* directory, std::string* p
             "$HOME names a directory";
         return -1;
     }
-    const fs::path state = base / STATE_SUBDIRECTORY;
+    const fs::path state = base / SUBDIRECTORY;
     *directory = state.string();
     return makePrivateDirectories(state, problem);
 }

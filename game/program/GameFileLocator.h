@@ -10,17 +10,19 @@ struct GameFiles {
     std::string logFile;
     std::string startingScores;  // shipped scores a first run starts from; empty when none
     std::string hintFile;        // the enemy kinds met, for the hints
+    std::string keyFile;         // the player's keys, which need not exist; empty: none
 };
 
 // Finds the game's files. A working directory that holds sprites/ and levels/
 // keeps everything in it; otherwise the data comes from $TARNWICK_DATA_DIR or
 // from the installed data directory, and the scores and the log go to the
-// player's state directory, which is created when missing.
+// player's state directory, which is created when missing. The player's key
+// file is in $XDG_CONFIG_HOME/tarnwick (by default ~/.config/tarnwick) either way.
 class GameFileLocator {
   public:
     // Each place is a path or empty when there is none.
-    GameFileLocator(std::string dataDirectoryVariable, std::string stateHome, std::string home,
-                    std::string installedDataDirectory);
+    GameFileLocator(std::string dataDirectoryVariable, std::string stateHome,
+                    std::string configHome, std::string home, std::string installedDataDirectory);
     // The places this process names: its environment and its executable.
     static GameFileLocator fromEnvironment();
 
@@ -28,12 +30,15 @@ class GameFileLocator {
     // data cannot be found or the state directory cannot be made. (Nothing can
     // be logged yet: the log's place is part of the answer.)
     int locate(GameFiles* files, std::string* problem) const;
+    // The player's key file, as locate gives it, also where no data is found.
+    std::string getKeyFile() const;
 
   private:
     int locateStateDirectory(std::string* directory, std::string* problem) const;
 
     std::string dataDirectoryVariable;   // $TARNWICK_DATA_DIR
     std::string stateHome;               // $XDG_STATE_HOME
+    std::string configHome;              // $XDG_CONFIG_HOME
     std::string home;                    // $HOME, or the home of the user database
     std::string installedDataDirectory;  // beside the executable's bin/
 };

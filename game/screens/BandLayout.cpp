@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "Box.h"
-#include "EventKeyboard.h"
 #include "GameManager.h"
 #include "ObjectList.h"
 #include "WorldManager.h"
+#include "common/KeyBindings.h"
 #include "screens/PauseControl.h"
-#include "vocabulary/GameKeys.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ void BandLayout::fitsAgain() {
 }
 
 void BandLayout::keyPressed(int key) {
-    if (EventKeyboard::toLowerCase(key) == QUIT_KEY) {
+    if (KeyBindings::getInstance().isKeyOf(GameAction::QUIT, key)) {
         GameManager::getInstance().setGameOver(true);
     }
 }

@@ -3,8 +3,8 @@
 #include "EventKeyboard.h"
 #include "ResourceManager.h"
 #include "common/HelperFunctions.h"
+#include "common/KeyBindings.h"
 #include "levels/LevelManager.h"
-#include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -31,14 +31,10 @@ int GameOver::eventHandler(Event* event) {
 
 void GameOver::keyPress(const EventKeyboard* keyboard) {
     LevelManager& levels = LevelManager::getInstance();
-    switch (keyboard->getLowerCaseKey()) {
-        case REPLAY_KEY:
-            levels.loadLevel(levels.getCurrentLevel());
-            break;
-        case MENU_KEY:
-            levels.loadMenu();
-            break;
-        default:
-            break;
+    const KeyBindings& keys = KeyBindings::getInstance();
+    if (keys.isKeyOf(GameAction::REPLAY, keyboard->getKey())) {
+        levels.loadLevel(levels.getCurrentLevel());
+    } else if (keys.isKeyOf(GameAction::MENU, keyboard->getKey())) {
+        levels.loadMenu();
     }
 }

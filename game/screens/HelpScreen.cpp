@@ -2,6 +2,7 @@
 
 #include "EventKeyboard.h"
 #include "WorldManager.h"
+#include "common/KeyBindings.h"
 #include "screens/EnemyLegend.h"
 #include "screens/HintMemory.h"
 #include "screens/TextPanel.h"
@@ -68,7 +69,7 @@ bool HelpScreen::handleKey(const EventKeyboard* keyboard) {
         }
         return true;
     }
-    if (key == HELP_KEY || key == HELP_LETTER_KEY) {
+    if (KeyBindings::getInstance().isKeyOf(GameAction::HELP, keyboard->getKey())) {
         panel = new TextPanel(HELP_TYPE, {}, LEFT_JUSTIFIED);
         show(KEYS_PAGE);
         return true;

@@ -11,6 +11,7 @@
 #include "Sprite.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/KeyBindings.h"
 #include "common/Notices.h"
 #include "enemies/AbstractEnemy.h"
 #include "levels/HighScoreManager.h"
@@ -19,7 +20,6 @@
 #include "player/Tank.h"
 #include "replay/ReplayManager.h"
 #include "vocabulary/CounterLabels.h"
-#include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -136,22 +136,18 @@ bool LevelEnd::isBanner() const { return banner; }
 void LevelEnd::keyPress(const EventKeyboard* keyboard) {
     LevelManager& levels = LevelManager::getInstance();
     const int current = levels.getCurrentLevel();
-    switch (keyboard->getLowerCaseKey()) {
-        case NEXT_LEVEL_KEY:
-            if (current + 1 == levels.getLevelCount()) {
-                levels.loadMenu();
-            } else {
-                levels.loadLevel(current + 1);
-            }
-            break;
-        case MENU_KEY:
+    const KeyBindings& keys = KeyBindings::getInstance();
+    const int key = keyboard->getKey();
+    if (keys.isKeyOf(GameAction::NEXT_LEVEL, key)) {
+        if (current + 1 == levels.getLevelCount()) {
             levels.loadMenu();
-            break;
-        case REPLAY_KEY:
-            levels.loadLevel(current);
-            break;
-        default:
-            break;
+        } else {
+            levels.loadLevel(current + 1);
+        }
+    } else if (keys.isKeyOf(GameAction::MENU, key)) {
+        levels.loadMenu();
+    } else if (keys.isKeyOf(GameAction::REPLAY, key)) {
+        levels.loadLevel(current);
     }
 }
 

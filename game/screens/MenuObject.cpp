@@ -8,6 +8,7 @@
 #include "ResourceManager.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/KeyBindings.h"
 #include "common/Notices.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
@@ -87,15 +88,13 @@ void MenuObject::keyPress(const EventKeyboard* keyboard) {
     if (help.handleKey(keyboard)) {
         return;
     }
-    switch (keyboard->getLowerCaseKey()) {
-        case QUIT_KEY:
-            GameManager::getInstance().setGameOver(true);
-            return;
-        case WATCH_KEY:
-            watchAsked = true;
-            return;
-        default:
-            break;
+    if (KeyBindings::getInstance().isKeyOf(GameAction::QUIT, keyboard->getKey())) {
+        GameManager::getInstance().setGameOver(true);
+        return;
+    }
+    if (keyboard->getLowerCaseKey() == WATCH_KEY) {
+        watchAsked = true;
+        return;
     }
     const int level = levelOfKey(keyboard);
     if (level >= 0) {

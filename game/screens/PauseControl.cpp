@@ -5,11 +5,11 @@
 #include "GameManager.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/KeyBindings.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
 #include "screens/LevelEnd.h"
 #include "screens/TextPanel.h"
-#include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
 
 namespace {
@@ -24,8 +24,8 @@ const char* const OVERLAY_LINES[] = {
 // No banner and no game-over picture, whether there is a tank or not.
 bool isInPlay() { return !isStopped() && !isLevelComplete(); }
 
-bool isPauseKey(const EventKeyboard* keyboard) {
-    return keyboard->getLowerCaseKey() == PAUSE_KEY || keyboard->getKey() == EventKeyboard::ESCAPE;
+bool isKeyOf(GameAction action, const EventKeyboard* keyboard) {
+    return KeyBindings::getInstance().isKeyOf(action, keyboard->getKey());
 }
 
 }  // namespace
@@ -60,9 +60,9 @@ int PauseControl::eventHandler(Event* event) {
 
 void PauseControl::keyPressInPlay(const EventKeyboard* keyboard) {
     // A stray "q" never throws a level away: the quit is one key further.
-    if (isPauseKey(keyboard) || keyboard->getLowerCaseKey() == QUIT_KEY) {
+    if (isKeyOf(GameAction::PAUSE, keyboard) || isKeyOf(GameAction::QUIT, keyboard)) {
         pause();
-    } else if (keyboard->getLowerCaseKey() == MENU_KEY && !getTank() && isInPlay()) {
+    } else if (isKeyOf(GameAction::MENU, keyboard) && !getTank() && isInPlay()) {
         // The tank's own key; a level whose tank could not be made still
         // has it.
         LevelManager::getInstance().loadMenu();
@@ -73,19 +73,12 @@ void PauseControl::keyPressWhilePaused(const EventKeyboard* keyboard) {
     if (help.handleKey(keyboard)) {
         return;
     }
-    if (isPauseKey(keyboard)) {
+    if (isKeyOf(GameAction::PAUSE, keyboard)) {
         resume();
-        return;
-    }
-    switch (keyboard->getLowerCaseKey()) {
-        case MENU_KEY:
-            LevelManager::getInstance().loadMenu();
-            return;
-        case QUIT_KEY:
-            GameManager::getInstance().setGameOver(true);
-            return;
-        default:
-            return;
+    } else if (isKeyOf(GameAction::MENU, keyboard)) {
+        LevelManager::getInstance().loadMenu();
+    } else if (isKeyOf(GameAction::QUIT, keyboard)) {
+        GameManager::getInstance().setGameOver(true);
     }
 }
 

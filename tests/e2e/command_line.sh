@@ -13,7 +13,7 @@ mkdir "$WORK/empty" "$WORK/home"
 # $WORK/out and $WORK/err.
 run() {
     status=0
-    (cd "$WORK/empty" && HOME="$WORK/home" XDG_STATE_HOME="" TERM=xterm \
+    (cd "$WORK/empty" && HOME="$WORK/home" XDG_STATE_HOME="" XDG_CONFIG_HOME="" TERM=xterm \
         "$GAME" "$@" >"$WORK/out" 2>"$WORK/err" </dev/null) || status=$?
 }
 

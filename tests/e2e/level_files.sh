@@ -49,7 +49,7 @@ expect 1 "" "absent.lvl: cannot be read: No such file or directory"
 run --level .
 expect 1 "" ".: is a directory, not a regular file"
 run --check .
-expect 1 ".: neither a level file (.lvl) nor a sprite file (.spr)" ""
+expect 1 ".: neither a level file (.lvl), a sprite file (.spr) nor a key file (keys)" ""
 # Refused before curses starts: with no terminal at all, curses would have
 # said so instead.
 run --level broken.lvl

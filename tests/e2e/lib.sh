@@ -147,13 +147,17 @@ expect_initial_scores() {
     cmp -s "$WORK/scores.sco" <(initial_scores) || fail "the score file changed without a record"
 }
 
+# The player's own key file, for the scripts that write one: never the
+# key file of whoever runs the tests.
+KEY_FILE=$WORK/config/tarnwick/keys
+
 # start_pane COMMAND [DIRECTORY [COLUMNS ROWS]]: runs the command (through
 # sh, in the directory, by default the scratch directory) in a detached pane,
 # 80 x 24 unless given, that stays after the command exits.
 start_pane() {
     t start-server \; set-option -g remain-on-exit on \; \
         new-session -d -s g -x "${3:-80}" -y "${4:-24}" -c "${2:-$WORK}" \
-        "env -u LINES -u COLUMNS TERM=$PANE_TERM sh -c '$1'"
+        "env -u LINES -u COLUMNS TERM=$PANE_TERM XDG_CONFIG_HOME=$WORK/config sh -c '$1'"
 }
 
 # start_game [COLUMNS ROWS]: the game itself, after the shell commands in

@@ -115,7 +115,7 @@ const CheckCase CHECKS[] = {
      "a\\x1b.lvl:3: unknown character 'J'\n"
      "a\\x1b.lvl:3: unknown character '\\x7f'\n"},
     {"NeitherKind", "notes.txt", "sof\neof\n",
-     "notes.txt: neither a level file (.lvl) nor a sprite file (.spr)\n"},
+     "notes.txt: neither a level file (.lvl), a sprite file (.spr) nor a key file (keys)\n"},
 };
 
 class FileCheckCases : public FileCheck, public ::testing::WithParamInterface<CheckCase> {};

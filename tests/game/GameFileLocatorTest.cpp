@@ -23,7 +23,7 @@ class Locator : public WorldFixture {
     std::string path(const std::string& relative) const { return workDirectory + "/" + relative; }
 
     int locate(const std::string& dataVariable, const std::string& stateHome) {
-        const GameFileLocator locator(dataVariable, stateHome, path("home"), path("inst"));
+        const GameFileLocator locator(dataVariable, stateHome, "", path("home"), path("inst"));
         return locator.locate(&files, &problem);
     }
 
@@ -158,11 +158,36 @@ TEST_F(Locator, AStateDirectoryThatCannotBeMadeStopsTheStart) {
     EXPECT_EQ(problem, "cannot create the directory '" + path("xdg/tarnwick") +
                            "' for the scores and the log: Not a directory");
 
-    const GameFileLocator homeless("", "", "", path("inst"));
+    const GameFileLocator homeless("", "", "", "", path("inst"));
     EXPECT_EQ(homeless.locate(&files, &problem), -1);
     EXPECT_EQ(problem,
               "cannot find a place for the scores and the log: neither $XDG_STATE_HOME nor "
               "$HOME names a directory");
+}
+
+// The key file goes with the player, wherever the data and the scores are.
+TEST_F(Locator, TheKeyFileIsInTheConfigurationDirectory) {
+    makeData("inst");
+    const struct {
+        const char* name;
+        std::string configHome;
+        std::string home;
+        std::string keyFile;
+    } cases[] = {
+        {"its base directory", path("conf"), path("home"), path("conf/tarnwick/keys")},
+        {"a relative one is ignored", "conf", path("home"), path("home/.config/tarnwick/keys")},
+        {"by default under the home", "", path("home"), path("home/.config/tarnwick/keys")},
+        {"neither: no key file", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const GameFileLocator locator("", path("state"), c.configHome, c.home, path("inst"));
+        ASSERT_EQ(locator.locate(&files, &problem), 0) << c.name << ": " << problem;
+        EXPECT_EQ(files.keyFile, c.keyFile) << c.name;
+    }
+    makeData(".");
+    const GameFileLocator here("", "", path("conf"), path("home"), path("inst"));
+    ASSERT_EQ(here.locate(&files, &problem), 0);
+    EXPECT_EQ(files.keyFile, path("conf/tarnwick/keys")) << "data in the working directory";
 }
 
 }  // namespace
