@@ -8,10 +8,13 @@ play_packages=(g++ cmake make libncurses-dev)
 # clang-14 and libclang-rt-14-dev build and run the fuzz targets (libFuzzer);
 # clang-tidy checks the code; the package test builds the Debian package
 # (dpkg-dev, file, librsvg2-bin for its icons) and checks it (lintian,
-# desktop-file-utils, appstream).
+# desktop-file-utils, appstream); kitty, run under xvfb and typed into with
+# xdotool, is the terminal that reports key releases, and script (from
+# bsdutils) gives a tmux client a terminal so that its windows gain and lose
+# the focus.
 test_packages=(libgtest-dev libbenchmark-dev tmux clang-format clang-tidy groff-base clang-14
                libclang-rt-14-dev dpkg-dev file librsvg2-bin lintian desktop-file-utils
-               appstream)
+               appstream kitty xvfb xdotool bsdutils)
 case ${1:-} in
     play) packages=("${play_packages[@]}") ;;
     test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;

@@ -4,8 +4,10 @@
 
 #include "EventCollision.h"
 #include "EventOut.h"
+#include "GraphicsManager.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
+#include "Sprite.h"
 #include "common/EnemyFamily.h"
 #include "vocabulary/HostileNames.h"
 #include "vocabulary/ObjectTypes.h"
@@ -86,4 +88,15 @@ Position viewCenter() {
     const Position corner = view.getCorner();
     return Position(corner.getX() + view.getHorizontal() / 2,
                     corner.getY() + view.getVertical() / 2);
+}
+
+void drawAbovePictureBottom(const Object* object, const std::string& text) {
+    const Sprite* picture = object->getSprite();
+    if (!picture) {
+        return;
+    }
+    const int row = picture->getHeight() - picture->getHeight() / 2 - 2;
+    const Position center = object->getPosition();
+    GraphicsManager::getInstance().drawString(Position(center.getX(), center.getY() + row), text,
+                                              CENTER_JUSTIFIED, picture->getColor());
 }

@@ -52,3 +52,7 @@ bool setSpriteOrWarn(Object* object, const char* owner, const std::string& label
 int handleShotEvent(Object* shot, const Event* event);
 // The centre cell of the view, where the full-screen pictures stand.
 Position viewCenter();
+// Draws the text centred on the row above the bottom edge of the object's
+// centred picture (where a full-screen picture leaves room for its keys), in
+// the picture's colour.
+void drawAbovePictureBottom(const Object* object, const std::string& text);

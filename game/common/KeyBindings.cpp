@@ -8,7 +8,7 @@
 #include "vocabulary/GameKeys.h"
 
 KeyBindings::KeyBindings() {
-    for (int index = 0; index < GAME_ACTION_COUNT; index++) {
+    for (std::size_t index = 0; index < keys.size(); index++) {
         keys[index] = defaultKeys(static_cast<GameAction>(index));
     }
 }
@@ -44,16 +44,20 @@ std::vector<int> KeyBindings::defaultKeys(GameAction action) {
             return {NEXT_LEVEL_KEY};
         case GameAction::REPLAY:
             return {REPLAY_KEY};
+        case GameAction::HELP_PAGE:
+            return {HELP_PAGE_KEY};
+        case GameAction::HINTS_AGAIN:
+            return {HINTS_AGAIN_KEY};
     }
     return {};
 }
 
 void KeyBindings::setKeys(GameAction action, std::vector<int> newKeys) {
-    keys[static_cast<int>(action)] = std::move(newKeys);
+    keys[static_cast<std::size_t>(action)] = std::move(newKeys);
 }
 
 const std::vector<int>& KeyBindings::getKeys(GameAction action) const {
-    return keys[static_cast<int>(action)];
+    return keys[static_cast<std::size_t>(action)];
 }
 
 bool KeyBindings::isKeyOf(GameAction action, int key) const {
@@ -64,11 +68,15 @@ bool KeyBindings::isKeyOf(GameAction action, int key) const {
 bool KeyBindings::isHeld(GameAction action) const {
     const InputManager& input = InputManager::getInstance();
     const std::vector<int>& bound = getKeys(action);
-    return std::any_of(bound.begin(), bound.end(), [&input](int key) { return input.isKeyHeld(key); });
+    return std::any_of(bound.begin(), bound.end(),
+                       [&input](int key) { return input.isKeyHeld(key); });
 }
 
-std::string KeyBindings::describe(GameAction action) const {
-    const std::vector<int>& bound = getKeys(action);
+std::string KeyBindings::describe(std::initializer_list<GameAction> actions) const {
+    std::vector<int> bound;
+    for (const GameAction action : actions) {
+        bound.insert(bound.end(), getKeys(action).begin(), getKeys(action).end());
+    }
     std::string text;
     for (std::size_t index = 0; index < bound.size(); index++) {
         if (index > 0) {
@@ -77,6 +85,10 @@ std::string KeyBindings::describe(GameAction action) const {
         text += keyName(bound[index]);
     }
     return text;
+}
+
+std::string KeyBindings::offer(GameAction action, const std::string& what) const {
+    return "[" + firstKeyName(action) + "] " + what;
 }
 
 std::string KeyBindings::firstKeyName(GameAction action) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,10 @@ enum class GameAction {
     QUIT,
     NEXT_LEVEL,
     REPLAY,
+    HELP_PAGE,    // in the help: its next page
+    HINTS_AGAIN,  // on the help's page of the enemies: every kind's hint again
 };
-inline constexpr int GAME_ACTION_COUNT = 12;
+inline constexpr int GAME_ACTION_COUNT = 14;
 
 // The keys of each action. The instance in force is the screens' one source
 // for what a key does and for the keys they show. A letter stands for itself
@@ -40,11 +44,13 @@ class KeyBindings {
     // Whether one of the action's keys is held down: only on a terminal that
     // reports key releases.
     bool isHeld(GameAction action) const;
-    // The action's keys as a screen names them: "p or Esc", "Space, w or s".
-    std::string describe(GameAction action) const;
-    // The name of the action's first key, for a short label such as "[p] resume".
+    // The actions' keys as a screen names them: "p or Esc", "Space, w or s".
+    std::string describe(std::initializer_list<GameAction> actions) const;
+    // A short offer of the action on a screen, with its first key: "[p] resume".
+    std::string offer(GameAction action, const std::string& what) const;
+    // The name of the action's first key.
     std::string firstKeyName(GameAction action) const;
 
   private:
-    std::vector<int> keys[GAME_ACTION_COUNT];  // by action, as keyOfName gives them
+    std::array<std::vector<int>, GAME_ACTION_COUNT> keys;  // by action, as keyOfName gives them
 };

@@ -14,7 +14,7 @@
 namespace {
 
 // Far beyond any key file; a larger one is no key file.
-const std::size_t MAX_FILE_BYTES = 64 * 1024;
+const std::size_t MAX_FILE_BYTES = std::size_t{64} * 1024;
 // Faults shown on the menu; the rest are counted there, and all logged.
 const std::size_t NOTICED_FAULTS = 3;
 // A name longer than this is shown cut, in a fault.
@@ -56,6 +56,7 @@ const std::vector<KeyScreen>& screens() {
           A::REPLAY, A::MENU},
          {}},
         {"on the game-over picture", {A::REPLAY, A::MENU}, {}},
+        {"in the help", {A::HELP_PAGE, A::HINTS_AGAIN}, {}},
     };
     return all;
 }
@@ -199,6 +200,7 @@ std::vector<KeyFileLine> parseKeyFile(const std::string& text, KeyFileFaults* fa
 
 KeyBindings applyKeyFile(const std::vector<KeyFileLine>& lines, KeyFileFaults* faults) {
     std::vector<Binding> bindings;
+    bindings.reserve(GAME_ACTION_COUNT);
     for (int index = 0; index < GAME_ACTION_COUNT; index++) {
         bindings.push_back({KeyBindings::defaultKeys(static_cast<GameAction>(index)), 0});
     }
@@ -277,6 +279,8 @@ void loadPlayerKeys(const std::string& path) {
     }
 }
 
+// The output before the errors, as the standard streams come.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int showPlayerKeys(const std::string& path, std::FILE* out, std::FILE* err) {
     KeyFileFaults faults;
     const KeyBindings bindings = readKeyFile(path, &faults);

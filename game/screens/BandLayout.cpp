@@ -31,7 +31,8 @@ Position BandLayout::getViewOrigin(int, int rows) const { return Position(0, (ro
 std::string BandLayout::getMessage(int columns, int rows) const {
     return "Tarnwick needs a terminal of at least " + std::to_string(width) + " x " +
            std::to_string(ROWS) + " (this one is " + std::to_string(columns) + " x " +
-           std::to_string(rows) + "). Enlarge it, or press q to quit.";
+           std::to_string(rows) + "). Enlarge it, or press " +
+           KeyBindings::getInstance().firstKeyName(GameAction::QUIT) + " to quit.";
 }
 
 // The player was away from the game: it waits for them under the overlay.

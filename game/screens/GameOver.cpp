@@ -29,6 +29,13 @@ int GameOver::eventHandler(Event* event) {
     return 1;
 }
 
+void GameOver::draw() {
+    Object::draw();
+    const KeyBindings& keys = KeyBindings::getInstance();
+    drawAbovePictureBottom(this, keys.offer(GameAction::REPLAY, "replay this level") + "     " +
+                                     keys.offer(GameAction::MENU, "menu"));
+}
+
 void GameOver::keyPress(const EventKeyboard* keyboard) {
     LevelManager& levels = LevelManager::getInstance();
     const KeyBindings& keys = KeyBindings::getInstance();

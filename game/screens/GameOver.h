@@ -5,11 +5,13 @@
 class EventKeyboard;
 
 // The picture put up when the tank's last life is lost; offers a replay ("r")
-// or the menu ("m"). Its existence tells the rest of the game the play ended.
+// or the menu ("m"), with the keys in force shown in it. Its existence tells
+// the rest of the game the play ended.
 class GameOver final : public Object {
   public:
     GameOver();
     int eventHandler(Event* event) override;
+    void draw() override;
 
   private:
     void keyPress(const EventKeyboard* keyboard);

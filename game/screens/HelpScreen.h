@@ -3,11 +3,13 @@
 class EventKeyboard;
 class TextPanel;
 
-// The help, in two pages: every key of every screen and how points are won
-// and lost; then the legend of the enemies. A screen that offers it passes
-// its keys here first: "?" or "h" opens it, space turns to the other page,
-// "t" on the enemies' page gives every kind's hint again, and any other key
-// closes it.
+// The help, in three pages: every key of every screen, as the keys in force
+// name them, and how points are won and lost; the legend of the enemies;
+// then holding keys, the focus pause and the player's own keys. A screen
+// that offers it passes its keys here first: the help key ("?" or "h")
+// opens it, the page key (space) turns to the next page, the hints key
+// ("t") on the enemies' page gives every kind's hint again, and any other
+// key closes it.
 class HelpScreen {
   public:
     HelpScreen();
@@ -19,5 +21,5 @@ class HelpScreen {
     void show(int shown);
 
     TextPanel* panel;  // while open; not owned: the world deletes objects
-    int page;          // the page shown: 0 the keys, 1 the enemies
+    int page;          // the page shown: 0 the keys, 1 the enemies, 2 holding and own keys
 };

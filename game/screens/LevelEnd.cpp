@@ -107,7 +107,14 @@ void LevelEnd::saveRecord(int points, int level) {
 
 void LevelEnd::draw() {
     Object::draw();
-    if (!banner || saveFailure.empty()) {
+    if (!banner) {
+        return;
+    }
+    const KeyBindings& keys = KeyBindings::getInstance();
+    drawAbovePictureBottom(this, keys.offer(GameAction::NEXT_LEVEL, "next level") + "     " +
+                                     keys.offer(GameAction::REPLAY, "replay") + "     " +
+                                     keys.offer(GameAction::MENU, "menu"));
+    if (saveFailure.empty()) {
         return;
     }
     // On the row right under the banner.

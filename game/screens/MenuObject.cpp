@@ -23,8 +23,13 @@ const int TITLE_HALF_WIDTH = 20;
 const int TITLE_ROW = 1;
 const int FIRST_LINE_OFFSET = 15;  // rows from the title's top to the first level line
 // Right above the level lines, below the title picture.
-const char* const KEYS_LINE =
-    "press a level's number  -  w and a number: its best run  -  ? help  -  q quits";
+// The line of keys, with those in force.
+std::string keysLine() {
+    const KeyBindings& keys = KeyBindings::getInstance();
+    return std::string("press a level's number  -  ") + static_cast<char>(WATCH_KEY) +
+           " and a number: its best run  -  " + keys.firstKeyName(GameAction::HELP) + " help  -  " +
+           keys.firstKeyName(GameAction::QUIT) + " quits";
+}
 const char* const WATCH_LINE = "watch the best run of which level? press its number";
 // Measured in time, not in frames: a menu left alone is a still world, whose
 // loop wakes only for keys and alarms.
@@ -121,7 +126,7 @@ void MenuObject::draw() {
         graphics.drawString(Position(centre, firstRow + static_cast<int>(line)), entries[line],
                             CENTER_JUSTIFIED, WHITE);
     }
-    graphics.drawString(Position(centre, firstRow - 1), watchAsked ? WATCH_LINE : KEYS_LINE,
+    graphics.drawString(Position(centre, firstRow - 1), watchAsked ? WATCH_LINE : keysLine(),
                         CENTER_JUSTIFIED, WHITE);
     drawNotices(firstRow + static_cast<int>(entries.size()));
 }

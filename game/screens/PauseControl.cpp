@@ -14,12 +14,17 @@
 
 namespace {
 
-const char* const OVERLAY_LINES[] = {
-    "PAUSED",
-    "",
-    "[p] resume   [m] menu   [q] quit",
-    "[?] help",
-};
+// The overlay's lines, with the keys in force.
+std::vector<std::string> overlayLines() {
+    const KeyBindings& keys = KeyBindings::getInstance();
+    return {
+        "PAUSED",
+        "",
+        keys.offer(GameAction::PAUSE, "resume") + "   " + keys.offer(GameAction::MENU, "menu") +
+            "   " + keys.offer(GameAction::QUIT, "quit"),
+        keys.offer(GameAction::HELP, "help"),
+    };
+}
 
 // No banner and no game-over picture, whether there is a tank or not.
 bool isInPlay() { return !isStopped() && !isLevelComplete(); }
@@ -87,10 +92,7 @@ void PauseControl::pause() {
         return;
     }
     WorldManager::getInstance().setPaused(true);
-    overlay =
-        new TextPanel(PAUSE_OVERLAY_TYPE,
-                      std::vector<std::string>(std::begin(OVERLAY_LINES), std::end(OVERLAY_LINES)),
-                      CENTER_JUSTIFIED);
+    overlay = new TextPanel(PAUSE_OVERLAY_TYPE, overlayLines(), CENTER_JUSTIFIED);
 }
 
 void PauseControl::resume() {

@@ -138,17 +138,22 @@ class Legend : public GameData {
     std::unique_ptr<CursesTerminal> terminal;
 };
 
-TEST_F(Legend, SpaceTurnsTheHelpToTheLegendAndBack) {
+TEST_F(Legend, SpaceTurnsTheHelpToTheLegendAndOn) {
     frameWithKey('?');
     drawScreen();
     EXPECT_GE(rowWith("HOW TO PLAY"), 0);
-    EXPECT_GE(rowWith("[space] the enemies"), 0);
+    EXPECT_GE(rowWith("[Space] the enemies"), 0);
     frameWithKey(' ');
     drawScreen();
     EXPECT_EQ(rowWith("HOW TO PLAY"), -1);
     // The whole page stands on the screen, from its title to its keys.
     EXPECT_GE(rowWith("ENEMIES, WHAT EACH IS WORTH AND HOW TO BEAT IT"), 0);
-    EXPECT_GE(rowWith("[space] the keys   [t] enemy hints again   any other key: back"), 0);
+    EXPECT_GE(rowWith("[Space] holding keys, your keys   [t] enemy hints again   any other key: back"),
+              0);
+    frameWithKey(' ');
+    drawScreen();
+    EXPECT_GE(rowWith("HOLDING KEYS, FOCUS, YOUR OWN KEYS"), 0);
+    EXPECT_GE(rowWith("[Space] the keys   any other key: back"), 0);
     frameWithKey(' ');
     drawScreen();
     EXPECT_GE(rowWith("HOW TO PLAY"), 0);

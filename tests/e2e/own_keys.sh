@@ -39,6 +39,13 @@ keys_command --check "$KEY_FILE"
 [ "$(cat "$WORK/out")" = "$KEY_FILE:4: unknown action 'jump'" ] ||
     fail "--check of a wrong key file: $(cat "$WORK/out")"
 
+# A file's bytes never drive the terminal: they are written escaped.
+printf 'ju\033]0;X\007mp = x\n' >"$WORK/hostile.keys"
+keys_command --check "$WORK/hostile.keys"
+[ "$(cat "$WORK/out")" = "$WORK/hostile.keys:1: unknown action 'ju\x1b]0;X\x07mp'" ] ||
+    fail "--check of a file with control bytes: $(od -c "$WORK/out" | head -3)"
+printf '# swapped\nleft = d\nright = a\njump = x\n' >"$KEY_FILE"
+
 # The tank's column on the band: where its middle row stands.
 tank_column() {
     screen_row 19 | grep -bo '\[ooo\]' | cut -d: -f1

@@ -41,6 +41,10 @@ shows "<b> <b>  Bomb enemy      1000  shoot it while red, after each bomb" ||
     fail "the legend does not show the bomb enemy: $(screen)"
 shows "o        Enemy shot            flies straight on to a wall: dodge it" ||
     fail "the legend does not show the enemy shot: $(screen)"
+# Its third page: holding keys, the focus pause, the player's own keys.
+keys Space
+wait_for "HOLDING KEYS, FOCUS, YOUR OWN KEYS"
+shows "This terminal does not report key releases." || fail "the help does not say the terminal's kind"
 keys Space
 wait_for "HOW TO PLAY"
 keys x

@@ -243,8 +243,7 @@ TEST_F(HeldKeysReplayed, ARunWithHeldKeysPlaysBackStepForStep) {
     for (int frame = 0; frame < 2000 && !player->isHolding(); frame++) {
         const int before = WorldManager::getInstance().getStepCount();
         loopFrame();
-        if (WorldManager::getInstance().getStepCount() != before &&
-            player->getOutcomes().empty()) {
+        if (WorldManager::getInstance().getStepCount() != before && player->getOutcomes().empty()) {
             played.push_back(state());
         }
     }

@@ -1,18 +1,22 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "EventKeyboard.h"
 #include "GameFixture.h"
 #include "GameManager.h"
+#include "GraphicsManager.h"
+#include "Terminal.h"
 #include "WorldManager.h"
 #include "common/KeyBindings.h"
 #include "common/Notices.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
 #include "program/KeyFile.h"
+#include "screens/BandLayout.h"
 #include "screens/LevelEnd.h"
 
 namespace {
@@ -272,6 +276,57 @@ TEST_F(OwnKeys, TheBannerAndTheGameOverPictureAnswerToThem) {
     frameWithKey('t');
     EXPECT_EQ(countOfType("GameOver"), 0);
     EXPECT_EQ(LevelManager::getInstance().getCurrentLevel(), 1);
+}
+
+// What each screen offers names the keys in force.
+class OwnKeysShown : public OwnKeys {
+  protected:
+    void SetUp() override {
+        OwnKeys::SetUp();
+        terminal = std::make_unique<CursesTerminal>();
+    }
+    void TearDown() override {
+        terminal.reset();
+        OwnKeys::TearDown();
+    }
+
+    // Whether a screen row, drawn anew, holds the text.
+    static bool shown(const std::string& text) {
+        WorldManager::getInstance().draw();
+        GraphicsManager::getInstance().swapBuffers();
+        for (int row = 0; row < HEIGHT; row++) {
+            if (screenRow(row).find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::unique_ptr<CursesTerminal> terminal;
+};
+
+TEST_F(OwnKeysShown, EveryScreenOffersTheKeysInForce) {
+    LevelManager::getInstance().loadMenu();
+    frame();
+    EXPECT_TRUE(shown("F1 help  -  e quits"));
+    frameWithKey(EventKeyboard::FUNCTION_0 + 1);
+    EXPECT_TRUE(shown("j / l    "));
+    EXPECT_TRUE(shown("z / x / c    "));
+    EXPECT_TRUE(shown("o or e    "));
+    EXPECT_TRUE(shown("v / t / b    "));
+    EXPECT_TRUE(shown("[Space] the enemies"));
+    frameWithKey('x');
+    startLevel();
+    frameWithKey('o');
+    EXPECT_TRUE(shown("[o] resume   [b] menu   [e] quit"));
+    EXPECT_TRUE(shown("[F1] help"));
+    frameWithKey('o');
+    ASSERT_TRUE(completeLevel());
+    EXPECT_TRUE(shown("[v] next level     [t] replay     [b] menu"));
+    frameWithKey('t');
+    loseLastLife();
+    EXPECT_TRUE(shown("[t] replay this level     [b] menu"));
+    EXPECT_NE(BandLayout(80).getMessage(60, 20).find("press e to quit"), std::string::npos);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ cmake --install "$BUILD" --prefix "$WORK/prefix" --strip >/dev/null
 for file in bin/tarnwick share/tarnwick/sprites/tank_up.spr share/tarnwick/levels/level1.lvl \
     share/tarnwick/levels/initial.sco share/tarnwick/levels/demo.replay share/man/man6/tarnwick.6 \
     share/man/man5/tarnwick-level.5 share/man/man5/tarnwick-sprite.5 \
-    share/man/man5/tarnwick-replay.5 share/doc/tarnwick/README.md \
+    share/man/man5/tarnwick-replay.5 share/man/man5/tarnwick-keys.5 share/doc/tarnwick/README.md \
     share/applications/tarnwick.desktop share/metainfo/org.example.tarnwick.metainfo.xml \
     share/icons/hicolor/scalable/apps/tarnwick.svg; do
     [ -f "$WORK/prefix/$file" ] || fail "not installed: $file"

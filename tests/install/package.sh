@@ -44,6 +44,7 @@ for file in ./usr/games/tarnwick $data/sprites/tank_up.spr $data/levels/level1.l
     $data/levels/initial.sco $data/levels/demo.replay \
     ./usr/share/man/man6/tarnwick.6.gz ./usr/share/man/man5/tarnwick-level.5.gz \
     ./usr/share/man/man5/tarnwick-sprite.5.gz ./usr/share/man/man5/tarnwick-replay.5.gz \
+    ./usr/share/man/man5/tarnwick-keys.5.gz \
     ./usr/share/doc/tarnwick/copyright ./usr/share/doc/tarnwick/changelog.gz \
     ./usr/share/applications/tarnwick.desktop \
     ./usr/share/metainfo/org.example.tarnwick.metainfo.xml \
