@@ -78,7 +78,7 @@ bool FileChecker::checkKeys(const std::string& file) {
     KeyFileFaults faults;
     readKeyFile(file, &faults);
     for (const FileFault& fault : faults) {
-        writeFault(file, fault.line, fault.text);
+        writeFault(file, fault.line, fault.words);
     }
     return faults.empty();
 }

@@ -259,7 +259,7 @@ std::string formatKeyFile(const KeyBindings& bindings) {
 
 std::string describeKeyFault(const FileFault& fault) {
     return (fault.line > 0 ? "keys line " + std::to_string(fault.line) : std::string("keys")) +
-           ": " + fault.text;
+           ": " + fault.words;
 }
 
 void loadPlayerKeys(const std::string& path) {

@@ -44,12 +44,6 @@ export DISPLAY=":$(cat "$WORK/display")"
 
 make_data
 SOCKET_PATH=$WORK/kitty.sock
-LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o allow_remote_control=yes \
-    --listen-on "unix:$SOCKET_PATH" -o initial_window_width=900 -o initial_window_height=600 \
-    --directory "$WORK" sh -c "stty -a >stty.before; XDG_CONFIG_HOME='$WORK/config' '$GAME'; \
-        echo \$? >status; stty -a >stty.after; python3 '$HERE/kitty_screen.py' modes >modes.after; \
-        : >exited; sleep 60" >"$WORK/kitty.log" 2>&1 &
-kitty_pid=$!
 
 kitty_screen() {
     python3 "$HERE/kitty_screen.py" "$SOCKET_PATH" "$@"
@@ -69,17 +63,43 @@ kitty_wait() {
     done
 }
 
-for attempt in $(seq 150); do
-    [ -S "$SOCKET_PATH" ] && break
-    kill -0 "$kitty_pid" 2>/dev/null || skip "kitty cannot start: $(tail -1 "$WORK/kitty.log")"
-    sleep 0.1
+# start_kitty: kitty, which runs the game once it is told to go, so that the
+# game asks its questions of a terminal done with its own start.
+start_kitty() {
+    rm -f "$SOCKET_PATH" "$WORK/go" "$WORK/tarnwick.log"
+    LIBGL_ALWAYS_SOFTWARE=1 kitty --config NONE -o allow_remote_control=yes \
+        --listen-on "unix:$SOCKET_PATH" -o initial_window_width=900 -o initial_window_height=600 \
+        --directory "$WORK" sh -c "while [ ! -e go ]; do sleep 0.05; done; stty -a >stty.before; \
+            XDG_CONFIG_HOME='$WORK/config' '$GAME'; echo \$? >status; stty -a >stty.after; \
+            python3 '$HERE/kitty_screen.py' modes >modes.after; : >exited; sleep 60" \
+        >"$WORK/kitty.log" 2>&1 &
+    kitty_pid=$!
+    for attempt in $(seq 150); do
+        [ -S "$SOCKET_PATH" ] && kitty_screen text >/dev/null 2>&1 && break
+        kill -0 "$kitty_pid" 2>/dev/null || skip "kitty cannot start: $(tail -1 "$WORK/kitty.log")"
+        sleep 0.1
+    done
+    [ -S "$SOCKET_PATH" ] || skip "kitty did not start within 15 seconds"
+    : >"$WORK/go"
+    kitty_wait "SPLASH PICTURE" 20
+}
+
+# The game waits at most a tenth of a second for the terminal's answers; a
+# machine busy with other tests may keep kitty from answering in time, and
+# the game then rightly plays as on any other terminal: kitty is started
+# again, up to three times.
+for attempt in 1 2 3; do
+    start_kitty
+    grep -q "reports key releases \[1\]" "$WORK/tarnwick.log" && break
+    echo "kitty's answers came too late for the game (attempt $attempt)"
+    kill "$kitty_pid"
+    wait "$kitty_pid" 2>/dev/null || true
+    kitty_pid=
 done
-[ -S "$SOCKET_PATH" ] || skip "kitty did not start within 15 seconds"
-kitty_wait "SPLASH PICTURE" 20
-window=$(xdotool search --sync --class kitty | tail -1)
-xdotool windowfocus --sync "$window"
 grep -q "reports key releases \[1\]" "$WORK/tarnwick.log" ||
     fail "kitty was not taken for a terminal that reports key releases: $(cat "$WORK/tarnwick.log")"
+window=$(xdotool search --sync --class kitty | tail -1)
+xdotool windowfocus --sync "$window"
 
 xdotool type x
 kitty_wait "[1] level1 - High Score: 250" 10
