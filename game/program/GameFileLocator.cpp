@@ -124,7 +124,8 @@ int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
                        (fs::path(state) / SCORE_FILE).string(),
                        (fs::path(state) / LOG_FILE).string(),
                        (fs::path(data) / STARTING_SCORES).string(),
-                       (fs::path(state) / HINT_FILE).string(), getKeyFile()};
+                       (fs::path(state) / HINT_FILE).string(),
+                       getKeyFile()};
     return 0;
 }
 

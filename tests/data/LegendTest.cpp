@@ -148,8 +148,9 @@ TEST_F(Legend, SpaceTurnsTheHelpToTheLegendAndOn) {
     EXPECT_EQ(rowWith("HOW TO PLAY"), -1);
     // The whole page stands on the screen, from its title to its keys.
     EXPECT_GE(rowWith("ENEMIES, WHAT EACH IS WORTH AND HOW TO BEAT IT"), 0);
-    EXPECT_GE(rowWith("[Space] holding keys, your keys   [t] enemy hints again   any other key: back"),
-              0);
+    EXPECT_GE(
+        rowWith("[Space] holding keys, your keys   [t] enemy hints again   any other key: back"),
+        0);
     frameWithKey(' ');
     drawScreen();
     EXPECT_GE(rowWith("HOLDING KEYS, FOCUS, YOUR OWN KEYS"), 0);

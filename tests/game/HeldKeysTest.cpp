@@ -159,22 +159,6 @@ class HeldKeysReplayed : public GameFixture {
         GameFixture::TearDown();
     }
 
-    // The world's objects where they stand, after a step.
-    static std::string state() {
-        std::string text;
-        const ObjectList all = WorldManager::getInstance().getAllObjects();
-        for (int index = 0; index < all.getCount(); index++) {
-            const Object* object = all.getObject(index);
-            // A replay has no pause and a label of its own.
-            if (object->getType() == REPLAY_LABEL_TYPE || object->getType() == PAUSE_CONTROL_TYPE) {
-                continue;
-            }
-            text += object->getType() + " " + std::to_string(object->getPosition().getX()) + "," +
-                    std::to_string(object->getPosition().getY()) + ";";
-        }
-        return text;
-    }
-
     std::unique_ptr<CursesTerminal> terminal;
 };
 
@@ -191,7 +175,7 @@ TEST_F(HeldKeysReplayed, ARunWithHeldKeysPlaysBackStepForStep) {
     terminal->type(sequence('1', 1) + sequence('1', 3));
     loopFrame();
     // The level was built and took its first step in the frame of "1".
-    std::vector<std::string> recorded = {state()};
+    std::vector<std::string> recorded = {levelState()};
     // Keys go down, repeat and come up at random; a pause now and then,
     // with a key held into it and released under it.
     const int keys[] = {'d', 'a', ' ', EventKeyboard::ARROW_UP};
@@ -217,7 +201,7 @@ TEST_F(HeldKeysReplayed, ARunWithHeldKeysPlaysBackStepForStep) {
         const int before = WorldManager::getInstance().getStepCount();
         loopFrame();
         if (WorldManager::getInstance().getStepCount() != before) {
-            recorded.push_back(state());
+            recorded.push_back(levelState());
         }
     }
     replays.shutDown();
@@ -244,7 +228,7 @@ TEST_F(HeldKeysReplayed, ARunWithHeldKeysPlaysBackStepForStep) {
         const int before = WorldManager::getInstance().getStepCount();
         loopFrame();
         if (WorldManager::getInstance().getStepCount() != before && player->getOutcomes().empty()) {
-            played.push_back(state());
+            played.push_back(levelState());
         }
     }
     ASSERT_TRUE(player->isHolding());

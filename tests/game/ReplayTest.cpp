@@ -52,30 +52,6 @@ const char* const SHORT_LEVEL = "sof\neof\n";
 const char* const SCORES = "level1:0\r\nlevel2:0\r\n";
 const int NONE = -1;
 
-// Everything of a level a player could see, object by object, but for the
-// helpers that are no part of it (the hints and the message line they use
-// come in play only).
-std::string levelState() {
-    std::ostringstream state;
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    for (int index = 0; index < all.getCount(); index++) {
-        const Object* object = all.getObject(index);
-        const std::string type = object->getType();
-        if (type == PAUSE_CONTROL_TYPE || type == REPLAY_LABEL_TYPE || type == ENEMY_HINTS_TYPE ||
-            type == MESSAGE_LINE_TYPE) {
-            continue;
-        }
-        state << type << " at " << object->getPosition().getX() << ","
-              << object->getPosition().getY() << " frame " << object->getSpriteIndex()
-              << (object->getVisible() ? " shown" : " hidden");
-        if (const auto* counter = dynamic_cast<const ViewObject*>(object)) {
-            state << " " << counter->getViewString() << counter->getValue();
-        }
-        state << "\n";
-    }
-    return state.str();
-}
-
 // The level's state after each of its steps.
 using Trace = std::vector<std::string>;
 

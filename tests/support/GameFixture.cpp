@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include <cstdlib>
+#include <sstream>
 
 #include "EventCollision.h"
 #include "EventIn.h"
@@ -21,6 +22,7 @@
 #include "replay/ReplayManager.h"
 #include "screens/HintMemory.h"
 #include "screens/LevelEnd.h"
+#include "vocabulary/ObjectTypes.h"
 
 const std::vector<GameSprite> GAME_SPRITES = {
     {"tank_up_spr", "tank_up", 3, 5, 3, "green"},
@@ -185,4 +187,25 @@ unsigned GameFixture::seedWhere(const std::function<bool()>& wanted) {
 
 unsigned GameFixture::seedDrawing(long modulus, long value) {
     return seedWhere([modulus, value] { return random() % modulus == value; });
+}
+
+std::string levelState() {
+    std::ostringstream state;
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    for (int index = 0; index < all.getCount(); index++) {
+        const Object* object = all.getObject(index);
+        const std::string type = object->getType();
+        if (type == PAUSE_CONTROL_TYPE || type == REPLAY_LABEL_TYPE || type == ENEMY_HINTS_TYPE ||
+            type == MESSAGE_LINE_TYPE) {
+            continue;
+        }
+        state << type << " at " << object->getPosition().getX() << ","
+              << object->getPosition().getY() << " frame " << object->getSpriteIndex()
+              << (object->getVisible() ? " shown" : " hidden");
+        if (const auto* counter = dynamic_cast<const ViewObject*>(object)) {
+            state << " " << counter->getViewString() << counter->getValue();
+        }
+        state << "\n";
+    }
+    return state.str();
 }

@@ -26,6 +26,12 @@ extern const std::vector<GameSprite> GAME_SPRITES;
 // The game's six levels, in menu order.
 extern const std::vector<std::string> GAME_LEVEL_NAMES;
 
+// Everything of a level a player could see, object by object, but for the
+// helpers that are no part of it (the pause control, a replay's label, and
+// the hints and the message line they use, which come in play only): what a
+// playback must show step for step as the play did.
+std::string levelState();
+
 // The world fixture with the game's own managers reset: no levels registered
 // (or the game's six with registerGameLevels()), the game's screens to load,
 // each level seeded from random() as the test left it, the high scores
