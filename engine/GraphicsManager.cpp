@@ -266,6 +266,8 @@ GraphicsManager::GraphicsManager()
       output(stdout),
       input(stdin),
       terminalType(),
+      fixedColumns(0),
+      fixedRows(0),
       startUpError(),
       viewOrigin(0, 0),
       shownColumns(0),
@@ -292,6 +294,13 @@ void GraphicsManager::setTerminal(std::FILE* newOutput, std::FILE* newInput,
     terminalType = std::move(newTerminalType);
 }
 
+// Columns before rows, as every size in the engine.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void GraphicsManager::setFixedSize(int columnCount, int rowCount) {
+    fixedColumns = columnCount;
+    fixedRows = rowCount;
+}
+
 std::string GraphicsManager::getStartUpError() const { return startUpError; }
 
 int GraphicsManager::failStartUp(std::string reason) {
@@ -314,6 +323,9 @@ int GraphicsManager::startUp() {
     terminal = newterm(type, output, input);
     if (!terminal) {
         return failStartUp("cannot initialise the terminal");
+    }
+    if (fixedColumns > 0 && fixedRows > 0) {
+        resizeterm(fixedRows, fixedColumns);
     }
     terminalOutput = dup(fileno(output));
     rescue.outputFd = terminalOutput;

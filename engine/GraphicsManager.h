@@ -41,6 +41,9 @@ class GraphicsManager final : public Manager {
     // player can see and steer the program; streams a caller chooses (a file,
     // to measure the output) need not be.
     void setTerminal(std::FILE* output, std::FILE* input, std::string terminalType);
+    // The size the next startUp gives a terminal that cannot tell its own (a
+    // file); 0 for either asks the terminal, the default.
+    void setFixedSize(int columnCount, int rowCount);
     // Why the last start failed, in words for the player; empty after a good start.
     std::string getStartUpError() const;
 
@@ -115,6 +118,8 @@ class GraphicsManager final : public Manager {
     std::FILE* output;
     std::FILE* input;
     std::string terminalType;
+    int fixedColumns;  // the size set for the terminal, or 0 to ask it
+    int fixedRows;
     std::string startUpError;
     Position viewOrigin;  // screen cell of the view's corner
     int shownColumns;     // the terminal's size as the drawing window last took it
