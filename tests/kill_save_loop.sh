@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Kills a process that saves the high scores over and over, KILLS times at
-# random moments, and checks after every kill that the score file is whole:
-# the old content or the new one, never a mixture or a part. At the end a
-# start must have removed every temporary file the kills left behind.
+# Kills a process that saves the high scores over and over, each record with
+# its best run after it, KILLS times at random moments, and checks after every
+# kill that the score file is whole: the old content or the new one, never a
+# mixture or a part; and that the best run is offered for watching exactly
+# when it made the score the score file holds (a kill between the two saves
+# leaves them apart). At the end a start must have removed every temporary
+# file the kills left behind.
 # Usage: kill_save_loop.sh path/to/score_saver [KILLS]
 set -eu
 
@@ -39,6 +42,7 @@ temporaries() {
 }
 
 interrupted=0
+apart=0
 for kill in $(seq 1 "$KILLS"); do
     rm -f saving
     "$SAVER" scores.sco &
@@ -57,10 +61,25 @@ for kill in $(seq 1 "$KILLS"); do
     if [ "$(temporaries)" -gt 0 ]; then
         interrupted=$((interrupted + 1))
     fi
+    # What the two files say, read here, against what the game would offer.
+    best=$(sed -n 's/^level1:\([0-9]*\)\r$/\1/p' scores.sco)
+    run=$(sed -n 's/^end [0-9]* \([0-9]*\) .*/\1/p' level1.replay 2>/dev/null || true)
+    offered=$("$SAVER" --offered scores.sco)
+    if [ -n "$run" ] && [ "$run" = "$best" ]; then
+        [ "$offered" = "offered $best" ] || fail "after kill $kill: the run of $run not offered: $offered"
+    else
+        apart=$((apart + 1))
+        case $offered in
+            refused:*) ;;
+            *) fail "after kill $kill: a run of '$run' offered for the best of $best: $offered" ;;
+        esac
+    fi
 done
 
 # The next start removes what the last kill left.
 "$SAVER" scores.sco 0 || fail "the saver could not start after the kills"
 [ "$(temporaries)" -eq 0 ] || fail "temporary files left after a start: $(ls -A)"
 [ "$interrupted" -gt 0 ] || fail "no kill landed during a save: the loop tested nothing"
-echo "PASS: $KILLS kills, $interrupted of them during a save, the score file whole after each"
+[ "$apart" -gt 0 ] || fail "no kill left the score and its run apart: the loop tested nothing"
+echo "PASS: $KILLS kills, $interrupted of them during a save, the score file whole after each;" \
+    "$apart left the best run apart from the score, and it was not offered"

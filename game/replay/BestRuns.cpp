@@ -1,5 +1,6 @@
 #include "replay/BestRuns.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "AtomicFile.h"
@@ -30,15 +31,44 @@ bool BestRuns::exists(const std::string& levelName) const {
 int BestRuns::save(const LevelRecord& run) const {
     Replay best;
     best.levels.push_back(run);
-    std::string problem;
-    if (writeReplay(pathOf(run.levelName), best, &problem) < 0) {
-        LogManager::getInstance().writeLog("BestRuns::save(): Unable to write file '%s', %s",
-                                           pathOf(run.levelName).c_str(), problem.c_str());
+    Notices& notices = Notices::getInstance();
+    notices.withdrawStartingWith(unsavedNoticeStart(run.levelName));
+    AtomicFile file(pathOf(run.levelName));
+    const int error = file.replace(formatReplay(best));
+    if (error != 0) {
+        // The player is told in the system's words, the log says the step too.
+        LogManager::getInstance().writeLog("BestRuns::save(): Unable to write file '%s', %s: %s",
+                                           pathOf(run.levelName).c_str(), file.getFailedStep(),
+                                           std::strerror(error));
+        notices.post(unsavedNoticeStart(run.levelName) + std::strerror(error));
         return -1;
     }
-    Notices& notices = Notices::getInstance();
     notices.withdraw(missingNotice(run.levelName));
     notices.withdraw(unplayableNotice(run.levelName));
+    return 0;
+}
+
+// The bounds and the range checks are the replay reader's; what is left is
+// whether the run is the one the score file holds as the level's best.
+// A level's name and the best, named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+int BestRuns::read(const std::string& levelName, int bestScore, Replay* run,
+                   std::string* problem) const {
+    Replay read;
+    if (readReplay(pathOf(levelName), &read, problem) < 0) {
+        return -1;
+    }
+    if (read.levels.size() != 1 || read.levels.front().levelName != levelName) {
+        *problem = "holds no single run of " + levelName;
+        return -1;
+    }
+    const int score = read.levels.front().outcome.score;
+    if (score != bestScore) {
+        *problem = "its score [" + std::to_string(score) + "] is not the level's best [" +
+                   std::to_string(bestScore) + "]";
+        return -1;
+    }
+    *run = std::move(read);
     return 0;
 }
 
@@ -56,4 +86,8 @@ std::string BestRuns::missingNotice(const std::string& levelName) {
 
 std::string BestRuns::unplayableNotice(const std::string& levelName) {
     return "The best run of " + levelName + " cannot be watched: " + seeTheLog();
+}
+
+std::string BestRuns::unsavedNoticeStart(const std::string& levelName) {
+    return "The best run of " + levelName + " could not be saved: ";
 }

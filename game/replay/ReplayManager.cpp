@@ -4,6 +4,7 @@
 #include "LogManager.h"
 #include "WorldManager.h"
 #include "common/Notices.h"
+#include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "replay/BestRuns.h"
 #include "replay/ReplayFile.h"
@@ -66,7 +67,7 @@ int ReplayManager::watchBestRun(int index) {
         return -1;
     }
     Replay replay;
-    if (!readPlayable(bestRuns->pathOf(name), &replay)) {
+    if (!readBestRun(index, &replay)) {
         Notices::getInstance().post(BestRuns::unplayableNotice(name));
         return -1;
     }
@@ -84,7 +85,7 @@ int ReplayManager::playDemo() {
     for (int tried = 0; tried < count; tried++) {
         const int index = (demoTurn + tried) % count;
         const std::string name = levels.getLevelName(index);
-        if (bestRuns->exists(name) && readPlayable(bestRuns->pathOf(name), &replay)) {
+        if (bestRuns->exists(name) && readBestRun(index, &replay)) {
             demoTurn = index + 1;
             play(std::move(replay), ReplayPlayer::DEMO);
             return 0;
@@ -120,6 +121,19 @@ bool ReplayManager::readPlayable(const std::string& file, Replay* replay) const 
         ReplayPlayer::check(*replay, WorldManager::getInstance().getBoundary(), &problem) < 0) {
         LogManager::getInstance().writeLog("ReplayManager::readPlayable(): Replay '%s': %s",
                                            file.c_str(), problem.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ReplayManager::readBestRun(int index, Replay* replay) const {
+    const std::string name = LevelManager::getInstance().getLevelName(index);
+    std::string problem;
+    if (bestRuns->read(name, HighScoreManager::getInstance().getScore(index), replay, &problem) <
+            0 ||
+        ReplayPlayer::check(*replay, WorldManager::getInstance().getBoundary(), &problem) < 0) {
+        LogManager::getInstance().writeLog("ReplayManager::readBestRun(): Best run '%s': %s",
+                                           bestRuns->pathOf(name).c_str(), problem.c_str());
         return false;
     }
     return true;

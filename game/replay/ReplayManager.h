@@ -52,6 +52,9 @@ class ReplayManager final : public Manager {
 
     // The replay in the file, when it can be played here; logs why not.
     bool readPlayable(const std::string& file, Replay* replay) const;
+    // The best run of the level at the index, when it is still the level's
+    // best and can be played here; logs why not.
+    bool readBestRun(int index, Replay* replay) const;
     void play(Replay replay, ReplayPlayer::Mode mode);
     void playbackEnded();
 

@@ -18,6 +18,7 @@
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
 #include "player/Tank.h"
+#include "replay/BestRuns.h"
 #include "replay/ReplayManager.h"
 #include "vocabulary/CounterLabels.h"
 #include "vocabulary/ObjectTypes.h"
@@ -114,15 +115,33 @@ void LevelEnd::draw() {
     drawAbovePictureBottom(this, keys.offer(GameAction::NEXT_LEVEL, "next level") + "     " +
                                      keys.offer(GameAction::REPLAY, "replay") + "     " +
                                      keys.offer(GameAction::MENU, "menu"));
-    if (saveFailure.empty()) {
+    const std::string line = lineUnderBanner();
+    if (line.empty()) {
         return;
     }
     // On the row right under the banner.
     const Sprite* picture = getSprite();
     const int below = picture ? picture->getHeight() - picture->getHeight() / 2 : 1;
     const Position center = getPosition();
-    GraphicsManager::getInstance().drawString(Position(center.getX(), center.getY() + below),
-                                              saveFailure, CENTER_JUSTIFIED, YELLOW);
+    GraphicsManager::getInstance().drawString(Position(center.getX(), center.getY() + below), line,
+                                              CENTER_JUSTIFIED, YELLOW);
+}
+
+// The record that could not be saved; or, with the record saved, its best
+// run that could not be (saved a step later, once the step is whole).
+std::string LevelEnd::lineUnderBanner() const {
+    if (!saveFailure.empty()) {
+        return saveFailure;
+    }
+    const LevelManager& levels = LevelManager::getInstance();
+    const std::string start =
+        BestRuns::unsavedNoticeStart(levels.getLevelName(levels.getCurrentLevel()));
+    for (const std::string& notice : Notices::getInstance().getLines()) {
+        if (notice.rfind(start, 0) == 0) {
+            return notice;
+        }
+    }
+    return "";
 }
 
 void LevelEnd::transform() {

@@ -9,7 +9,8 @@ class EventKeyboard;
 // The level's end marker: drifts in like the enemies, and when it touches the
 // tank the level is complete. It then turns into the level-complete banner
 // whose keys lead to the next level ("n"), a replay ("r") or the menu ("m").
-// A record that could not be saved is said in a line under the banner.
+// A record that could not be saved, or the best run that made it, is said in
+// a line under the banner.
 class LevelEnd final : public Object {
   public:
     // The marker at column x, on the view's middle row.
@@ -26,10 +27,11 @@ class LevelEnd final : public Object {
     // Stores the record and writes the score file, telling the player when
     // the file could not be written.
     void saveRecord(int points, int level);
+    std::string lineUnderBanner() const;
     void keyPress(const EventKeyboard* keyboard);
 
     bool banner;              // transformed: the level is complete
-    std::string saveFailure;  // the line under the banner, or empty
+    std::string saveFailure;  // why the record could not be saved, or empty
 };
 
 // Blows up every enemy and enemy bullet in the world, awarding nothing.

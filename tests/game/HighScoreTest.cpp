@@ -1,10 +1,8 @@
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "GameFixture.h"
 #include "LogManager.h"
 #include "levels/HighScoreManager.h"
@@ -376,29 +375,6 @@ TEST_F(HighScores, WriteReplacesTheFileInsteadOfRewritingIt) {
     ASSERT_EQ(stat("scores.sco", &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
-
-// Files may grow to a limit; writes past it fail (with the signal ignored)
-// the way they do on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &previous);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous{};
-    void (*previousHandler)(int);
-};
 
 TEST_F(HighScores, AFileOverTheSizeLimitKeepsTheOldFile) {
     // Long names make the score file larger than the log may grow meanwhile,

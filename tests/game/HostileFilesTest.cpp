@@ -132,7 +132,7 @@ TEST_F(HostileFiles, EachReaderRefusesWhatIsNoFileOfItsKind) {
         Notices::getInstance().clear();
         EXPECT_EQ(ReplayManager::getInstance().watchBestRun(0), -1);
         EXPECT_TRUE(
-            logged("ReplayManager::readPlayable(): Replay 'case/level1.replay': " + c.replay));
+            logged("ReplayManager::readBestRun(): Best run 'case/level1.replay': " + c.replay));
         EXPECT_EQ(Notices::getInstance().getLines().size(), 1u);
     }
 }

@@ -2,6 +2,8 @@
 // step, the best run of a level is kept and watched, the menu's demo comes
 // after 30 seconds without a key, and no replay changes a score or a file.
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 
 #include "EventKeyboard.h"
 #include "FakeClock.h"
+#include "FileSizeLimit.h"
 #include "GameFixture.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
@@ -317,12 +320,13 @@ TEST_F(BestRun, ANewBestScoreKeepsTheRunUpToTheStepThatFinishedTheLevel) {
 }
 
 TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
-    // A lower best than the run's: a replay that stored scores would store this one.
-    ASSERT_EQ(startScores(SCORES), 0);
     const std::map<std::string, std::string> before = files();
     loopFrame('w');
     loopFrame('1');
     ASSERT_TRUE(replays().isPlaying());
+    // Once it plays, a lower best than the run's: a replay that stored
+    // scores would store this one.
+    HighScoreManager::getInstance().saveScore(0, 0, false);
     ASSERT_NE(label(), nullptr);
     EXPECT_EQ(countOfType(PAUSE_CONTROL_TYPE), 0);
     int frames = 0;
@@ -347,6 +351,107 @@ TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
     loopFrame('2');
     EXPECT_EQ(LevelManager::getInstance().getCurrentLevel(), 1);
     EXPECT_FALSE(LevelManager::getInstance().isReplaying());
+}
+
+struct BestRunFailure {
+    const char* what;
+    std::function<void()> spoil;  // makes the best run's file unwritable
+    rlim_t sizeLimit;             // of every file while it is saved; 0: none
+    std::string reason;
+};
+
+// The record is saved, and its best run cannot be: the player is told, under
+// the banner and on the menu, and the old best run is not offered.
+TEST_F(Replays, ABestRunThatCannotBeSavedSaysSoBesideTheSavedScore) {
+    useTerminal();
+    writeLevel("level1", SHORT_LEVEL);
+    const BestRunFailure cases[] = {
+        {"a best run made read-only",
+         [this] {
+             // A whole run of the old best, which no longer matches the score file.
+             LevelRecord old;
+             old.levelName = "level1";
+             EXPECT_TRUE(LevelReader::fingerprintOf("levels/level1.lvl", &old.levelFile));
+             old.seed = 1;
+             old.worldWidth = WIDTH;
+             old.worldHeight = HEIGHT;
+             old.bombRate = BombEnemy::START_BOMB_RATE;
+             old.outcome = {10, 500, 5, 0};
+             Replay run;
+             run.levels.push_back(old);
+             writeFile("level1.replay", formatReplay(run));
+             chmod("level1.replay", 0444);
+         },
+         0, "Permission denied"},
+        {"a directory in its place",
+         [] { std::filesystem::create_directories("level1.replay/inside"); }, 0, "Is a directory"},
+        // The score file fits under the limit, the run does not.
+        {"over the file-size limit", [] {}, 160, "File too large"},
+    };
+    for (const BestRunFailure& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("level1.replay");
+        ASSERT_EQ(startScores(SCORES), 0);
+        Notices::getInstance().clear();
+        c.spoil();
+        ASSERT_EQ(replays().startUp("", "", ""), 0);
+        LevelManager::getInstance().loadMenu();
+        loopFrame('1');
+        for (int frame = 0; frame < 1000 && !isLevelComplete(); frame++) {
+            loopFrame();
+        }
+        ASSERT_TRUE(isLevelComplete());
+        {
+            // The run is saved once its last step is whole: in the next frame.
+            std::unique_ptr<FileSizeLimit> limit =
+                c.sizeLimit ? std::make_unique<FileSizeLimit>(c.sizeLimit) : nullptr;
+            loopFrame();
+        }
+        EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 1000);
+        EXPECT_EQ(fileText("scores.sco").rfind("level1:1000\r\n", 0), 0u);
+        const std::string notice = "The best run of level1 could not be saved: " + c.reason;
+        EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{notice});
+        GraphicsManager& graphics = GraphicsManager::getInstance();
+        graphics.swapBuffers();
+        world().draw();
+        graphics.swapBuffers();
+        bool shown = false;
+        for (int row = 0; row < HEIGHT; row++) {
+            shown = shown || screenRow(row).find(notice) != std::string::npos;
+        }
+        EXPECT_TRUE(shown) << "under the banner";
+        loopFrame('m');
+        loopFrame();
+        EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{notice})
+            << "on the menu";
+        loopFrame('w');
+        loopFrame('1');
+        EXPECT_FALSE(replays().isPlaying()) << "no old best run beside the new score";
+        chmod("level1.replay", 0644);
+    }
+}
+
+// The score and its best run are saved one after the other: a best run
+// that is not the score file's best (a kill came between the two) is not
+// offered.
+TEST_F(BestRun, ARunThatIsNoLongerTheBestIsNotOffered) {
+    ASSERT_EQ(startScores(SCORES), 0);
+    for (int key : {'w', '1'}) {
+        loopFrame(key);
+    }
+    EXPECT_FALSE(replays().isPlaying());
+    EXPECT_EQ(Notices::getInstance().getLines(),
+              std::vector<std::string>{BestRuns::unplayableNotice("level1")});
+    EXPECT_TRUE(
+        logged("ReplayManager::readBestRun(): Best run 'level1.replay': its score [1000] "
+               "is not the level's best [0]"));
+    // Nor does the demo play it.
+    FakeClock clock;
+    for (int second = 0; second < 31; second++) {
+        FakeClock::advance(1000000);
+        loopFrame();
+    }
+    EXPECT_FALSE(replays().isPlaying());
 }
 
 // A level that ends otherwise than its record says so: in the log, with both
@@ -537,7 +642,7 @@ class HostileReplays : public Replays {
     enum Way { FROM_COMMAND_LINE, WATCHED, AS_THE_DEMO };
 
     // Level 1 on seed 1 in the fixture's world, with the keys, each of its
-    // copies said to end after the steps with a score no play reaches.
+    // copies said to end after the steps on a screen no play shows.
     static Replay madeUp(const HostileReplay& c) {
         LevelRecord level;
         level.levelName = "level1";
@@ -547,7 +652,8 @@ class HostileReplays : public Replays {
         level.worldHeight = HEIGHT;
         level.bombRate = BombEnemy::START_BOMB_RATE;
         level.keys = c.keys;
-        level.outcome = {c.steps, 123456789, 5, 0};
+        // The level's best, as a best run must be to be watched.
+        level.outcome = {c.steps, 0, 5, 0};
         Replay replay;
         replay.levels.assign(static_cast<std::size_t>(c.levels), level);
         return replay;
@@ -611,7 +717,15 @@ TEST_F(HostileReplays, PlayWithinWhatTheyRecordedAndWriteNothing) {
             std::filesystem::remove("level1.replay");
             GameManager::getInstance().setGameOver(false);
             const Replay replay = madeUp(c);
-            ASSERT_TRUE(startPlayback(replay, way));
+            // A best run is one level's run: more are not offered.
+            const bool offered = way == FROM_COMMAND_LINE || c.levels == 1;
+            ASSERT_EQ(startPlayback(replay, way), offered);
+            if (!offered) {
+                EXPECT_TRUE(
+                    logged("ReplayManager::readBestRun(): Best run 'level1.replay': holds "
+                           "no single run of level1"));
+                continue;
+            }
             const std::map<std::string, std::string> before = files();
             const ReplayPlayer* player = replays().getPlayer();
             for (int frame = 0; frame < 40 && replays().isPlaying() && !player->isHolding();
