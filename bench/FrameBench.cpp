@@ -99,10 +99,10 @@ void BM_Frame(benchmark::State& state) {
 }
 
 // Level 1 played from its start: the tank fires ahead and up in turn, and
-// the level starts again every 600 frames (20 s), long before its end. The
-// draws are seeded, so every run plays the same.
+// the level starts again every 600 frames (20 s), long before its end. Every
+// start of the level draws from the same seed, so every run plays the same.
 void BM_Level(benchmark::State& state) {
-    srandom(1);
+    LevelManager::getInstance().setSeedSource([] { return 1u; });
     long frame = 0;
     for (auto _ : state) {
         if (frame % 600 == 0) {
