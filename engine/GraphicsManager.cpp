@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -240,6 +241,19 @@ void sendEachRefreshInOnePiece() {
     typeahead(-1);
 }
 
+// The frames hold curses cells as they are.
+static_assert(std::is_same<chtype, std::uint32_t>::value, "a curses cell is 32 bits");
+
+// Colour 0 is drawn in a pair of its own, white on black, as curses shows
+// pair 0 when pair 0 is not the terminal's own colours. Pair 0 can then be
+// the terminal's own, so that the reset curses makes after each refresh
+// sets no colours of ours.
+constexpr short PLAIN_PAIR = WHITE + 1;
+
+// What no drawing makes (a NUL character): a cell of the shown frame that
+// is not known.
+constexpr chtype UNKNOWN_CELL = 0;
+
 bool isPrintable(chtype ch) { return ch >= ' ' && ch < 127; }
 
 // What shows on a blank besides its background colour; its foreground,
@@ -275,6 +289,12 @@ GraphicsManager::GraphicsManager()
       colored(false),
       pairBackgrounds(),
       matchingBlanks(true),
+      frameCells(),
+      shownCells(),
+      blankCells(),
+      erasedCell(' '),
+      windowAttributes(A_NORMAL),
+      blackPair(BLACK),
       terminalOutput(-1),
       frameFile(nullptr) {}
 
@@ -333,10 +353,6 @@ int GraphicsManager::startUp() {
     chainSuspend();
     sendEachRefreshInOnePiece();
     window = newwin(0, 0, 0, 0);
-    // Erased cells are bold as well, so that curses need not switch bold off
-    // and on again around each blank a frame changes; a bold blank looks the
-    // same as any other.
-    wbkgdset(window, ' ' | A_BOLD);
     if (werase(window) == ERR) {
         log.writeLog("GraphicsManager::startUp(): Error clearing screen");
         startUpError = "cannot clear the terminal's screen";
@@ -358,11 +374,22 @@ int GraphicsManager::startUp() {
         for (short pair = 1; pair <= WHITE; pair++) {
             init_pair(pair, pair, COLOR_BLACK);
         }
+        blackPair = BLACK;
+        if (COLOR_PAIRS > PLAIN_PAIR && init_pair(PLAIN_PAIR, COLOR_WHITE, COLOR_BLACK) == OK &&
+            use_default_colors() == OK) {
+            blackPair = PLAIN_PAIR;
+        }
         rememberPairBackgrounds();
     }
     if (wattr_on(window, A_BOLD, nullptr) == ERR) {
         log.writeLog("GraphicsManager::startUp(): Error making characters bold");
     }
+    windowAttributes = getattrs(window) & A_ATTRIBUTES & ~A_COLOR;
+    // Erased cells are bold as well, so that curses need not switch bold off
+    // and on again around each blank a frame changes; a bold blank looks the
+    // same as any other.
+    erasedCell = ' ' | attributesOf(BLACK);
+    sizeFrames();
     return Manager::startUp();
 }
 
@@ -387,7 +414,7 @@ void GraphicsManager::shutDown() {
     rescue.outputFd = -1;
 }
 
-int GraphicsManager::drawCh(const Position& worldPos, char ch, int color) const {
+int GraphicsManager::drawCh(const Position& worldPos, char ch, int color) {
     if (ch == TRANSPARENT_CELL) {
         return 0;
     }
@@ -402,57 +429,87 @@ int GraphicsManager::drawCh(const Position& worldPos, char ch, int color) const 
     return drawCell(viewOrigin.getY() + cell.getY(), viewOrigin.getX() + cell.getX(), ch, color);
 }
 
+std::uint32_t GraphicsManager::attributesOf(int color) const {
+    if (!colored) {
+        return windowAttributes;
+    }
+    return windowAttributes | COLOR_PAIR(color == BLACK ? blackPair : color);
+}
+
 // The colour pair travels with the character, so that it is on for this one
 // cell only and no colour is left switched on between calls.
 // Row before column, as curses takes them.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-int GraphicsManager::drawCell(int row, int column, char ch, int color) const {
-    const chtype pair = colored ? COLOR_PAIR(color) : 0;
-    return mvwaddch(window, row, column, cellCharacter(ch) | pair) == ERR ? -1 : 0;
+int GraphicsManager::drawCell(int row, int column, char ch, int color) {
+    if (row < 0 || row >= shownRows || column < 0 || column >= shownColumns) {
+        return -1;
+    }
+    const chtype character = cellCharacter(ch);
+    if (isPrintable(character)) {
+        frameCells[static_cast<std::size_t>(row) * shownColumns + column] =
+            character | attributesOf(color);
+    } else {
+        drawControl(row, column, static_cast<unsigned char>(character), attributesOf(color));
+    }
+    return 0;
+}
+
+// As curses' waddch shows it: a tab blanks the cells up to the next tab stop,
+// a line feed erases the rest of the row, a carriage return and a backspace
+// only move curses' cursor, and any other control character shows as a caret
+// and a letter (^A).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void GraphicsManager::drawControl(int row, int column, unsigned char ch, std::uint32_t attributes) {
+    std::uint32_t* cells = &frameCells[static_cast<std::size_t>(row) * shownColumns];
+    if (ch == '\t') {
+        const int stop = std::min(shownColumns, (column / TABSIZE + 1) * TABSIZE);
+        std::fill(cells + column, cells + stop, ' ' | attributes);
+    } else if (ch == '\n') {
+        std::fill(cells + column, cells + shownColumns, erasedCell);
+    } else if (ch != '\r' && ch != '\b') {
+        const char* shown = unctrl(ch);
+        for (int i = 0; shown[i] != '\0' && column + i < shownColumns; i++) {
+            cells[column + i] = static_cast<unsigned char>(shown[i]) | attributes;
+        }
+    }
 }
 
 // Draws the characters of one row from the view cell on, as drawCh would
-// one by one, but copies runs of printable characters into the window at
+// one by one, but writes runs of printable characters into the frame at
 // once. Only what the view shows is tried.
 // A length and a colour, both ints, named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-void GraphicsManager::drawRow(const Position& viewCell, const char* text, int length,
-                              int color) const {
+void GraphicsManager::drawRow(const Position& viewCell, const char* text, int length, int color) {
     const Box view = WorldManager::getInstance().getView();
     if (viewCell.getY() < 0 || viewCell.getY() >= view.getVertical()) {
         return;
     }
-    const int first = std::max(0, -viewCell.getX());
-    const int end = std::min(length, view.getHorizontal() - viewCell.getX());
     const int row = viewOrigin.getY() + viewCell.getY();
     const int column = viewOrigin.getX() + viewCell.getX();
-    // What waddch makes of a printable character: the window's attributes
-    // (bold) and the colour pair.
-    const chtype attributes = getattrs(window) | (colored ? COLOR_PAIR(color) : 0);
-    static std::vector<chtype> run;
-    int i = first;
-    while (i < end) {
-        if (text[i] == TRANSPARENT_CELL) {
-            i++;
+    if (row < 0 || row >= shownRows) {
+        return;
+    }
+    const int first = std::max({0, -viewCell.getX(), -column});
+    const int end =
+        std::min({length, view.getHorizontal() - viewCell.getX(), shownColumns - column});
+    const std::uint32_t attributes = attributesOf(color);
+    std::uint32_t* cells = &frameCells[static_cast<std::size_t>(row) * shownColumns];
+    for (int i = first; i < end; i++) {
+        const char ch = text[i];
+        if (ch == TRANSPARENT_CELL) {
             continue;
         }
-        run.clear();
-        const int runStart = i;
-        for (; i < end && text[i] != TRANSPARENT_CELL && isPrintable(cellCharacter(text[i])); i++) {
-            run.push_back(cellCharacter(text[i]) | attributes);
+        const chtype character = cellCharacter(ch);
+        if (isPrintable(character)) {
+            cells[column + i] = character | attributes;
+        } else {
+            drawControl(row, column + i, static_cast<unsigned char>(character), attributes);
         }
-        if (!run.empty()) {
-            mvwaddchnstr(window, row, column + runStart, run.data(), static_cast<int>(run.size()));
-            continue;
-        }
-        // A control character, which waddch interprets.
-        drawCell(row, column + i, text[i], color);
-        i++;
     }
 }
 
 int GraphicsManager::drawString(const Position& worldPos, const std::string& text,
-                                Justification just, int color) const {
+                                Justification just, int color) {
     if (!window) {
         return -1;
     }
@@ -471,7 +528,7 @@ int GraphicsManager::drawString(const Position& worldPos, const std::string& tex
 }
 
 int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, bool centered,
-                               int color) const {
+                               int color) {
     const std::string& text = frame.getString();
     if (text.empty()) {
         LogManager::getInstance().writeLog("GraphicsManager::drawFrame(): Can't draw empty frame");
@@ -502,7 +559,7 @@ int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, boo
     return 0;
 }
 
-int GraphicsManager::drawNotice(const std::string& text) const {
+int GraphicsManager::drawNotice(const std::string& text) {
     if (!window) {
         return -1;
     }
@@ -534,10 +591,20 @@ void GraphicsManager::followTerminalSize() {
     shownColumns = getHorizontal();
     shownRows = getVertical();
     wresize(window, shownRows, shownColumns);
-    // Curses' resize forgets which of the window's cells changed, and the
-    // terminal may keep pieces of the old picture: send all of it afresh.
-    touchwin(window);
+    sizeFrames();
+    // The terminal may keep pieces of the old picture: send all of it afresh.
     clearok(curscr, TRUE);
+}
+
+void GraphicsManager::sizeFrames() {
+    const std::size_t cells = static_cast<std::size_t>(shownColumns) * shownRows;
+    blankCells.assign(cells, erasedCell);
+    frameCells = blankCells;
+    shownCells.assign(cells, UNKNOWN_CELL);
+    // Curses marks the standard screen changed when it sizes it, and the
+    // next key read would show it, blank, over the picture; nothing is ever
+    // drawn on it.
+    untouchwin(stdscr);
 }
 
 int GraphicsManager::getInputDescriptor() const { return terminal ? fileno(input) : -1; }
@@ -568,7 +635,7 @@ void GraphicsManager::rememberPairBackgrounds() {
     }
 }
 
-bool GraphicsManager::looksAlikeAsBlanks(unsigned long a, unsigned long b) const {
+bool GraphicsManager::looksAlikeAsBlanks(std::uint32_t a, std::uint32_t b) const {
     if (((a ^ b) & SHOWN_ON_BLANKS) != 0) {
         return false;
     }
@@ -594,52 +661,84 @@ bool GraphicsManager::looksAlikeAsBlanks(unsigned long a, unsigned long b) const
 // move the cursor over a few unchanged cells it sends them again: a blank it
 // must send, or one in a short gap it may send again, takes the attributes
 // of the cell sent before it; any other blank the terminal shows already
-// stays exactly as it is shown.
-void GraphicsManager::matchBlanksToTerminal() const {
-    const int height = std::min(getmaxy(window), getmaxy(curscr));
-    const int width = std::min(getmaxx(window), getmaxx(curscr));
-    static std::vector<chtype> drawn;
-    static std::vector<chtype> shown;
+// stays exactly as it is shown. Only the cells from the first to the last
+// that differ from what is shown are looked at: curses sends no other.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void GraphicsManager::matchBlanksToTerminal(std::uint32_t* drawn, const std::uint32_t* shown,
+                                            int first, int last, std::uint32_t& sent) const {
     static std::vector<unsigned char> unchanged;  // whether the cell shows as drawn already
-    drawn.resize(static_cast<std::size_t>(width) + 1);
-    shown.resize(static_cast<std::size_t>(width) + 1);
-    unchanged.resize(static_cast<std::size_t>(width) + 1);
-    chtype sent = A_NORMAL;  // the attributes of the last cell sent
-    for (int row = 0; row < height; row++) {
-        mvwinchnstr(window, row, 0, drawn.data(), width);
-        mvwinchnstr(curscr, row, 0, shown.data(), width);
-        for (int column = 0; column < width; column++) {
-            const chtype cell = drawn[column];
-            unchanged[column] = cell == shown[column] || (isBlank(cell) && isBlank(shown[column]) &&
-                                                          looksAlikeAsBlanks(cell, shown[column]));
-        }
-        unchanged[width] = 0;  // a row's end is no gap
-        bool matched = false;
-        int gapEnd = 0;  // the first changed cell at or after a gap being looked at
-        for (int column = 0; column < width; column++) {
-            chtype& cell = drawn[column];
-            bool sending = !unchanged[column];
-            if (!sending && isBlank(cell) && column > 0 && !unchanged[column - 1]) {
-                gapEnd = column;
-                while (unchanged[gapEnd] && gapEnd - column < RESENT_GAP) {
-                    gapEnd++;
-                }
-            }
-            sending = sending || (column < gapEnd && gapEnd < width && !unchanged[gapEnd]);
-            if (isBlank(cell)) {
-                const chtype match = sending ? ' ' | sent : shown[column];
-                if (match != cell && looksAlikeAsBlanks(cell, match)) {
-                    cell = match;
-                    matched = true;
-                }
-            }
-            if (sending) {
-                sent = cell & (A_ATTRIBUTES & ~A_ALTCHARSET);
+    unchanged.resize(static_cast<std::size_t>(shownColumns));
+    for (int column = first; column <= last; column++) {
+        const chtype cell = drawn[column];
+        unchanged[column] = cell == shown[column] || (isBlank(cell) && isBlank(shown[column]) &&
+                                                      looksAlikeAsBlanks(cell, shown[column]));
+    }
+    int gapEnd = 0;  // the first changed cell at or after a gap being looked at
+    for (int column = first; column <= last; column++) {
+        std::uint32_t& cell = drawn[column];
+        bool sending = !unchanged[column];
+        if (!sending && isBlank(cell) && column > first && !unchanged[column - 1]) {
+            gapEnd = column;
+            while (gapEnd <= last && unchanged[gapEnd] && gapEnd - column < RESENT_GAP) {
+                gapEnd++;
             }
         }
-        if (matched) {
-            mvwaddchnstr(window, row, 0, drawn.data(), width);
+        sending = sending || (column < gapEnd && gapEnd <= last && !unchanged[gapEnd]);
+        if (isBlank(cell)) {
+            const std::uint32_t match = sending ? ' ' | sent : shown[column];
+            if (match != cell && looksAlikeAsBlanks(cell, match)) {
+                cell = match;
+            }
         }
+        if (sending) {
+            sent = cell & (A_ATTRIBUTES & ~A_ALTCHARSET);
+        }
+    }
+}
+
+// The window holds what curses was last given, so only the cells of each row
+// from the first to the last that differ are copied into it: curses then
+// looks at no other row.
+void GraphicsManager::handFrameToCurses() {
+    const int width = shownColumns;
+    std::uint32_t sent = A_NORMAL;  // the attributes of the last cell curses sends
+    for (int row = 0; row < shownRows; row++) {
+        const std::size_t rowStart = static_cast<std::size_t>(row) * width;
+        std::uint32_t* drawn = &frameCells[rowStart];
+        const std::uint32_t* shown = &shownCells[rowStart];
+        if (std::equal(drawn, drawn + width, shown)) {
+            continue;
+        }
+        int first = static_cast<int>(std::mismatch(drawn, drawn + width, shown).first - drawn);
+        int last = width - 1;
+        while (drawn[last] == shown[last]) {
+            last--;
+        }
+        if (matchingBlanks) {
+            matchBlanksToTerminal(drawn, shown, first, last, sent);
+            while (first <= last && drawn[first] == shown[first]) {
+                first++;
+            }
+            if (first > last) {
+                continue;
+            }
+            while (drawn[last] == shown[last]) {
+                last--;
+            }
+            keepShownBlanks(rowStart, first, last);
+        }
+        mvwaddchnstr(window, row, first, drawn + first, last - first + 1);
+    }
+}
+
+// A blank the terminal shows that looks as an erased cell does is where the
+// next frame starts, so that a cell nobody draws again shows as unchanged.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void GraphicsManager::keepShownBlanks(std::size_t rowStart, int first, int last) {
+    for (int column = first; column <= last; column++) {
+        const std::uint32_t cell = frameCells[rowStart + column];
+        blankCells[rowStart + column] =
+            isBlank(cell) && looksAlikeAsBlanks(cell, erasedCell) ? cell : erasedCell;
     }
 }
 
@@ -715,18 +814,17 @@ int GraphicsManager::swapBuffers() {
         return -1;
     }
     LogManager& log = LogManager::getInstance();
-    if (matchingBlanks) {
-        matchBlanksToTerminal();
-    }
+    handFrameToCurses();
     if ((frameFile ? refreshSynchronized() : wrefresh(window)) == ERR) {
         log.writeLog("GraphicsManager::swapBuffers(): Unable to refresh buffer");
+        // What the window was given is what curses shows, whatever reached
+        // the terminal; the frame stays as it was drawn.
+        shownCells = frameCells;
         return -1;
     }
-    // werase, never wclear: the next refresh then sends only the changed cells.
-    if (werase(window) == ERR) {
-        log.writeLog("GraphicsManager::swapBuffers(): Unable to clear buffer");
-        return -1;
-    }
+    // The frame just given is what the terminal shows; the next starts blank.
+    frameCells.swap(shownCells);
+    frameCells = blankCells;
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,10 +21,11 @@ enum Justification {
 };
 
 // The engine's only way to the screen: curses mode, colour pairs, and drawing
-// of characters, strings and sprite frames into a full-screen window that is
-// shown and erased once per frame. "$" is transparent; everything is bold.
-// Colour is left out when the terminal has none or the environment variable
-// NO_COLOR is set to a non-empty value.
+// of characters, strings and sprite frames into a frame of cells the size of
+// the terminal, which is shown (curses' full-screen window is given the cells
+// that changed) and started blank once per frame. "$" is transparent;
+// everything is bold. Colour is left out when the terminal has none or the
+// environment variable NO_COLOR is set to a non-empty value.
 class GraphicsManager final : public Manager {
   public:
     static GraphicsManager& getInstance();
@@ -48,17 +50,17 @@ class GraphicsManager final : public Manager {
     std::string getStartUpError() const;
 
     // Drawing takes world positions and draws only what the view shows, at
-    // the view's origin on the screen; nothing (returning -1) while curses
-    // mode is not running.
-    int drawCh(const Position& worldPos, char ch, int color) const;
+    // the view's origin on the screen, into the frame the next swapBuffers
+    // shows; nothing (returning -1) while curses mode is not running.
+    int drawCh(const Position& worldPos, char ch, int color);
     // Its control bytes are drawn escaped, as \xNN.
     int drawString(const Position& worldPos, const std::string& text, Justification just,
-                   int color) const;
-    int drawFrame(const Position& worldPos, const Frame& frame, bool centered, int color) const;
+                   int color);
+    int drawFrame(const Position& worldPos, const Frame& frame, bool centered, int color);
     // Draws the text in the middle of the terminal, in its default colours,
     // broken into lines that fit its width: for a screen that stands in for
     // the view.
-    int drawNotice(const std::string& text) const;
+    int drawNotice(const std::string& text);
     // The terminal's size.
     int getHorizontal() const;
     int getVertical() const;
@@ -83,7 +85,8 @@ class GraphicsManager final : public Manager {
     // On a terminal that shows synchronized output, each frame that changes
     // something goes out in one write wrapped in its begin and end.
     void setSynchronizedOutput(bool synchronized);
-    // Shows what was drawn, then erases the window for the next frame.
+    // Shows what was drawn (curses is given the cells that changed since the
+    // frame before), then starts the next frame blank.
     int swapBuffers();
     // On (as after start), each blank is sent with the attributes that cost
     // the fewest switches and look the same; off, every blank goes as erased:
@@ -99,17 +102,31 @@ class GraphicsManager final : public Manager {
     // the terminal in one write, between the begin and end of synchronized
     // output (nothing at all when nothing changed).
     int refreshSynchronized();
-    // Draws one character at a screen cell; -1 when the cell is off the window.
-    int drawCell(int row, int column, char ch, int color) const;
-    void drawRow(const Position& viewCell, const char* text, int length, int color) const;
+    // Draws one character at a screen cell; -1 when the cell is off the screen.
+    int drawCell(int row, int column, char ch, int color);
+    // What curses shows for a control character there, in the frame.
+    void drawControl(int row, int column, unsigned char ch, std::uint32_t attributes);
+    void drawRow(const Position& viewCell, const char* text, int length, int color);
+    // The attributes (bold, the colour pair) a character of the colour is drawn with.
+    std::uint32_t attributesOf(int color) const;
+    // The frames take the terminal's size: a blank frame to draw, and nothing
+    // known shown, so that the next frame gives curses every row.
+    void sizeFrames();
     void rememberPairBackgrounds();
     // The background colour of a colour pair (-1 without colour).
     short backgroundOf(short pair) const;
-    // Whether two cells' attributes (curses chtypes) look the same on a blank.
-    bool looksAlikeAsBlanks(unsigned long a, unsigned long b) const;
-    // Gives every blank of the window the attributes that cost curses the
-    // fewest switches without changing how it looks.
-    void matchBlanksToTerminal() const;
+    // Whether two cells' attributes (curses cells) look the same on a blank.
+    bool looksAlikeAsBlanks(std::uint32_t a, std::uint32_t b) const;
+    // Gives every blank of the row being drawn, from the first to the last
+    // cell that differs from the row shown, the attributes that cost curses
+    // the fewest switches without changing how it looks; sent holds the
+    // attributes of the last cell curses sends before them.
+    void matchBlanksToTerminal(std::uint32_t* drawn, const std::uint32_t* shown, int first,
+                               int last, std::uint32_t& sent) const;
+    // Gives curses the cells of the frame that differ from what it shows.
+    void handFrameToCurses();
+    // The cells of the blank frame between the columns of a row given to curses.
+    void keepShownBlanks(std::size_t rowStart, int first, int last);
 
     static constexpr int REMEMBERED_PAIRS = 256;
 
@@ -127,7 +144,17 @@ class GraphicsManager final : public Manager {
     bool colored;                        // colour pairs in use since the last start
     std::vector<short> pairBackgrounds;  // by pair, as curses had them at start
     bool matchingBlanks;
-    int terminalOutput;    // a descriptor of our own for the terminal, while curses runs
+    // Curses cells, row by row, of the terminal's size: the frame being
+    // drawn, the one curses was last given (which the terminal shows), and
+    // the blank frame each frame starts from: erased cells, but where the
+    // terminal shows a blank that looks erased, that blank as it is shown.
+    std::vector<std::uint32_t> frameCells;
+    std::vector<std::uint32_t> shownCells;
+    std::vector<std::uint32_t> blankCells;
+    std::uint32_t erasedCell;        // what a cell of a new frame holds
+    std::uint32_t windowAttributes;  // the drawing window's (bold), which every drawn cell takes
+    short blackPair;                 // the colour pair colour 0 is drawn with
+    int terminalOutput;              // a descriptor of our own for the terminal, while curses runs
     std::FILE* frameFile;  // what curses writes during a synchronized frame; null for none
     std::string modesOff;  // sent before curses mode is left
 };

@@ -118,7 +118,7 @@ void MenuObject::setDemoAlarm() {
 
 void MenuObject::draw() {
     Object::draw();
-    const GraphicsManager& graphics = GraphicsManager::getInstance();
+    GraphicsManager& graphics = GraphicsManager::getInstance();
     const Position at = getPosition();
     const int centre = at.getX() + TITLE_HALF_WIDTH;
     const int firstRow = at.getY() + FIRST_LINE_OFFSET;

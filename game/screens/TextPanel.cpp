@@ -56,7 +56,7 @@ void TextPanel::draw() {
     const Position center = getPosition();
     const int left = center.getX() - (innerWidth + 2) / 2;
     const int top = center.getY() - height / 2;
-    const GraphicsManager& graphics = GraphicsManager::getInstance();
+    GraphicsManager& graphics = GraphicsManager::getInstance();
     graphics.drawString(Position(left, top), borderWith(title, innerWidth), LEFT_JUSTIFIED, WHITE);
     for (std::size_t index = 0; index < lines.size(); index++) {
         const std::string& line = lines[index];

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CursesFixture.h"
@@ -38,6 +39,18 @@ struct Extent {
     int bottom = -1;
 };
 
+// The foreground and background colours a cell is shown in.
+std::pair<short, short> coloursOf(const Cell& cell) {
+    short foreground = -1;
+    short background = -1;
+    pair_content(static_cast<short>(cell.pair), &foreground, &background);
+    return {foreground, background};
+}
+
+// What colour 0 is shown in: the terminal's own colours, taken as white on
+// black, whatever the terminal's default colours are.
+const std::pair<short, short> COLOUR_ZERO(COLOR_WHITE, COLOR_BLACK);
+
 Extent drawnExtent() {
     Extent e;
     for (int y = 0; y < 24; y++) {
@@ -59,7 +72,7 @@ TEST_F(Graphics, ScreenIsTheTerminalsSize) {
     EXPECT_EQ(graphics.getVertical(), 24);
 }
 
-TEST_F(Graphics, ColourNIsPairNOnBlackAndEverythingIsBold) {
+TEST_F(Graphics, ColourNIsPairNOnBlackColourZeroWhiteOnBlackAndEverythingIsBold) {
     for (short pair = 1; pair <= 7; pair++) {
         short foreground = -1;
         short background = -1;
@@ -74,7 +87,11 @@ TEST_F(Graphics, ColourNIsPairNOnBlackAndEverythingIsBold) {
     for (int color = 0; color <= 7; color++) {
         const Cell cell = screenCell(color, 0);
         EXPECT_EQ(cell.character, 'a' + color);
-        EXPECT_EQ(cell.pair, color) << "colour " << color;
+        if (color > 0) {
+            EXPECT_EQ(cell.pair, color);
+        }
+        const std::pair<short, short> expected(static_cast<short>(color), COLOR_BLACK);
+        EXPECT_EQ(coloursOf(cell), color == 0 ? COLOUR_ZERO : expected) << "colour " << color;
         EXPECT_TRUE(cell.bold) << "colour " << color;
     }
 }
@@ -88,7 +105,7 @@ TEST_F(Graphics, CellsOutsideTheWindowFailWithoutLeavingTheirColourOn) {
     graphics.drawCh(Position(79, 23), 'z', 2);
     graphics.swapBuffers();
     EXPECT_EQ(screenCell(1, 1).character, 'b');
-    EXPECT_EQ(screenCell(1, 1).pair, 0);
+    EXPECT_EQ(coloursOf(screenCell(1, 1)), COLOUR_ZERO);
     EXPECT_EQ(screenCell(79, 23).character, 'z');
     EXPECT_EQ(screenCell(79, 23).pair, 2);
     EXPECT_TRUE(logMessages().empty());
@@ -362,7 +379,7 @@ TEST_F(Graphics, ANoticeIsCentredOnTheWholeTerminalInLinesThatFit) {
         const std::size_t left = (80 - lines[i].size()) / 2;
         EXPECT_EQ(screenRow(11 + i).substr(left, lines[i].size()), lines[i]);
         EXPECT_EQ(screenRow(11 + i).find_first_not_of(' '), left);
-        EXPECT_EQ(screenCell(static_cast<int>(left), 11 + i).pair, 0);
+        EXPECT_EQ(coloursOf(screenCell(static_cast<int>(left), 11 + i)), COLOUR_ZERO);
     }
     EXPECT_EQ(screenRow(13), std::string(80, ' '));
 }
