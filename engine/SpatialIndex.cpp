@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "Object.h"
-#include "ObjectList.h"
 #include "utility.h"
 
 namespace {
@@ -72,7 +71,8 @@ void SpatialIndex::setArea(const Box& area) {
 
 void SpatialIndex::insert(Object* object) {
     Filing& filing = filings[object];
-    filing = Filing{object, nextOrder++, object->getWorldBox(), BucketRange::none(), 0};
+    const Box worldBox = object->getWorldBox();
+    filing = Filing{object, nextOrder++, worldBox, cellSpanOf(worldBox), BucketRange::none(), 0};
     refile(filing, bucketsFor(filing));
 }
 
@@ -92,6 +92,7 @@ void SpatialIndex::update(Object* object) {
     }
     Filing& filing = found->second;
     filing.worldBox = object->getWorldBox();
+    filing.cells = cellSpanOf(filing.worldBox);
     refile(filing, bucketsFor(filing));
 }
 
@@ -102,8 +103,10 @@ void SpatialIndex::clear() {
     }
 }
 
-void SpatialIndex::findOverlaps(const Box& box, const Object* excluded, ObjectList& hits) const {
+void SpatialIndex::findOverlaps(const Box& box, const Object* excluded,
+                                std::vector<Object*>& hits) const {
     const BucketRange range = bucketsFor(box);
+    const CellSpan cells = cellSpanOf(box);
     const std::uint64_t search = ++searches;
     found.clear();
     runEnds.clear();
@@ -117,7 +120,7 @@ void SpatialIndex::findOverlaps(const Box& box, const Object* excluded, ObjectLi
                     continue;
                 }
                 filing.lastSearch = search;
-                if (filing.object != excluded && boxIntersectsBox(box, filing.worldBox)) {
+                if (filing.object != excluded && spansOverlap(cells, filing.cells)) {
                     found.push_back(entry);
                 }
             }
@@ -127,8 +130,9 @@ void SpatialIndex::findOverlaps(const Box& box, const Object* excluded, ObjectLi
         }
     }
     mergeRuns();
+    hits.clear();
     for (const Entry& entry : found) {
-        hits.insert(entry.filing->object);
+        hits.push_back(entry.filing->object);
     }
 }
 

@@ -6,9 +6,9 @@
 
 #include "Box.h"
 #include "Position.h"
+#include "utility.h"
 
 class Object;
-class ObjectList;
 
 // Finds the solid objects whose world box overlaps a box without walking
 // every object: a uniform grid of buckets is laid over an area (the world
@@ -30,9 +30,9 @@ class SpatialIndex {
     // An object that is not in the index is ignored.
     void update(Object* object);
     void clear();
-    // Appends to hits every solid object except the excluded one whose world
+    // Fills hits with every solid object except the excluded one whose world
     // box overlaps the box (boxIntersectsBox), in world order.
-    void findOverlaps(const Box& box, const Object* excluded, ObjectList& hits) const;
+    void findOverlaps(const Box& box, const Object* excluded, std::vector<Object*>& hits) const;
 
   private:
     // A rectangle of buckets, inclusive; empty when right < left.
@@ -47,6 +47,7 @@ class SpatialIndex {
         Object* object;
         std::uint64_t order;               // world order: earlier objects have smaller numbers
         Box worldBox;                      // as of the last change the object reported
+        CellSpan cells;                    // the cells of the world box, for overlap tests
         BucketRange range;                 // the buckets that hold it; empty when it is not solid
         mutable std::uint64_t lastSearch;  // the search that last found it
     };

@@ -14,6 +14,7 @@
 
 WorldManager::WorldManager()
     : collisionSearch(nullptr),
+      movesUnderWay(0),
       movePermission(true),
       followed(nullptr),
       paused(false),
@@ -147,9 +148,13 @@ void WorldManager::moveObjects() {
 int WorldManager::moveObject(Object* object, const Position& destination) {
     movePermission = true;
     if (object->isSolid()) {
-        const ObjectList hits = isCollision(object, destination);
-        for (int index = 0; index < hits.getCount(); index++) {
-            Object* hit = hits.getObject(index);
+        if (movesUnderWay == hitLists.size()) {
+            hitLists.emplace_back();
+        }
+        std::vector<Object*>& hits = hitLists[movesUnderWay];
+        findHits(object, destination, hits);
+        movesUnderWay++;
+        for (Object* hit : hits) {
             EventCollision collision(object, hit, destination);
             object->eventHandler(&collision);
             hit->eventHandler(&collision);
@@ -157,7 +162,8 @@ int WorldManager::moveObject(Object* object, const Position& destination) {
                 movePermission = false;
             }
         }
-        if (!hits.isEmpty() && !movePermission) {
+        movesUnderWay--;
+        if (!hits.empty() && !movePermission) {
             return -1;
         }
     }
@@ -182,14 +188,26 @@ void WorldManager::sendBoundaryEvents(Object* object, const Position& destinatio
 }
 
 ObjectList WorldManager::isCollision(Object* object, const Position& destination) const {
-    // One named result, so that it is built in place rather than copied.
+    std::vector<Object*> found;
+    findHits(object, destination, found);
     ObjectList hits;
+    for (Object* hit : found) {
+        hits.insert(hit);
+    }
+    return hits;
+}
+
+void WorldManager::findHits(Object* object, const Position& destination,
+                            std::vector<Object*>& hits) const {
+    hits.clear();
     if (collisionSearch) {
-        hits = collisionSearch(object, destination);
+        const ObjectList found = collisionSearch(object, destination);
+        for (int index = 0; index < found.getCount(); index++) {
+            hits.push_back(found.getObject(index));
+        }
     } else if (object->isSolid()) {
         index.findOverlaps(object->getWorldBox(destination), object, hits);
     }
-    return hits;
 }
 
 void WorldManager::setCollisionSearch(CollisionSearch search) { collisionSearch = search; }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
+#include <vector>
 
 #include "Box.h"
 #include "Clock.h"
@@ -108,6 +111,9 @@ class WorldManager final : public Manager {
   private:
     WorldManager();
 
+    // The solid objects the object would overlap at the destination, in
+    // world order, in place of what the list held.
+    void findHits(Object* object, const Position& destination, std::vector<Object*>& hits) const;
     void sendBoundaryEvents(Object* object, const Position& destination);
     // Sends the alarms that are due, each once.
     void ringAlarms();
@@ -121,10 +127,15 @@ class WorldManager final : public Manager {
         long microseconds;
     };
 
-    ObjectList worldList;                 // every object, in creation order
-    ObjectList deletionList;              // marked since the last update, each once
-    SpatialIndex index;                   // the solid objects of the world list, by where they are
-    CollisionSearch collisionSearch;      // null: the index
+    ObjectList worldList;             // every object, in creation order
+    ObjectList deletionList;          // marked since the last update, each once
+    SpatialIndex index;               // the solid objects of the world list, by where they are
+    CollisionSearch collisionSearch;  // null: the index
+    // The hits of each move under way, the innermost last (a collision
+    // handler may move an object itself), kept from move to move so that a
+    // move does not allocate.
+    std::deque<std::vector<Object*>> hitLists;
+    std::size_t movesUnderWay;
     ObjectList layers[MAX_ALTITUDE + 1];  // what draw draws at each altitude, in world order
     Box boundary;
     Box view;

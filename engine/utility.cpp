@@ -14,24 +14,14 @@ bool positionsIntersect(const Position& a, const Position& b) {
     return a.getX() == b.getX() && a.getY() == b.getY();
 }
 
-namespace {
-
-// Whether [aLow, aHigh] and [bLow, bHigh] share a value.
-bool rangesOverlap(int aLow, int aHigh, int bLow, int bHigh) {
-    return (bLow <= aLow && aLow <= bHigh) || (aLow <= bLow && bLow <= aHigh);
+bool boxIntersectsBox(const Box& a, const Box& b) {
+    return spansOverlap(cellSpanOf(a), cellSpanOf(b));
 }
 
-}  // namespace
-
-bool boxIntersectsBox(const Box& a, const Box& b) {
-    const Position a1 = a.getCorner();
-    const Position b1 = b.getCorner();
-    const int a2x = a1.getX() + a.getHorizontal() - 1;
-    const int a2y = a1.getY() + a.getVertical() - 1;
-    const int b2x = b1.getX() + b.getHorizontal() - 1;
-    const int b2y = b1.getY() + b.getVertical() - 1;
-    return rangesOverlap(a1.getX(), a2x, b1.getX(), b2x) &&
-           rangesOverlap(a1.getY(), a2y, b1.getY(), b2y);
+CellSpan cellSpanOf(const Box& box) {
+    const Position corner = box.getCorner();
+    return CellSpan{corner.getX(), corner.getY(), corner.getX() + box.getHorizontal() - 1,
+                    corner.getY() + box.getVertical() - 1};
 }
 
 bool withinBoundaries(const Position& p, int left, int top, int right, int bottom) {

@@ -14,6 +14,26 @@ bool positionsIntersect(const Position& a, const Position& b);
 // holds its corner cell.
 bool boxIntersectsBox(const Box& a, const Box& b);
 
+// The cells a box is taken to cover by boxIntersectsBox: from its corner to
+// the corner plus the extent less one on each axis (so a far edge before the
+// corner for an extent of 0 or less).
+struct CellSpan {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+CellSpan cellSpanOf(const Box& box);
+// boxIntersectsBox of the boxes the spans were taken from. Defined here, so
+// that the collision search, which asks it of every candidate, inlines it.
+inline bool spansOverlap(const CellSpan& a, const CellSpan& b) {
+    const auto rangesOverlap = [](int aLow, int aHigh, int bLow, int bHigh) {
+        return (bLow <= aLow && aLow <= bHigh) || (aLow <= bLow && bLow <= aHigh);
+    };
+    return rangesOverlap(a.left, a.right, b.left, b.right) &&
+           rangesOverlap(a.top, a.bottom, b.top, b.bottom);
+}
+
 // All four bounds inclusive.
 bool withinBoundaries(const Position& p, int left, int top, int right, int bottom);
 

@@ -134,6 +134,36 @@ TEST_F(World, HandlersCanChangeTheOutcome) {
     EXPECT_EQ(edge->count(OUT_EVENT), 0);
 }
 
+// A handler may move an object itself: that move's collisions come in the
+// middle, and the move that was being delivered goes on with its own hits.
+TEST_F(World, AMoveInsideACollisionHandlerLeavesTheOuterMovesHits) {
+    Probe* mover = new Probe("mover", &journal, PASSABLE);
+    Probe* first = new Probe("first", &journal, PASSABLE);
+    Probe* second = new Probe("second", &journal, PASSABLE);
+    Probe* pusher = new Probe("pusher", &journal, PASSABLE);
+    Probe* near = new Probe("near", &journal, PASSABLE);
+    Probe* far = new Probe("far", &journal, PASSABLE);
+    Probe* farther = new Probe("farther", &journal, PASSABLE);
+    mover->place(0, 5);
+    first->place(3, 5);
+    second->place(3, 5);
+    pusher->place(20, 5);
+    near->place(21, 5);
+    far->place(21, 5);
+    farther->place(21, 5);
+    first->reaction = [this, pusher](Probe&, Event*) {
+        if (pusher->getPosition() == Position(20, 5)) {
+            world.moveObject(pusher, Position(21, 5));
+        }
+    };
+    EXPECT_EQ(world.moveObject(mover, Position(3, 5)), 0);
+    EXPECT_EQ(journal,
+              (Journal{"mover:__collision__", "first:__collision__", "pusher:__collision__",
+                       "near:__collision__", "pusher:__collision__", "far:__collision__",
+                       "pusher:__collision__", "farther:__collision__", "mover:__collision__",
+                       "second:__collision__"}));
+}
+
 TEST_F(World, FastObjectsSkipOverThinObstacles) {
     Probe* fast = new Probe("fast", &journal, BLOCKING);
     Probe* wall = new Probe("wall", &journal, BLOCKING);
