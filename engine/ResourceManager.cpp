@@ -1,7 +1,6 @@
 #include "ResourceManager.h"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
 #include "BoundedFile.h"
@@ -19,9 +18,9 @@ const char* const READ_ERROR = "__ERROR__";
 FaultList loadFaults;
 
 // The next line without its carriage return, if it has one.
-std::string readLine(std::istream& file) {
+std::string readLine(LineReader& file) {
     std::string line;
-    std::getline(file, line);
+    file.next(line);
     if (!line.empty() && line.back() == '\r') {
         line.pop_back();
     }
@@ -30,7 +29,7 @@ std::string readLine(std::istream& file) {
 
 // The text after a tag and its separator; false with the function's message
 // when the line lacks the tag or holds nothing else.
-bool readTaggedValue(std::istream& file, int* lineNumber, const char* tag, const char* function,
+bool readTaggedValue(LineReader& file, int* lineNumber, const char* tag, const char* function,
                      std::string* value) {
     const std::string line = readLine(file);
     const std::string tagText(tag);
@@ -55,7 +54,7 @@ bool readTaggedValue(std::istream& file, int* lineNumber, const char* tag, const
 
 }  // namespace
 
-int readLineInt(std::istream& file, int* lineNumber, const char* tag) {
+int readLineInt(LineReader& file, int* lineNumber, const char* tag) {
     std::string value;
     if (!readTaggedValue(file, lineNumber, tag, "readLineInt", &value)) {
         return -1;
@@ -82,7 +81,7 @@ int readLineInt(std::istream& file, int* lineNumber, const char* tag) {
     return number;
 }
 
-std::string readLineStr(std::istream& file, int* lineNumber, const char* tag) {
+std::string readLineStr(LineReader& file, int* lineNumber, const char* tag) {
     std::string value;
     if (!readTaggedValue(file, lineNumber, tag, "readLineString", &value)) {
         return READ_ERROR;
@@ -102,17 +101,17 @@ Frame endedInFrame(int lineNumber) {
 
 }  // namespace
 
-Frame readFrame(std::istream& file, int* lineNumber, int width, int height) {
+Frame readFrame(LineReader& file, int* lineNumber, int width, int height) {
     std::string rows;
     bool anyCharacter = false;
     bool shortRowSaid = false;
     for (int row = 1; row <= height; row++) {
-        if (!file.good()) {
+        if (file.atEnd()) {
             return endedInFrame(*lineNumber);
         }
         const std::string line = readLine(file);
         // The read after a final line feed finds no line at all.
-        if (file.fail()) {
+        if (file.lastReadFailed()) {
             return endedInFrame(*lineNumber);
         }
         const int length = static_cast<int>(line.size());
@@ -144,11 +143,11 @@ Frame readFrame(std::istream& file, int* lineNumber, int width, int height) {
         rows.append(static_cast<std::size_t>(width - std::min(length, width)), TRANSPARENT_CELL);
         (*lineNumber)++;
     }
-    if (!file.good()) {
+    if (file.atEnd()) {
         return endedInFrame(*lineNumber);
     }
     const std::string endLine = readLine(file);
-    if (file.fail()) {
+    if (file.lastReadFailed()) {
         return endedInFrame(*lineNumber);
     }
     if (endLine.find("end") == std::string::npos) {
@@ -170,7 +169,7 @@ namespace {
 // frames it could not get, on failure. The tag and that word are both texts,
 // named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-int readHeaderNumber(std::istream& file, int* lineNumber, const char* tag, const char* what,
+int readHeaderNumber(LineReader& file, int* lineNumber, const char* tag, const char* what,
                      const std::string& filename) {
     const int faultsBefore = loadFaults.getCount();
     const int number = readLineInt(file, lineNumber, tag);
@@ -200,7 +199,7 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
                        filename.c_str(), source.getProblem().c_str());
         return nullptr;
     }
-    std::istringstream file(bytes);
+    LineReader file(std::move(bytes));
     int lineNumber = 1;
     const int frameCount = readHeaderNumber(file, &lineNumber, "frames", "number", filename);
     if (frameCount < 0) {
@@ -236,7 +235,7 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
     }
     auto sprite = std::make_unique<Sprite>(frameCount);
     for (int index = 0; index < frameCount; index++) {
-        if (!file.good()) {
+        if (file.atEnd()) {
             loadFaults.add(
                 0, FaultList::say("the file ends after %d of its %d frames", index, frameCount),
                 "ResourceManager::loadSprite(): File '%s' ended prematurely on line [%d]",
@@ -288,7 +287,7 @@ std::unique_ptr<Sprite> readSpriteFile(const std::string& filename) {
 
 }  // namespace
 
-ResourceManager::ResourceManager() : spriteCount(0) {}
+ResourceManager::ResourceManager() = default;
 
 ResourceManager::~ResourceManager() { ResourceManager::shutDown(); }
 
@@ -298,9 +297,9 @@ ResourceManager& ResourceManager::getInstance() {
 }
 
 void ResourceManager::shutDown() {
-    while (spriteCount > 0) {
-        spriteCount--;
-        sprites[spriteCount].reset();
+    // The last loaded first, as the sprites were always freed.
+    while (!sprites.empty()) {
+        sprites.pop_back();
     }
 }
 
@@ -309,7 +308,7 @@ void ResourceManager::shutDown() {
 int ResourceManager::loadSprite(const std::string& filename, const std::string& label) {
     loadFaults.clear();
     std::unique_ptr<Sprite> sprite;
-    if (spriteCount == MAX_SPRITES) {
+    if (static_cast<int>(sprites.size()) == MAX_SPRITES) {
         loadFaults.add(0, "no more pictures can be loaded",
                        "ResourceManager::loadSprite(): Unable to add sprite - max limit reached");
     } else {
@@ -320,7 +319,7 @@ int ResourceManager::loadSprite(const std::string& filename, const std::string& 
         return -1;
     }
     sprite->setLabel(label);
-    sprites[spriteCount++] = std::move(sprite);
+    sprites.push_back(std::move(sprite));
     loadError.clear();
     return 0;
 }
@@ -330,9 +329,9 @@ std::string ResourceManager::getLoadError() const { return loadError; }
 const FaultList& ResourceManager::getLoadFaults() const { return loadFaults; }
 
 int ResourceManager::findSprite(const std::string& label) const {
-    for (int index = 0; index < spriteCount; index++) {
+    for (std::size_t index = 0; index < sprites.size(); index++) {
         if (sprites[index]->getLabel() == label) {
-            return index;
+            return static_cast<int>(index);
         }
     }
     return -1;
@@ -355,10 +354,6 @@ int ResourceManager::unloadSprite(const std::string& label) {
             "ResourceManager::unloadSprite: Unable to find sprite '%s'", label.c_str());
         return -1;
     }
-    for (int later = index; later < spriteCount - 1; later++) {
-        sprites[later] = std::move(sprites[later + 1]);
-    }
-    spriteCount--;
-    sprites[spriteCount].reset();
+    sprites.erase(sprites.begin() + index);
     return 0;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <istream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FaultList.h"
 #include "Frame.h"
+#include "LineReader.h"
 #include "Manager.h"
 
 class Sprite;
@@ -45,9 +46,8 @@ class ResourceManager final : public Manager {
 
     int findSprite(const std::string& label) const;
 
-    std::unique_ptr<Sprite> sprites[MAX_SPRITES];  // slots 0 to spriteCount - 1 in load order
-    int spriteCount;
-    std::string loadError;  // why the last load failed, or empty
+    std::vector<std::unique_ptr<Sprite>> sprites;  // in load order, at most MAX_SPRITES
+    std::string loadError;                         // why the last load failed, or empty
 };
 
 // The sprite file reader. Each function reads from the file's bytes and
@@ -55,9 +55,9 @@ class ResourceManager final : public Manager {
 
 // The value of a tagged header line: digits only, within the range of an
 // int; -1 on failure.
-int readLineInt(std::istream& file, int* lineNumber, const char* tag);
+int readLineInt(LineReader& file, int* lineNumber, const char* tag);
 // The value of a tagged header line, "__ERROR__" on failure.
-std::string readLineStr(std::istream& file, int* lineNumber, const char* tag);
+std::string readLineStr(LineReader& file, int* lineNumber, const char* tag);
 // The next frame and its end line, or an empty frame on failure. A row shorter
 // than the width is kept as it is.
-Frame readFrame(std::istream& file, int* lineNumber, int width, int height);
+Frame readFrame(LineReader& file, int* lineNumber, int width, int height);

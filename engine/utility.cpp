@@ -1,10 +1,10 @@
 #include "utility.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <sstream>
 
 #include "Color.h"
 #include "LogManager.h"
@@ -70,15 +70,38 @@ std::string intToString(int n) {
     return std::string(digits, written.ptr);
 }
 
+namespace {
+
+// The words of a text: what lies between its white space, as a stream reads
+// them.
+std::vector<std::string> wordsOf(const std::string& text) {
+    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::vector<std::string> words;
+    std::size_t next = 0;
+    while (true) {
+        while (next < text.size() && isSpace(text[next])) {
+            next++;
+        }
+        if (next == text.size()) {
+            return words;
+        }
+        const std::size_t start = next;
+        while (next < text.size() && !isSpace(text[next])) {
+            next++;
+        }
+        words.push_back(text.substr(start, next - start));
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> wrapText(const std::string& text, int width) {
     std::vector<std::string> lines;
     if (width <= 0) {
         return lines;
     }
-    std::istringstream words(text);
-    std::string word;
     std::string line;
-    while (words >> word) {
+    for (std::string& word : wordsOf(text)) {
         if (!line.empty() && line.size() + 1 + word.size() <= static_cast<std::size_t>(width)) {
             line += " " + word;
             continue;

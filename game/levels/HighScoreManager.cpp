@@ -2,10 +2,11 @@
 
 #include <cstring>
 #include <filesystem>
-#include <sstream>
+#include <utility>
 
 #include "AtomicFile.h"
 #include "BoundedFile.h"
+#include "LineReader.h"
 #include "LogManager.h"
 #include "levels/LevelManager.h"
 #include "utility.h"
@@ -124,7 +125,7 @@ int HighScoreManager::loadScores(const std::string& file) {
                      source.getProblem().c_str());
         return -1;
     }
-    std::istringstream input(bytes);
+    LineReader input(std::move(bytes));
     std::vector<bool> read(scoreCount, false);
     std::string line;
     std::string previous;
@@ -132,7 +133,7 @@ int HighScoreManager::loadScores(const std::string& file) {
     long repeats = 0;  // lines equal to the skipped one before them, not yet logged
     // Nothing read after the last line feed is the file's end, not an empty
     // line of it: a file written by the game reads without a word.
-    while (std::getline(input, line)) {
+    while (input.next(line)) {
         // A skipped line met again is skipped again for the same reason: it
         // is only counted, so that a huge file of one bad line costs little
         // more than reading it.

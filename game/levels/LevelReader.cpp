@@ -101,7 +101,7 @@ LevelFault LevelReader::readFile(const std::string& path, LevelDescription& leve
     std::string bytes;
     const bool opened = readBytes(path, &bytes, &refusal);
     level.fileFingerprint = sha256Hex(bytes);
-    file = std::istringstream(bytes);
+    file = LineReader(bytes);
     LevelFault fault = LevelFault::NONE;
     // On a terminal wider than the usual placement the level starts at its
     // right edge, so that everything still comes in from off the screen.
@@ -157,14 +157,14 @@ bool LevelReader::readBytes(const std::string& path, std::string* bytes, std::st
 
 bool LevelReader::nextLine(std::string& line) {
     lineNumber++;
-    std::getline(file, line);
-    return file.good();
+    file.next(line);
+    return !file.atEnd();
 }
 
 LevelFault LevelReader::readSegments(int* largestEndColumn, std::vector<PlacedPiece>& pieces) {
     int segmentStart = *largestEndColumn;
     std::string line;
-    while (file.good()) {
+    while (!file.atEnd()) {
         if (readUntil(SEGMENT_START, line) < 0) {
             return contains(line, FILE_END) ? LevelFault::NONE : LevelFault::NO_SEGMENT_START;
         }
@@ -191,7 +191,7 @@ LevelFault LevelReader::readSegments(int* largestEndColumn, std::vector<PlacedPi
 
 int LevelReader::readUntil(const char* tag, std::string& line) {
     line = COMMENT;
-    bool more = file.good();
+    bool more = !file.atEnd();
     while (more && !line.empty() && line[0] == COMMENT) {
         more = nextLine(line);
     }

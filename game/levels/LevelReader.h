@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "FaultList.h"
+#include "LineReader.h"
 #include "levels/LevelDescription.h"
 
 class ScreenBuilder;
@@ -73,11 +73,11 @@ class LevelReader {
     // end out, and cannot be played.
     LevelFault checkRoom(const LevelDescription& level, const ScreenBuilder& screens);
 
-    std::istringstream file;  // the file's bytes, as they were read
-    int lineNumber;           // of the line read last
-    int segmentStartLine;     // of the segment read last
-    int lastPieceRow;         // the lowest world row where a piece plays, above the floor
-    bool rowOutOfPlaySaid;    // in the segment read last
-    std::string refusal;      // why the file could not be read, when it could not
+    LineReader file;        // the file's bytes, as they were read
+    int lineNumber;         // of the line read last
+    int segmentStartLine;   // of the segment read last
+    int lastPieceRow;       // the lowest world row where a piece plays, above the floor
+    bool rowOutOfPlaySaid;  // in the segment read last
+    std::string refusal;    // why the file could not be read, when it could not
     FaultList faults;
 };
