@@ -16,11 +16,13 @@
 #include "program/CommandLine.h"
 #include "program/FileChecker.h"
 #include "program/GameFileLocator.h"
+#include "program/HeadlessGame.h"
 #include "program/KeyFile.h"
 #include "program/SpriteCatalogue.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayPlayer.h"
+#include "replay/ReplayVerifier.h"
 #include "screens/BandLayout.h"
 #include "screens/GameScreens.h"
 #include "screens/HintMemory.h"
@@ -70,13 +72,15 @@ void registerPlayedLevels(const std::string* levelFile, const GameFiles& files) 
     }
 }
 
+// Where a replay from the command line is played: a band as wide as the
+// replay's world, whatever that is.
+Box replayBand() { return Box(Position(0, 0), MAX_WORLD_EXTENT, BandLayout::ROWS); }
+
 // The replay named on the command line, read and checked against the
 // game's levels as they are now; -1 with the reason.
 int readCommandLineReplay(const std::string& file, Replay* replay, std::string* problem) {
-    // The band is made as wide as the replay's world, whatever that is.
-    const Box anyBand(Position(0, 0), MAX_WORLD_EXTENT, BandLayout::ROWS);
     if (readReplay(file, replay, problem) < 0 ||
-        ReplayPlayer::check(*replay, anyBand, problem) < 0) {
+        ReplayPlayer::check(*replay, replayBand(), problem) < 0) {
         *problem = file + ": " + *problem;
         return -1;
     }
@@ -209,6 +213,25 @@ int play(const PlayOptions& options) {
     return levelFile ? sayNotices() : 0;
 }
 
+// The replays played through with no terminal, each level said to be as
+// recorded or not on standard output; the exit status of ReplayVerifier,
+// and 2 when the game's data cannot be found.
+int verify(const std::vector<std::string>& replayFiles) {
+    const int cannotVerify = 2;
+    GameFiles files;
+    std::string problem;
+    if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0) {
+        complain(problem);
+        return cannotVerify;
+    }
+    HeadlessGame game;
+    if (game.start(files.dataDirectory, &problem) < 0) {
+        complain(problem);
+        return cannotVerify;
+    }
+    return ReplayVerifier(stdout, stderr, replayBand()).verify(replayFiles);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,6 +253,8 @@ int main(int argc, char** argv) {
             return FileChecker(stdout).check(commandLine.getFiles());
         case CommandLine::KEYS:
             return showPlayerKeys(GameFileLocator::fromEnvironment().getKeyFile(), stdout, stderr);
+        case CommandLine::VERIFY:
+            return verify(commandLine.getFiles());
         case CommandLine::HELP:
         case CommandLine::VERSION:
         case CommandLine::MISUSE:

@@ -44,16 +44,16 @@ CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
 bool CommandLine::takeFiles(const std::string& option, int argc, const char* const* argv,
                             int* next) {
     const bool level = option == "--level";
-    if (!level && option != "--check") {
+    if (!level && option != "--check" && option != "--verify") {
         misuse("unknown argument '" + option + "'");
         return false;
     }
     if (action != PLAY) {
-        misuse("'--level' and '--check' cannot be given together or twice");
+        misuse("'--level', '--check' and '--verify' cannot be given together or twice");
         return false;
     }
-    // --level takes one file; --check every argument after it, so that any
-    // file name can be checked.
+    // --level takes one file; --check and --verify every argument after it,
+    // so that any file name can be given.
     const int end = level ? std::min(*next + 1, argc) : argc;
     for (; *next < end; (*next)++) {
         files.push_back(argv[*next]);
@@ -62,7 +62,7 @@ bool CommandLine::takeFiles(const std::string& option, int argc, const char* con
         misuse("'" + option + "' needs a FILE");
         return false;
     }
-    action = level ? PLAY_LEVEL : CHECK;
+    action = level ? PLAY_LEVEL : option == "--check" ? CHECK : VERIFY;
     return true;
 }
 
@@ -92,7 +92,7 @@ bool CommandLine::checkReplayFiles() {
         return false;
     }
     if (action != PLAY) {
-        misuse("'--record' and '--replay' go with neither '--level' nor '--check'");
+        misuse("'--record' and '--replay' go with none of '--level', '--check' and '--verify'");
         return false;
     }
     if (!replayFile.empty()) {
@@ -135,6 +135,7 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
         case PLAY_LEVEL:
         case CHECK:
         case KEYS:
+        case VERIFY:
             break;
     }
     return 0;
@@ -147,6 +148,7 @@ std::string CommandLine::usage() {
            "       tarnwick --level FILE\n"
            "       tarnwick --check FILE...\n"
            "       tarnwick --keys\n"
+           "       tarnwick --verify FILE...\n"
            "\n"
            "An action game for the text terminal: a tank drives along the floor or the\n"
            "ceiling and shoots the enemies that drift in from the right.\n"
@@ -165,6 +167,11 @@ std::string CommandLine::usage() {
            "                   and exit with 0 when all are good, 1 otherwise\n"
            "  --keys           print the keys in force as a key file, its faults on\n"
            "                   standard error (tarnwick --keys > FILE starts a key file)\n"
+           "  --verify FILE... play replays through without a terminal, as fast as they\n"
+           "                   run, and print for each level FILE: LEVEL: its steps,\n"
+           "                   points, lives and 'as recorded' or 'NOT as recorded from\n"
+           "                   step N'; exit with 0 when every level played as recorded,\n"
+           "                   1 otherwise, 2 when a file cannot be read\n"
            "\n"
            "Keys: on the menu 1 to 6 start a level, w and a level's number show the best\n"
            "run of that level, ? shows the help and q quits; 30 seconds without a key and\n"

@@ -6,16 +6,17 @@
 
 // The program's arguments: none to play (--record FILE to keep a replay of
 // the run), --replay FILE to watch one, --level FILE to play one level file,
-// --check FILE... to check data files, --keys to be shown the keys in
-// force, --help or --version to be told something and leave.
+// --check FILE... to check data files, --verify FILE... to play replays
+// through and say whether they played as recorded, --keys to be shown the
+// keys in force, --help or --version to be told something and leave.
 class CommandLine {
   public:
-    enum Action { PLAY, REPLAY, PLAY_LEVEL, CHECK, KEYS, HELP, VERSION, MISUSE };
+    enum Action { PLAY, REPLAY, PLAY_LEVEL, CHECK, VERIFY, KEYS, HELP, VERSION, MISUSE };
 
     CommandLine(int argc, const char* const* argv);
 
     Action getAction() const;
-    // The files named for --level (one) or --check (one or more).
+    // The files named for --level (one), --check or --verify (one or more).
     const std::vector<std::string>& getFiles() const;
     // The file named for --record when playing, the one for --replay when
     // replaying; empty otherwise.

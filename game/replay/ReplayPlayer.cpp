@@ -326,4 +326,6 @@ const std::vector<LevelOutcome>& ReplayPlayer::getOutcomes() const { return outc
 
 bool ReplayPlayer::hasEndedAsRecorded() const { return asRecorded; }
 
+int ReplayPlayer::getFirstDifference() const { return firstDifference; }
+
 std::string ReplayPlayer::getProblem() const { return problem; }

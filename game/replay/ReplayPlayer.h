@@ -51,6 +51,9 @@ class ReplayPlayer final : public InputWatcher, public ScreenChangeGuard {
     const std::vector<LevelOutcome>& getOutcomes() const;
     // Whether every level played so far ended as recorded.
     bool hasEndedAsRecorded() const;
+    // The step from which the first level that went otherwise than recorded
+    // stood otherwise, or -1.
+    int getFirstDifference() const;
     // Why the playback stopped before its end, or empty.
     std::string getProblem() const;
 

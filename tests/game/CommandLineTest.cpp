@@ -53,6 +53,12 @@ const ArgumentsCase CASES[] = {
     {{"--record", "a", "--replay", "b"}, CommandLine::MISUSE},
     {{"--replay", "a", "--level", "b.lvl"}, CommandLine::MISUSE},
     {{"--check", "a.lvl", "--record", "b"}, CommandLine::CHECK, {"a.lvl", "--record", "b"}},
+    {{"--help", "--verify", "a.replay"}, CommandLine::HELP},
+    {{"--verify", "a.replay", "--keys", "b"}, CommandLine::VERIFY, {"a.replay", "--keys", "b"}},
+    {{"--verify"}, CommandLine::MISUSE},
+    {{"--check", "a.lvl", "--verify", "b"}, CommandLine::CHECK, {"a.lvl", "--verify", "b"}},
+    {{"--level", "a.lvl", "--verify", "b"}, CommandLine::MISUSE},
+    {{"--replay", "a", "--verify", "b"}, CommandLine::MISUSE},
 };
 
 TEST(CommandLine, ArgumentsChooseTheAction) {
@@ -82,13 +88,15 @@ TEST(CommandLine, MisuseSaysWhatIsWrongBeforeTheUsage) {
         {{"--level"}, "tarnwick: '--level' needs a FILE"},
         {{"--check"}, "tarnwick: '--check' needs a FILE"},
         {{"--level", "a.lvl", "--check", "b.lvl"},
-         "tarnwick: '--level' and '--check' cannot be given together or twice"},
+         "tarnwick: '--level', '--check' and '--verify' cannot be given together or twice"},
+        {{"--verify"}, "tarnwick: '--verify' needs a FILE"},
         {{"--replay"}, "tarnwick: '--replay' needs a FILE"},
         {{"--replay", "a", "--replay", "b"}, "tarnwick: '--replay' cannot be given twice"},
         {{"--replay", "a", "--record", "b"},
          "tarnwick: '--record' and '--replay' cannot be given together"},
         {{"--level", "a.lvl", "--record", "b"},
-         "tarnwick: '--record' and '--replay' go with neither '--level' nor '--check'"},
+         "tarnwick: '--record' and '--replay' go with none of '--level', '--check' and "
+         "'--verify'"},
     };
     for (const MisuseCase& c : cases) {
         std::vector<const char*> argv = {"tarnwick"};
