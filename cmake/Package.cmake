@@ -15,12 +15,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 # Exact library versions when the Debian tools can work them out; the curses
-# runtime by name in any case.
+# runtime by name in any case (the C++ runtime is linked into the program).
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 find_program(FILE_COMMAND file)
 if(DPKG_SHLIBDEPS AND FILE_COMMAND)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libncurses6, libtinfo6")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libncurses6, libtinfo6")
 endif()
 include(CPack)
