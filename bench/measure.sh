@@ -218,29 +218,6 @@ measure() {
         "$bytes" "$writes" "$wakes" "$per_wake" "$rss" "$dirty"
 }
 
-# first_frame PROGRAM READY_TEXT: the milliseconds from the program's exec to
-# its first frame (its first write to the terminal of a screenful, 1000 bytes
-# or more, not the few bytes that set the terminal up), the median of five
-# starts, and the files it opened before that write. Only execve and write
-# stop the traced program for the time, so that the tracing costs it little;
-# the files are counted in a run of their own.
-first_frame() {
-    local program=$1 ready=$2 trace=$work/first times=() run files
-    for run in 1 2 3 4 5; do
-        start "strace -f --seccomp-bpf -ttt -e trace=execve,write -o $trace $program" "$ready" ""
-        times+=("$(awk '
-            /execve\(/ && !t0 { t0 = $2 }
-            / write\(1,.* = [0-9]+$/ && $NF >= 1000 && !t1 { t1 = $2 }
-            END { printf "%.1f", (t1 - t0) * 1000 }' "$trace")")
-    done
-    start "strace -f --seccomp-bpf -e trace=openat,write -o $trace $program" "$ready" ""
-    files=$(awk '/ write\(1,.* = [0-9]+$/ && $NF >= 1000 { exit }
-        /openat\(/ && !/= -1/ { n++ } END { print n + 0 }' "$trace")
-    t kill-server 2>/dev/null || true
-    printf '| %s | %s | %s |\n' "$(basename "$program")" \
-        "$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)" "$files"
-}
-
 echo "Each stretch: $seconds s in an 80 x 24 tmux pane ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))."
 [ "$have_strace" = 1 ] || echo "strace is not installed: no output figures."
 echo
@@ -258,14 +235,3 @@ else
     echo "moon-buggy is not installed: no comparison."
 fi
 
-if [ "$have_strace" = 1 ]; then
-    echo
-    echo "| program | first frame, ms after exec | files opened before it |"
-    echo "|---|---|---|"
-    for i in "${!games[@]}"; do
-        first_frame "${games[i]}" "[1] level1"
-    done
-    if [ -x "$moon_buggy" ]; then
-        first_frame "$moon_buggy" "start game"
-    fi
-fi
