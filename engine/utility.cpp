@@ -70,6 +70,14 @@ std::string intToString(int n) {
     return std::string(digits, written.ptr);
 }
 
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return "";
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 namespace {
 
 // The words of a text: what lies between its white space, as a stream reads

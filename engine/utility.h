@@ -56,6 +56,9 @@ Position viewToWorld(const Position& view);
 
 std::string intToString(int n);
 
+// The text without the spaces and tabs at its ends.
+std::string trimmed(const std::string& text);
+
 // The text in lines of at most width characters, broken at spaces; a word
 // longer than a line is cut.
 std::vector<std::string> wrapText(const std::string& text, int width);

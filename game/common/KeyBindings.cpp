@@ -95,3 +95,28 @@ std::string KeyBindings::firstKeyName(GameAction action) const {
     const std::vector<int>& bound = getKeys(action);
     return bound.empty() ? "" : keyName(bound.front());
 }
+
+std::string KeyBindings::fillInKeys(const std::string& text, bool firstKeyOnly) const {
+    std::string filled;
+    std::size_t from = 0;
+    // A mark begins at the last "{" before its "}".
+    for (std::size_t close = text.find('}'); close != std::string::npos;
+         close = text.find('}', from)) {
+        const std::size_t open = text.rfind('{', close);
+        GameAction action = GameAction::LEFT;
+        if (open != std::string::npos && open >= from &&
+            actionOfName(text.substr(open + 1, close - open - 1), &action)) {
+            filled.append(text, from, open - from);
+            const std::vector<int>& bound = getKeys(action);
+            const std::size_t named =
+                firstKeyOnly ? std::min<std::size_t>(1, bound.size()) : bound.size();
+            for (std::size_t index = 0; index < named; index++) {
+                filled += (index > 0 ? " [" : "[") + keyName(bound[index]) + "]";
+            }
+        } else {
+            filled.append(text, from, close + 1 - from);
+        }
+        from = close + 1;
+    }
+    return filled.append(text, from, std::string::npos);
+}

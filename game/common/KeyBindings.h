@@ -50,6 +50,11 @@ class KeyBindings {
     std::string offer(GameAction action, const std::string& what) const;
     // The name of the action's first key.
     std::string firstKeyName(GameAction action) const;
+    // The text with each mark of an action in it, its name in braces as the
+    // key file gives it ("{left}"), replaced by the action's keys in
+    // brackets: "[Space] [w] [s]", or the first alone. A mark that names no
+    // action stays as it is.
+    std::string fillInKeys(const std::string& text, bool firstKeyOnly) const;
 
   private:
     std::array<std::vector<int>, GAME_ACTION_COUNT> keys;  // by action, as keyOfName gives them

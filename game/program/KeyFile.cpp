@@ -9,6 +9,7 @@
 #include "LogManager.h"
 #include "common/KeyNames.h"
 #include "common/Notices.h"
+#include "utility.h"
 #include "vocabulary/GameKeys.h"
 
 namespace {
@@ -71,14 +72,6 @@ void addFault(KeyFileFaults* faults, int line, const std::string& text) {
 
 std::string quoted(const std::string& text) {
     return "'" + (text.size() > QUOTED_LENGTH ? text.substr(0, QUOTED_LENGTH) + "..." : text) + "'";
-}
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // The line without its comment: from a "#" at its start or after a blank.

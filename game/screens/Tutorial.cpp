@@ -3,11 +3,14 @@
 #include <iterator>
 
 #include "EventStep.h"
+#include "GraphicsManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/KeyBindings.h"
 #include "player/Wall.h"
+#include "utility.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -49,6 +52,35 @@ int Tutorial::eventHandler(Event* event) {
     }
     step();
     return 1;
+}
+
+void Tutorial::draw() {
+    const Sprite* pictures = getSprite();
+    if (!pictures) {
+        return;
+    }
+    const Frame& picture = pictures->getFrame(getSpriteIndex());
+    const std::string& text = picture.getString();
+    const std::size_t width = static_cast<std::size_t>(picture.getWidth());
+    const int room = WorldManager::getInstance().getView().getHorizontal();
+    const KeyBindings& keys = KeyBindings::getInstance();
+    const Position center = getPosition();
+    for (int row = 0; row < picture.getHeight(); row++) {
+        const std::size_t start = static_cast<std::size_t>(row) * width;
+        if (start >= text.size()) {
+            break;
+        }
+        // Each row centred as the keys in force make it; a row they would
+        // make wider than the view names each action's first key alone.
+        const std::string marked = trimmed(text.substr(start, width));
+        std::string line = keys.fillInKeys(marked, false);
+        if (static_cast<int>(line.size()) > room) {
+            line = keys.fillInKeys(marked, true);
+        }
+        const int y = center.getY() - picture.getHeight() / 2 + row;
+        GraphicsManager::getInstance().drawString(Position(center.getX(), y), line,
+                                                  CENTER_JUSTIFIED, pictures->getColor());
+    }
 }
 
 void Tutorial::step() {

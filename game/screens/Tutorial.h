@@ -7,11 +7,13 @@
 // play ever comes, one page at a time. A page moves on once the player has
 // done what it asks (move, flip, aim, shoot) and it has been up long enough to
 // read, or after its time when the player does nothing; the last one ends
-// the tutorial.
+// the tutorial. Its pictures name keys by their actions ("{left}"), drawn
+// as the keys in force.
 class Tutorial final : public Object {
   public:
     Tutorial();
     int eventHandler(Event* event) override;
+    void draw() override;
 
   private:
     void step();

@@ -197,6 +197,31 @@ TEST_F(KeyFiles, ThePlayersFaultsAreLoggedAndTheFirstFewNoticed) {
     EXPECT_TRUE(logged("loadPlayerKeys(): Key file 'keys': keys line 5: unknown action 'fly'"));
 }
 
+// A picture's marks of actions read as their keys; anything else in braces
+// stays as it is.
+TEST(KeyMarks, AreFilledInWithTheKeysOfTheirActions) {
+    KeyBindings keys;
+    keys.setKeys(A::LEFT, {'j', EventKeyboard::ARROW_LEFT});
+    keys.setKeys(A::HELP, {});
+    const struct {
+        const char* text;
+        const char* all;
+        const char* first;
+    } cases[] = {
+        {"{left} step left", "[j] [Left] step left", "[j] step left"},
+        {"{FLIP}{right}", "[Space] [w] [s][d]", "[Space][d]"},
+        {"{help} none", " none", " none"},
+        {"{jump} {} {left", "{jump} {} {left", "{jump} {} {left"},
+        {"{jump {left}", "{jump [j] [Left]", "{jump [j]"},
+        {"{{left}}", "{[j] [Left]}", "{[j]}"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keys.fillInKeys(c.text, false), c.all) << c.text;
+        EXPECT_EQ(keys.fillInKeys(c.text, true), c.first) << c.text;
+    }
+}
+
 // Every screen answers to the keys in force, and no more to the defaults.
 class OwnKeys : public GameFixture {
   protected:
