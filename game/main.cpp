@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -8,6 +11,7 @@
 #include "Escaping.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
+#include "HeadlessTerminal.h"
 #include "LogManager.h"
 #include "common/Notices.h"
 #include "levels/HighScoreManager.h"
@@ -19,6 +23,7 @@
 #include "program/HeadlessGame.h"
 #include "program/KeyFile.h"
 #include "program/SpriteCatalogue.h"
+#include "replay/ReplayCast.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayPlayer.h"
@@ -32,6 +37,8 @@
 namespace {
 
 const char* const DEMO_FILE = "levels/demo.replay";
+// The terminal a cast is made for: the type that asciicast players show.
+const char* const CAST_TERMINAL = "xterm-256color";
 
 // How a run goes beyond the game's levels and scores: a level file played
 // alone, a replay watched, a record kept. At most one is given.
@@ -39,6 +46,7 @@ struct PlayOptions {
     const std::string* levelFile = nullptr;
     const std::string* recordFile = nullptr;
     const std::string* replayFile = nullptr;
+    const std::string* castFile = nullptr;  // with replayFile: written instead of shown
 };
 
 // One line for the player on standard error, named after the program; what
@@ -139,9 +147,27 @@ int startReplays(const GameFiles& files, const PlayOptions& options) {
         options.recordFile ? *options.recordFile : "");
 }
 
+// Plays the replay under way into the cast, frame after frame; the exit status.
+int writeCast(HeadlessTerminal& terminal, const PlayOptions& options) {
+    const std::string& castFile = *options.castFile;
+    std::FILE* cast = std::fopen(castFile.c_str(), "w");
+    if (!cast) {
+        return refuse("cannot write the cast '" + castFile + "': " + std::strerror(errno));
+    }
+    const std::string title =
+        "Tarnwick - " + std::filesystem::path(*options.replayFile).filename().string();
+    const int written =
+        ReplayCast(terminal, cast).record(*ReplayManager::getInstance().getPlayer(), title);
+    if (std::fclose(cast) != 0 || written < 0) {
+        return refuse("cannot write the cast '" + castFile + "'");
+    }
+    return 0;
+}
+
 // The game's levels with their scores, from the splash on; or, given a
 // level file, that level alone, with nothing kept of its scores; or the
-// levels of a replay, played back once it has been read and checked.
+// levels of a replay, played back once it has been read and checked, on the
+// terminal or into a cast.
 int play(const PlayOptions& options) {
     const std::string* levelFile = options.levelFile;
     // Found before curses starts, so that a failure is a plain line in the
@@ -158,6 +184,19 @@ int play(const PlayOptions& options) {
     registerPlayedLevels(levelFile, files);
     if (options.replayFile && readCommandLineReplay(*options.replayFile, &replay, &problem) < 0) {
         return refuse(problem);
+    }
+    // A cast is played on a terminal no one sees, as wide as the replay's
+    // widest world.
+    std::unique_ptr<HeadlessTerminal> castTerminal;
+    if (options.castFile) {
+        int width = 0;
+        for (const LevelRecord& level : replay.levels) {
+            width = std::max(width, level.worldWidth);
+        }
+        castTerminal = std::make_unique<HeadlessTerminal>(width, BandLayout::ROWS, CAST_TERMINAL);
+        if (castTerminal->install() < 0) {
+            return refuse("cannot make a terminal for the cast");
+        }
     }
     startLog(options, files);
     LogManager& log = LogManager::getInstance();
@@ -204,13 +243,16 @@ int play(const PlayOptions& options) {
     } else {
         new SplashScreen();
     }
-    game.run(DEFAULT_FRAME_TIME);
+    const int castStatus = castTerminal ? writeCast(*castTerminal, options) : 0;
+    if (!castTerminal) {
+        game.run(DEFAULT_FRAME_TIME);
+    }
     replays.shutDown();
     stop(game, levels);
     if (!replays.getProblem().empty()) {
         return refuse(replays.getProblem());
     }
-    return levelFile ? sayNotices() : 0;
+    return levelFile ? sayNotices() : castStatus;
 }
 
 // The replays played through with no terminal, each level said to be as
@@ -245,6 +287,9 @@ int main(int argc, char** argv) {
             return play(options);
         case CommandLine::REPLAY:
             options.replayFile = &commandLine.getReplayFile();
+            if (!commandLine.getCastFile().empty()) {
+                options.castFile = &commandLine.getCastFile();
+            }
             return play(options);
         case CommandLine::PLAY_LEVEL:
             options.levelFile = &commandLine.getFiles().front();

@@ -17,7 +17,7 @@ CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
             version = true;
         } else if (option == "--keys") {
             keys = true;
-        } else if (option == "--record" || option == "--replay") {
+        } else if (option == "--record" || option == "--replay" || option == "--cast") {
             if (!takeReplayFile(option, argc, argv, &next)) {
                 return;
             }
@@ -68,7 +68,9 @@ bool CommandLine::takeFiles(const std::string& option, int argc, const char* con
 
 bool CommandLine::takeReplayFile(const std::string& option, int argc, const char* const* argv,
                                  int* next) {
-    std::string& file = option == "--record" ? recordFile : replayFile;
+    std::string& file = option == "--record"   ? recordFile
+                        : option == "--replay" ? replayFile
+                                               : castFile;
     if (!file.empty()) {
         misuse("'" + option + "' cannot be given twice");
         return false;
@@ -82,6 +84,10 @@ bool CommandLine::takeReplayFile(const std::string& option, int argc, const char
 }
 
 bool CommandLine::checkReplayFiles() {
+    if (!castFile.empty() && replayFile.empty()) {
+        misuse("'--cast' goes with '--replay' only");
+        return false;
+    }
     if (recordFile.empty() && replayFile.empty()) {
         return true;
     }
@@ -107,6 +113,7 @@ void CommandLine::misuse(const std::string& text) {
     files.clear();
     recordFile.clear();
     replayFile.clear();
+    castFile.clear();
 }
 
 CommandLine::Action CommandLine::getAction() const { return action; }
@@ -116,6 +123,8 @@ const std::vector<std::string>& CommandLine::getFiles() const { return files; }
 const std::string& CommandLine::getRecordFile() const { return recordFile; }
 
 const std::string& CommandLine::getReplayFile() const { return replayFile; }
+
+const std::string& CommandLine::getCastFile() const { return castFile; }
 
 int CommandLine::respond(std::FILE* out, std::FILE* err) const {
     switch (action) {
@@ -144,7 +153,7 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
 std::string CommandLine::usage() {
     return "Usage: tarnwick [--help | --version]\n"
            "       tarnwick [--record FILE]\n"
-           "       tarnwick --replay FILE\n"
+           "       tarnwick --replay FILE [--cast OUT]\n"
            "       tarnwick --level FILE\n"
            "       tarnwick --check FILE...\n"
            "       tarnwick --keys\n"
@@ -160,6 +169,9 @@ std::string CommandLine::usage() {
            "  --replay FILE    play the levels of a replay back as they were played: p\n"
            "                   pauses, f runs four times faster (again: as fast as\n"
            "                   played), q quits; the end stands until q\n"
+           "  --cast OUT       with --replay: write the replay to OUT as an asciicast\n"
+           "                   (version 2) that asciinema and its players show, at once,\n"
+           "                   without a terminal\n"
            "  --level FILE     play the level file on its own, for making levels: no score\n"
            "                   is kept, and where the game would go to the menu it ends\n"
            "  --check FILE...  check level (.lvl), sprite (.spr) and key files (keys) with\n"

@@ -5,10 +5,11 @@
 #include <vector>
 
 // The program's arguments: none to play (--record FILE to keep a replay of
-// the run), --replay FILE to watch one, --level FILE to play one level file,
-// --check FILE... to check data files, --verify FILE... to play replays
-// through and say whether they played as recorded, --keys to be shown the
-// keys in force, --help or --version to be told something and leave.
+// the run), --replay FILE to watch one (with --cast OUT to write it as an
+// asciicast instead), --level FILE to play one level file, --check FILE...
+// to check data files, --verify FILE... to play replays through and say
+// whether they played as recorded, --keys to be shown the keys in force,
+// --help or --version to be told something and leave.
 class CommandLine {
   public:
     enum Action { PLAY, REPLAY, PLAY_LEVEL, CHECK, VERIFY, KEYS, HELP, VERSION, MISUSE };
@@ -22,6 +23,8 @@ class CommandLine {
     // replaying; empty otherwise.
     const std::string& getRecordFile() const;
     const std::string& getReplayFile() const;
+    // The asciicast to write the replay to, or empty to show it.
+    const std::string& getCastFile() const;
     // Prints what a non-playing, non-checking action asks for and returns the
     // exit status: the usage or the version on out with 0, the usage on err
     // with 2.
@@ -34,8 +37,9 @@ class CommandLine {
     // Takes the files of --level or --check from argv[*next] on; false, with
     // the problem noted, for any other option or one without its file.
     bool takeFiles(const std::string& option, int argc, const char* const* argv, int* next);
-    // Takes the file of --record or --replay from argv[*next]; false, with
-    // the problem noted, when there is none or the option came before.
+    // Takes the file of --record, --replay or --cast from argv[*next];
+    // false, with the problem noted, when there is none or the option came
+    // before.
     bool takeReplayFile(const std::string& option, int argc, const char* const* argv, int* next);
     // Whether --record and --replay go with the rest; false with the problem noted.
     bool checkReplayFiles();
@@ -46,4 +50,5 @@ class CommandLine {
     std::string problem;  // what was wrong with the arguments, for MISUSE
     std::string recordFile;
     std::string replayFile;
+    std::string castFile;
 };

@@ -324,6 +324,10 @@ bool ReplayPlayer::isHolding() const { return holding; }
 
 const std::vector<LevelOutcome>& ReplayPlayer::getOutcomes() const { return outcomes; }
 
+const Replay& ReplayPlayer::getReplay() const { return replay; }
+
+std::size_t ReplayPlayer::getLevelIndex() const { return levelIndex; }
+
 bool ReplayPlayer::hasEndedAsRecorded() const { return asRecorded; }
 
 int ReplayPlayer::getFirstDifference() const { return firstDifference; }

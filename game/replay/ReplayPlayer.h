@@ -49,6 +49,10 @@ class ReplayPlayer final : public InputWatcher, public ScreenChangeGuard {
     bool isHolding() const;
     // How each level played so far ended.
     const std::vector<LevelOutcome>& getOutcomes() const;
+    // The replay played, and the index of its level shown now (its last once
+    // the last has ended).
+    const Replay& getReplay() const;
+    std::size_t getLevelIndex() const;
     // Whether every level played so far ended as recorded.
     bool hasEndedAsRecorded() const;
     // The step from which the first level that went otherwise than recorded

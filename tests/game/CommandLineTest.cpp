@@ -77,6 +77,14 @@ TEST(CommandLine, ArgumentsChooseTheAction) {
     }
 }
 
+TEST(CommandLine, ACastIsTheReplaysWrittenElsewhere) {
+    const char* const argv[] = {"tarnwick", "--cast", "run.cast", "--replay", "run.replay"};
+    const CommandLine commandLine(5, argv);
+    EXPECT_EQ(commandLine.getAction(), CommandLine::REPLAY);
+    EXPECT_EQ(commandLine.getReplayFile(), "run.replay");
+    EXPECT_EQ(commandLine.getCastFile(), "run.cast");
+}
+
 struct MisuseCase {
     std::vector<const char*> arguments;
     const char* firstLine;  // on standard error, before the usage
@@ -90,6 +98,10 @@ TEST(CommandLine, MisuseSaysWhatIsWrongBeforeTheUsage) {
         {{"--level", "a.lvl", "--check", "b.lvl"},
          "tarnwick: '--level', '--check' and '--verify' cannot be given together or twice"},
         {{"--verify"}, "tarnwick: '--verify' needs a FILE"},
+        {{"--cast", "a.cast"}, "tarnwick: '--cast' goes with '--replay' only"},
+        {{"--replay", "a", "--cast", "b", "--cast", "c"},
+         "tarnwick: '--cast' cannot be given twice"},
+        {{"--replay", "a", "--cast"}, "tarnwick: '--cast' needs a FILE"},
         {{"--replay"}, "tarnwick: '--replay' needs a FILE"},
         {{"--replay", "a", "--replay", "b"}, "tarnwick: '--replay' cannot be given twice"},
         {{"--replay", "a", "--record", "b"},
