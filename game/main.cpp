@@ -47,6 +47,7 @@ struct PlayOptions {
     const std::string* recordFile = nullptr;
     const std::string* replayFile = nullptr;
     const std::string* castFile = nullptr;  // with replayFile: written instead of shown
+    const unsigned* seed = nullptr;         // of every level played, instead of the clock
 };
 
 // One line for the player on standard error, named after the program; what
@@ -216,6 +217,10 @@ int play(const PlayOptions& options) {
         levelFile ? std::make_unique<SingleLevelScreens>() : std::make_unique<GameScreens>();
     LevelManager& levels = LevelManager::getInstance();
     levels.setScreenBuilder(screens.get());
+    if (options.seed) {
+        const unsigned seed = *options.seed;
+        levels.setSeedSource([seed] { return seed; });
+    }
     startScores(options, files);
     startHints(options, files);
     loadPlayerKeys(files.keyFile);
@@ -279,6 +284,10 @@ int verify(const std::vector<std::string>& replayFiles) {
 int main(int argc, char** argv) {
     const CommandLine commandLine(argc, argv);
     PlayOptions options;
+    const unsigned seed = commandLine.getSeed();
+    if (commandLine.isSeeded()) {
+        options.seed = &seed;
+    }
     switch (commandLine.getAction()) {
         case CommandLine::PLAY:
             if (!commandLine.getRecordFile().empty()) {

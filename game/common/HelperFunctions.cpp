@@ -90,12 +90,12 @@ Position viewCenter() {
                     corner.getY() + view.getVertical() / 2);
 }
 
-void drawAbovePictureBottom(const Object* object, const std::string& text) {
+void drawAbovePictureBottom(const Object* object, const std::string& text, int rowsHigher) {
     const Sprite* picture = object->getSprite();
     if (!picture) {
         return;
     }
-    const int row = picture->getHeight() - picture->getHeight() / 2 - 2;
+    const int row = picture->getHeight() - picture->getHeight() / 2 - 2 - rowsHigher;
     const Position center = object->getPosition();
     GraphicsManager::getInstance().drawString(Position(center.getX(), center.getY() + row), text,
                                               CENTER_JUSTIFIED, picture->getColor());

@@ -53,6 +53,6 @@ int handleShotEvent(Object* shot, const Event* event);
 // The centre cell of the view, where the full-screen pictures stand.
 Position viewCenter();
 // Draws the text centred on the row above the bottom edge of the object's
-// centred picture (where a full-screen picture leaves room for its keys), in
-// the picture's colour.
-void drawAbovePictureBottom(const Object* object, const std::string& text);
+// centred picture (where a full-screen picture leaves room for its keys), or
+// that many rows higher, in the picture's colour.
+void drawAbovePictureBottom(const Object* object, const std::string& text, int rowsHigher = 0);

@@ -36,6 +36,7 @@ LevelManager::LevelManager()
       levelCount(0),
       builder(nullptr),
       seedSource(seedFromClock),
+      currentSeed(0),
       runObserver(nullptr),
       screenGuard(nullptr),
       replaying(false) {}
@@ -129,6 +130,8 @@ void LevelManager::setSeedSource(SeedSource source) {
     seedSource = source ? std::move(source) : seedFromClock;
 }
 
+unsigned LevelManager::getCurrentSeed() const { return currentSeed; }
+
 void LevelManager::setRunObserver(LevelRunObserver* observer) { runObserver = observer; }
 
 void LevelManager::setScreenChangeGuard(ScreenChangeGuard* guard) { screenGuard = guard; }
@@ -202,6 +205,7 @@ int LevelManager::loadLevel(int index) {
         clearWorld();
         const unsigned seed = seedSource();
         srandom(seed);
+        currentSeed = seed;
         setCurrentLevel(index);
         if (runObserver) {
             runObserver->levelStarting({index, level.name, seed, level.fileFingerprint});
@@ -234,6 +238,7 @@ int LevelManager::replayLevel(int index, unsigned seed, const std::string& fileF
     WorldManager::getInstance().changeWorld([this, screens, level, index, seed] {
         clearWorld();
         srandom(seed);
+        currentSeed = seed;
         setCurrentLevel(index);
         replaying = true;
         screens->buildLevel(level, index);

@@ -53,6 +53,8 @@ class LevelManager final : public Manager {
     std::string getLevelFile(int index) const;
     // An empty source restores the clock, the default.
     void setSeedSource(SeedSource source);
+    // The seed the level shown (or the last one) started on.
+    unsigned getCurrentSeed() const;
     // Told of the levels started and left (not owned); null for none.
     void setRunObserver(LevelRunObserver* observer);
     // Asked before every change of screen while a replayed level is shown
@@ -103,6 +105,7 @@ class LevelManager final : public Manager {
     std::string dataDirectory;           // holds levels/; empty for the working directory
     ScreenBuilder* builder;              // not owned
     SeedSource seedSource;
+    unsigned currentSeed;            // the level shown started on it
     LevelRunObserver* runObserver;   // not owned; null for none
     ScreenChangeGuard* screenGuard;  // not owned; null for none
     bool replaying;                  // the level shown is a replay

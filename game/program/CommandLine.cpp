@@ -1,10 +1,12 @@
 #include "program/CommandLine.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "Escaping.h"
 
-CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
+CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY), seeded(false), seed(0) {
     bool help = false;
     bool version = false;
     bool keys = false;
@@ -21,6 +23,10 @@ CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
             if (!takeReplayFile(option, argc, argv, &next)) {
                 return;
             }
+        } else if (option == "--seed") {
+            if (!takeSeed(argc, argv, &next)) {
+                return;
+            }
         } else if (!takeFiles(option, argc, argv, &next)) {
             return;
         }
@@ -28,12 +34,17 @@ CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY) {
     if (!checkReplayFiles()) {
         return;
     }
+    // A replay's levels have their seeds, and checking plays nothing.
+    if (seeded && action != PLAY && action != PLAY_LEVEL) {
+        misuse("'--seed' goes with playing only, not with '--replay', '--check' or '--verify'");
+        return;
+    }
     // Being told something comes before playing or checking.
     if (help || version) {
         action = help ? HELP : VERSION;
         files.clear();
     } else if (keys) {
-        if (action != PLAY || !recordFile.empty()) {
+        if (action != PLAY || !recordFile.empty() || seeded) {
             misuse("'--keys' goes with no other option");
             return;
         }
@@ -83,6 +94,24 @@ bool CommandLine::takeReplayFile(const std::string& option, int argc, const char
     return true;
 }
 
+bool CommandLine::takeSeed(int argc, const char* const* argv, int* next) {
+    if (seeded) {
+        misuse("'--seed' cannot be given twice");
+        return false;
+    }
+    const std::string text = *next < argc ? argv[(*next)++] : "";
+    const bool digits = !text.empty() && text.size() <= 10 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    const unsigned long value = digits ? std::strtoul(text.c_str(), nullptr, 10) : 0;
+    if (!digits || value > UINT_MAX) {
+        misuse("'--seed' needs a NUMBER from 0 to " + std::to_string(UINT_MAX));
+        return false;
+    }
+    seeded = true;
+    seed = static_cast<unsigned>(value);
+    return true;
+}
+
 bool CommandLine::checkReplayFiles() {
     if (!castFile.empty() && replayFile.empty()) {
         misuse("'--cast' goes with '--replay' only");
@@ -114,6 +143,7 @@ void CommandLine::misuse(const std::string& text) {
     recordFile.clear();
     replayFile.clear();
     castFile.clear();
+    seeded = false;
 }
 
 CommandLine::Action CommandLine::getAction() const { return action; }
@@ -125,6 +155,10 @@ const std::string& CommandLine::getRecordFile() const { return recordFile; }
 const std::string& CommandLine::getReplayFile() const { return replayFile; }
 
 const std::string& CommandLine::getCastFile() const { return castFile; }
+
+bool CommandLine::isSeeded() const { return seeded; }
+
+unsigned CommandLine::getSeed() const { return seed; }
 
 int CommandLine::respond(std::FILE* out, std::FILE* err) const {
     switch (action) {
@@ -152,9 +186,9 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
 
 std::string CommandLine::usage() {
     return "Usage: tarnwick [--help | --version]\n"
-           "       tarnwick [--record FILE]\n"
+           "       tarnwick [--record FILE] [--seed N]\n"
            "       tarnwick --replay FILE [--cast OUT]\n"
-           "       tarnwick --level FILE\n"
+           "       tarnwick --level FILE [--seed N]\n"
            "       tarnwick --check FILE...\n"
            "       tarnwick --keys\n"
            "       tarnwick --verify FILE...\n"
@@ -166,6 +200,10 @@ std::string CommandLine::usage() {
            "  --help           print this text and exit\n"
            "  --version        print the version and exit\n"
            "  --record FILE    play, and keep a replay of every level played in FILE\n"
+           "  --seed N         start every level of this run on the seed N (0 to\n"
+           "                   4294967295) instead of one from the clock: the same\n"
+           "                   enemies and scenery as anyone's with that seed; the\n"
+           "                   level-complete banner and the game-over picture show it\n"
            "  --replay FILE    play the levels of a replay back as they were played: p\n"
            "                   pauses, f runs four times faster (again: as fast as\n"
            "                   played), q quits; the end stands until q\n"

@@ -5,9 +5,10 @@
 #include <vector>
 
 // The program's arguments: none to play (--record FILE to keep a replay of
-// the run), --replay FILE to watch one (with --cast OUT to write it as an
-// asciicast instead), --level FILE to play one level file, --check FILE...
-// to check data files, --verify FILE... to play replays through and say
+// the run, --seed N to start every level on that seed), --replay FILE to
+// watch one (with --cast OUT to write it as an asciicast instead), --level
+// FILE to play one level file (--seed N too), --check FILE... to check data
+// files, --verify FILE... to play replays through and say
 // whether they played as recorded, --keys to be shown the keys in force,
 // --help or --version to be told something and leave.
 class CommandLine {
@@ -25,6 +26,9 @@ class CommandLine {
     const std::string& getReplayFile() const;
     // The asciicast to write the replay to, or empty to show it.
     const std::string& getCastFile() const;
+    // Whether --seed was given, and its number: the seed of every level played.
+    bool isSeeded() const;
+    unsigned getSeed() const;
     // Prints what a non-playing, non-checking action asks for and returns the
     // exit status: the usage or the version on out with 0, the usage on err
     // with 2.
@@ -41,6 +45,9 @@ class CommandLine {
     // false, with the problem noted, when there is none or the option came
     // before.
     bool takeReplayFile(const std::string& option, int argc, const char* const* argv, int* next);
+    // Takes the number of --seed from argv[*next]; false, with the problem
+    // noted, when it is no number that fits a seed or the option came before.
+    bool takeSeed(int argc, const char* const* argv, int* next);
     // Whether --record and --replay go with the rest; false with the problem noted.
     bool checkReplayFiles();
     void misuse(const std::string& text);
@@ -51,4 +58,6 @@ class CommandLine {
     std::string recordFile;
     std::string replayFile;
     std::string castFile;
+    bool seeded;
+    unsigned seed;
 };

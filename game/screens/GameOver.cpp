@@ -5,6 +5,7 @@
 #include "common/HelperFunctions.h"
 #include "common/KeyBindings.h"
 #include "levels/LevelManager.h"
+#include "screens/SeedLine.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -31,6 +32,7 @@ int GameOver::eventHandler(Event* event) {
 
 void GameOver::draw() {
     Object::draw();
+    drawSeedLine(this);
     const KeyBindings& keys = KeyBindings::getInstance();
     drawAbovePictureBottom(this, keys.offer(GameAction::REPLAY, "replay this level") + "     " +
                                      keys.offer(GameAction::MENU, "menu"));

@@ -20,6 +20,7 @@
 #include "player/Tank.h"
 #include "replay/BestRuns.h"
 #include "replay/ReplayManager.h"
+#include "screens/SeedLine.h"
 #include "vocabulary/CounterLabels.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
@@ -111,6 +112,7 @@ void LevelEnd::draw() {
     if (!banner) {
         return;
     }
+    drawSeedLine(this);
     const KeyBindings& keys = KeyBindings::getInstance();
     drawAbovePictureBottom(this, keys.offer(GameAction::NEXT_LEVEL, "next level") + "     " +
                                      keys.offer(GameAction::REPLAY, "replay") + "     " +

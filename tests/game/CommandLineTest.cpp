@@ -85,6 +85,30 @@ TEST(CommandLine, ACastIsTheReplaysWrittenElsewhere) {
     EXPECT_EQ(commandLine.getCastFile(), "run.cast");
 }
 
+TEST(CommandLine, ASeedIsTakenForPlayingOnly) {
+    struct SeedCase {
+        std::vector<const char*> arguments;
+        CommandLine::Action action;
+        unsigned seed;
+    };
+    const SeedCase cases[] = {
+        {{"--seed", "7"}, CommandLine::PLAY, 7},
+        {{"--record", "run.replay", "--seed", "0"}, CommandLine::PLAY, 0},
+        {{"--seed", "4294967295", "--level", "a.lvl"}, CommandLine::PLAY_LEVEL, 4294967295u},
+        {{"--seed", "0007"}, CommandLine::PLAY, 7},
+    };
+    for (const SeedCase& c : cases) {
+        std::vector<const char*> argv = {"tarnwick"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const CommandLine commandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(commandLine.getAction(), c.action) << c.arguments[1];
+        EXPECT_TRUE(commandLine.isSeeded()) << c.arguments[1];
+        EXPECT_EQ(commandLine.getSeed(), c.seed) << c.arguments[1];
+    }
+    const char* const unseeded[] = {"tarnwick"};
+    EXPECT_FALSE(CommandLine(1, unseeded).isSeeded());
+}
+
 struct MisuseCase {
     std::vector<const char*> arguments;
     const char* firstLine;  // on standard error, before the usage
@@ -99,6 +123,15 @@ TEST(CommandLine, MisuseSaysWhatIsWrongBeforeTheUsage) {
          "tarnwick: '--level', '--check' and '--verify' cannot be given together or twice"},
         {{"--verify"}, "tarnwick: '--verify' needs a FILE"},
         {{"--cast", "a.cast"}, "tarnwick: '--cast' goes with '--replay' only"},
+        {{"--seed"}, "tarnwick: '--seed' needs a NUMBER from 0 to 4294967295"},
+        {{"--seed", "4294967296"}, "tarnwick: '--seed' needs a NUMBER from 0 to 4294967295"},
+        {{"--seed", "-1"}, "tarnwick: '--seed' needs a NUMBER from 0 to 4294967295"},
+        {{"--seed", "7x"}, "tarnwick: '--seed' needs a NUMBER from 0 to 4294967295"},
+        {{"--seed", "1", "--seed", "2"}, "tarnwick: '--seed' cannot be given twice"},
+        {{"--seed", "1", "--replay", "a"},
+         "tarnwick: '--seed' goes with playing only, not with '--replay', '--check' or "
+         "'--verify'"},
+        {{"--seed", "1", "--keys"}, "tarnwick: '--keys' goes with no other option"},
         {{"--replay", "a", "--cast", "b", "--cast", "c"},
          "tarnwick: '--cast' cannot be given twice"},
         {{"--replay", "a", "--cast"}, "tarnwick: '--cast' needs a FILE"},

@@ -23,6 +23,7 @@
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
 #include "screens/LevelEnd.h"
+#include "vocabulary/ObjectTypes.h"
 
 namespace {
 
@@ -329,6 +330,33 @@ TEST_F(BannerScreen, RecordThatCannotBeSavedIsSaidUnderTheBanner) {
     EXPECT_EQ(drawnRow(15).find("could not be saved"), std::string::npos);
     EXPECT_TRUE(Notices::getInstance().getLines().empty());
     EXPECT_EQ(readFile("scores.sco"), scoreFile({1000, 1000, 0, 0, 0, 0}));
+}
+
+// The seed a level started on stands on the banner and on the game-over
+// picture, above their keys, for a player to pass on.
+TEST_F(BannerScreen, TheBannerAndTheGameOverPictureShowTheLevelsSeed) {
+    ASSERT_EQ(startScores(scoreFile({0, 0, 0, 0, 0, 0})), 0);
+    levels().setSeedSource([] { return 4294967295u; });
+    const auto seedRow = [] {
+        for (int row = 0; row < HEIGHT; row++) {
+            if (drawnRow(row).find("seed 4294967295") != std::string::npos) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    frame();
+    EXPECT_EQ(seedRow(), -1) << "no seed shown during play";
+    ASSERT_TRUE(completeLevel());
+    // The test banner stands on rows 9 to 14, its keys on row 13.
+    EXPECT_EQ(seedRow(), 12);
+    ASSERT_EQ(levels().loadLevel(0), 0);
+    frame();
+    loseLastLife();
+    frame();
+    ASSERT_TRUE(isInWorld(GAME_OVER_TYPE));
+    EXPECT_NE(seedRow(), -1);
 }
 
 }  // namespace
