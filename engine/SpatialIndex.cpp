@@ -107,6 +107,54 @@ void SpatialIndex::findOverlaps(const Box& box, const Object* excluded,
                                 std::vector<Object*>& hits) const {
     const BucketRange range = bucketsFor(box);
     const CellSpan cells = cellSpanOf(box);
+    hits.clear();
+    const long long bucketCount =
+        static_cast<long long>(range.right - range.left + 1) * (range.bottom - range.top + 1);
+    if (bucketCount <= 2) {
+        // One bucket, or two side by side or one above the other: its corners'.
+        walkBuckets(bucket(range.left, range.top), bucket(range.right, range.bottom), cells,
+                    excluded, hits);
+    } else {
+        walkBucketsInTurn(range, cells, excluded, hits);
+    }
+}
+
+// Both buckets are in world order, so the entry of the smaller order at the
+// head of either is the next object in world order; an object filed in both
+// is at the head of both at once and is looked at once. The same bucket
+// twice is walked once.
+void SpatialIndex::walkBuckets(const std::vector<Entry>& first, const std::vector<Entry>& second,
+                               const CellSpan& cells, const Object* excluded,
+                               std::vector<Object*>& hits) const {
+    const auto look = [&](const Filing* filing) {
+        if (filing->object != excluded && spansOverlap(cells, filing->cells)) {
+            hits.push_back(filing->object);
+        }
+    };
+    const Entry* a = first.data();
+    const Entry* const aEnd = a + first.size();
+    const Entry* b = &first == &second ? aEnd : second.data();
+    const Entry* const bEnd = &first == &second ? aEnd : b + second.size();
+    while (a != aEnd && b != bEnd) {
+        if (a->order < b->order) {
+            look((a++)->filing);
+        } else {
+            if (a->order == b->order) {
+                a++;
+            }
+            look((b++)->filing);
+        }
+    }
+    for (; a != aEnd; a++) {
+        look(a->filing);
+    }
+    for (; b != bEnd; b++) {
+        look(b->filing);
+    }
+}
+
+void SpatialIndex::walkBucketsInTurn(const BucketRange& range, const CellSpan& cells,
+                                     const Object* excluded, std::vector<Object*>& hits) const {
     const std::uint64_t search = ++searches;
     found.clear();
     runEnds.clear();
@@ -130,7 +178,6 @@ void SpatialIndex::findOverlaps(const Box& box, const Object* excluded,
         }
     }
     mergeRuns();
-    hits.clear();
     for (const Entry& entry : found) {
         hits.push_back(entry.filing->object);
     }

@@ -65,6 +65,15 @@ class SpatialIndex {
     std::vector<Entry>& bucket(int column, int row);
     const std::vector<Entry>& bucket(int column, int row) const;
     void refile(Filing& filing, const BucketRange& to);
+    // The ways of findOverlaps: a box within one or two buckets (as a box of
+    // a few cells mostly is) has their entries walked together in world
+    // order; a larger one has its buckets walked one after the other and
+    // their finds merged after.
+    void walkBuckets(const std::vector<Entry>& first, const std::vector<Entry>& second,
+                     const CellSpan& cells, const Object* excluded,
+                     std::vector<Object*>& hits) const;
+    void walkBucketsInTurn(const BucketRange& range, const CellSpan& cells, const Object* excluded,
+                           std::vector<Object*>& hits) const;
     void mergeRuns() const;
 
     Position origin;                          // the area's corner: the first cell of bucket (0, 0)
@@ -76,8 +85,8 @@ class SpatialIndex {
     std::unordered_map<Object*, Filing> filings;
     std::uint64_t nextOrder;
     mutable std::uint64_t searches;  // findOverlaps calls so far
-    // Scratch of findOverlaps, kept from call to call so that a search does
-    // not allocate: the entries found, bucket by bucket, and where each
+    // Scratch of walkBucketsInTurn, kept from call to call so that a search
+    // does not allocate: the entries found, bucket by bucket, and where each
     // bucket's run of them ends.
     mutable std::vector<Entry> found, merged;
     mutable std::vector<std::size_t> runEnds, mergedRunEnds;
