@@ -3,8 +3,8 @@
 // (deletions, step event, movement with collisions) and its drawing into real
 // curses, shown on a terminal whose output goes to /dev/null. Worlds of
 // moving solid objects with a 3 x 1 sprite, all stacked in a small area or
-// spread over the 80 x 24 screen; and a frame of real play on the game's
-// first level.
+// spread over the 80 x 24 screen; a frame of real play on the game's
+// first level; and the clear of a world of enemies.
 
 #include <benchmark/benchmark.h>
 #include <curses.h>
@@ -29,8 +29,10 @@
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
+#include "enemies/BasicEnemy.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
+#include "player/Tank.h"
 #include "program/SpriteCatalogue.h"
 #include "screens/GameScreens.h"
 
@@ -120,6 +122,24 @@ void BM_Level(benchmark::State& state) {
     WorldManager::getInstance().clear();
 }
 
+// A world cleared with no frame played: the tank, then the enemies, which
+// the clear deletes last first, each one's points going to the tank. The
+// enemies stand spread over the screen, right of column 0.
+void BM_ClearEnemies(benchmark::State& state) {
+    const int enemyCount = static_cast<int>(state.range(0));
+    WorldManager& world = WorldManager::getInstance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        new Tank();
+        for (int i = 0; i < enemyCount; i++) {
+            new BasicEnemy(startOf(i, SPREAD));
+        }
+        state.ResumeTiming();
+        world.clear();
+    }
+    state.counters["enemies"] = enemyCount;
+}
+
 // The game's data, its levels and its high scores (from a copy of the
 // initial score file, which a bench never improves).
 bool startGame() {
@@ -175,6 +195,11 @@ void registerWorlds(long frames) {
             ->Unit(benchmark::kMicrosecond);
     benchmark::internal::Benchmark* level =
         benchmark::RegisterBenchmark("BM_Level", BM_Level)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_ClearEnemies", BM_ClearEnemies)
+        ->ArgName("enemies")
+        ->Arg(1000)
+        ->Arg(4000)
+        ->Unit(benchmark::kMicrosecond);
     if (frames > 0) {
         worlds->Iterations(frames);
         level->Iterations(frames);

@@ -32,11 +32,19 @@ int ObjectList::insert(Object* object) {
 }
 
 int ObjectList::remove(Object* object) {
+    return eraseFound(std::find(objects.begin(), objects.end(), object));
+}
+
+int ObjectList::removeFromEnd(Object* object) {
+    const auto found = std::find(objects.rbegin(), objects.rend(), object);
+    return eraseFound(found == objects.rend() ? objects.end() : std::next(found).base());
+}
+
+int ObjectList::eraseFound(std::vector<Object*>::iterator found) {
     if (isEmpty()) {
         LogManager::getInstance().writeLog("ObjectList::remove: Nothing to remove! List is empty.");
         return -1;
     }
-    const auto found = std::find(objects.begin(), objects.end(), object);
     if (found == objects.end()) {
         return -1;
     }

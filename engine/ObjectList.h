@@ -23,6 +23,9 @@ class ObjectList {
     int insert(Object* object);
     // Removes the first occurrence, keeping the order of the rest.
     int remove(Object* object);
+    // Removes the last occurrence, searching from the end: what remove does
+    // in a list that holds each object once, and quick for the newest ones.
+    int removeFromEnd(Object* object);
     bool contains(Object* object) const;
     // Empties the list; the memory is kept for the list to fill again.
     void clear();
@@ -34,5 +37,9 @@ class ObjectList {
     ObjectListIterator createIterator() const;
 
   private:
+    // Removes what a search found (the end: nothing); -1 when it found
+    // nothing, with a line when the list is empty.
+    int eraseFound(std::vector<Object*>::iterator found);
+
     std::vector<Object*> objects;
 };

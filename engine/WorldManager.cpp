@@ -35,6 +35,7 @@ bool WorldManager::isValid(const EventType&) { return true; }
 int WorldManager::startUp() {
     worldList.clear();
     deletionList.clear();
+    marked.clear();
     index.clear();
     followed = nullptr;
     pendingChange = nullptr;
@@ -50,6 +51,7 @@ void WorldManager::shutDown() {
         delete worldList.getObject(0);
     }
     deletionList.clear();
+    marked.clear();
     followed = nullptr;
     pendingChange = nullptr;
     alarmCount = 0;
@@ -70,7 +72,8 @@ int WorldManager::removeObject(Object* object) {
     }
     index.remove(object);
     cancelAlarm(object);
-    return worldList.remove(object);
+    // Each object is in the list once; a clear deletes the newest first.
+    return worldList.removeFromEnd(object);
 }
 
 bool WorldManager::isFull() const { return worldList.isFull(); }
@@ -80,10 +83,14 @@ void WorldManager::objectChanged(Object* object) { index.update(object); }
 ObjectList WorldManager::getAllObjects() const { return worldList; }
 
 int WorldManager::markForDelete(Object* object) {
-    if (deletionList.contains(object)) {
+    if (!marked.insert(object).second) {
         return 0;
     }
-    return deletionList.insert(object);
+    if (deletionList.insert(object) < 0) {
+        marked.erase(object);
+        return -1;
+    }
+    return 0;
 }
 
 void WorldManager::update() {
@@ -127,7 +134,8 @@ void WorldManager::clearDeletions() {
     const int first = paused ? firstDeletionWhilePaused : 0;
     for (int index = deletionList.getCount() - 1; index >= first; index--) {
         Object* object = deletionList.getObject(index);
-        deletionList.remove(object);
+        deletionList.removeFromEnd(object);
+        marked.erase(object);
         delete object;
     }
 }
@@ -241,6 +249,7 @@ void WorldManager::clear() {
     clearDeletions();
     worldList.clear();
     deletionList.clear();
+    marked.clear();
     index.clear();
     followed = nullptr;
     clearEvents();

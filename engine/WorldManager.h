@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "Box.h"
@@ -127,8 +128,9 @@ class WorldManager final : public Manager {
         long microseconds;
     };
 
-    ObjectList worldList;             // every object, in creation order
-    ObjectList deletionList;          // marked since the last update, each once
+    ObjectList worldList;                      // every object, in creation order
+    ObjectList deletionList;                   // marked since the last update, each once
+    std::unordered_set<const Object*> marked;  // the deletion list's, to look up at once
     SpatialIndex index;               // the solid objects of the world list, by where they are
     CollisionSearch collisionSearch;  // null: the index
     // The hits of each move under way, the innermost last (a collision

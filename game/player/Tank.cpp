@@ -1,7 +1,9 @@
 #include "player/Tank.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Color.h"
 #include "EventCollision.h"
@@ -66,6 +68,13 @@ const Object* hostileOf(const EventCollision* collision) {
     return nullptr;
 }
 
+// The tanks in the world that carry their type, in the world list's order
+// (creation order): the last is the world's tank.
+std::vector<Tank*>& tanksInWorld() {
+    static std::vector<Tank*> tanks;
+    return tanks;
+}
+
 }  // namespace
 
 Tank::Tank()
@@ -88,12 +97,19 @@ Tank::Tank()
     setSolidness(PASSABLE);
     setAltitude(4);
     setType(TANK_TYPE);
+    // Made at all, it is in the world: a full world makes no object.
+    tanksInWorld().push_back(this);
     setPosition(Position(START_COLUMN, WorldManager::getInstance().getBoundary().getVertical() -
                                            START_ROWS_ABOVE_BOTTOM));
     setXVelocity(0);
     setYVelocity(0);
     new ViewObject(LIVES_COUNTER, lives, UPPER_LEFT, false, WHITE);
     new ViewObject(SCORE_COUNTER, points, UPPER_RIGHT, false, WHITE);
+}
+
+Tank::~Tank() {
+    std::vector<Tank*>& tanks = tanksInWorld();
+    tanks.erase(std::remove(tanks.begin(), tanks.end(), this), tanks.end());
 }
 
 int Tank::eventHandler(Event* event) {
@@ -300,4 +316,4 @@ void Tank::fireWhenReady() {
     }
 }
 
-Tank* getTank() { return findLastOfType<Tank>(TANK_TYPE); }
+Tank* getTank() { return tanksInWorld().empty() ? nullptr : tanksInWorld().back(); }

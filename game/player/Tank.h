@@ -22,6 +22,7 @@ struct TankActions {
 class Tank final : public Object {
   public:
     Tank();
+    ~Tank() override;
     int eventHandler(Event* event) override;
 
     // An Orientation: ON_FLOOR upright, ON_CEILING inverted.
@@ -63,4 +64,6 @@ class Tank final : public Object {
 };
 
 // The world's tank: the last object of type "Tank" in the world list, or null.
+// Kept by the tanks themselves, so that asking costs nothing however full the
+// world is (every enemy asks as it dies).
 Tank* getTank();

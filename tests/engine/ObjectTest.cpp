@@ -77,6 +77,25 @@ TEST_F(Objects, ListKeepsOrderDuplicatesAndCapacity) {
     EXPECT_EQ(logMessages(), (std::vector<std::string>{LIST_EMPTY, LIST_FULL}));
 }
 
+TEST_F(Objects, RemovingFromTheEndTakesTheLastOccurrence) {
+    Probe* a = new Probe("a", &journal);
+    Probe* b = new Probe("b", &journal);
+    Probe* c = new Probe("c", &journal);
+    ObjectList list;
+    EXPECT_EQ(list.removeFromEnd(a), -1);
+    EXPECT_EQ(logMessages(), (std::vector<std::string>{LIST_EMPTY}));
+    for (Object* o : std::vector<Object*>{a, b, a, c}) {
+        list.insert(o);
+    }
+    EXPECT_EQ(list.removeFromEnd(a), 0);
+    EXPECT_EQ(forwardWalk(list), (std::vector<Object*>{a, b, c}));
+    EXPECT_EQ(list.removeFromEnd(c), 0);
+    EXPECT_EQ(list.removeFromEnd(a), 0);
+    EXPECT_EQ(forwardWalk(list), (std::vector<Object*>{b}));
+    EXPECT_EQ(list.removeFromEnd(a), -1);
+    EXPECT_EQ(logMessages().size(), 1u) << "not there: no line";
+}
+
 TEST_F(Objects, IteratorWalksTheLiveListBothWays) {
     Probe* a = new Probe("a", &journal);
     Probe* b = new Probe("b", &journal);

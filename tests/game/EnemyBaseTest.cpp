@@ -239,6 +239,38 @@ TEST_F(EnemyBase, KilledWithoutATankAwardsNothing) {
     EXPECT_FALSE(alive(bullet));
 }
 
+// Reads the tank's points as it is deleted.
+class PointsWitness : public Object {
+  public:
+    explicit PointsWitness(int* seen) : seen(seen) {}
+    ~PointsWitness() override { *seen = getTank() ? getTank()->getPoints() : -1; }
+
+  private:
+    int* seen;
+};
+
+// A clear deletes the newest first: the enemies made after the tank go while
+// it stands and earn their points, the older ones after it and earn nothing.
+TEST_F(EnemyBase, AClearAwardsTheEnemiesMadeAfterTheTank) {
+    for (int i = 0; i < 3; i++) {
+        new BasicEnemy(Position(30 + i, 10));
+    }
+    new Tank();
+    int atTheStart = -2;
+    int afterTheNewerEnemies = -2;
+    new PointsWitness(&afterTheNewerEnemies);
+    for (int i = 0; i < 4; i++) {
+        new BasicEnemy(Position(40 + i, 10));
+    }
+    // Off the screen on the left, it earns nothing.
+    new BasicEnemy(Position(0, 10));
+    new PointsWitness(&atTheStart);
+    WorldManager::getInstance().clear();
+    EXPECT_EQ(atTheStart, 0);
+    EXPECT_EQ(afterTheNewerEnemies, 4 * 500);
+    EXPECT_EQ(getTank(), nullptr);
+}
+
 TEST_F(EnemyBase, OtherCollisionsLeaveTheEnemyAlone) {
     Tank* tank = new Tank();
     tank->setPosition(Position(60, 15));

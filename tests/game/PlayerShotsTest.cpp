@@ -222,6 +222,12 @@ TEST_F(PlayerShots, LookupsFindTheLastOfTheirType) {
 
     new GameOver();
     EXPECT_TRUE(isStopped());
+
+    // Gone, the last leaves the one before it as the world's.
+    delete second;
+    EXPECT_EQ(getTank(), first);
+    delete first;
+    EXPECT_EQ(getTank(), nullptr);
 }
 
 }  // namespace
