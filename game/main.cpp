@@ -14,6 +14,7 @@
 #include "HeadlessTerminal.h"
 #include "LogManager.h"
 #include "common/Notices.h"
+#include "levels/DailyChallenge.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelReader.h"
@@ -48,6 +49,7 @@ struct PlayOptions {
     const std::string* replayFile = nullptr;
     const std::string* castFile = nullptr;  // with replayFile: written instead of shown
     const unsigned* seed = nullptr;         // of every level played, instead of the clock
+    bool daily = false;                     // the run of the day at once
 };
 
 // One line for the player on standard error, named after the program; what
@@ -126,6 +128,16 @@ void startLog(const PlayOptions& options, const GameFiles& files) {
 void startHints(const PlayOptions& options, const GameFiles& files) {
     if (!options.levelFile && !options.replayFile) {
         HintMemory::getInstance().startUp(files.hintFile);
+    }
+}
+
+// The best of the run of the day; a level file or a replay keeps none.
+void startDailyRun(const PlayOptions& options, const GameFiles& files) {
+    DailyChallenge& daily = DailyChallenge::getInstance();
+    if (options.levelFile || options.replayFile) {
+        daily.startUpInMemory();
+    } else {
+        daily.startUp(files.dailyFile);
     }
 }
 
@@ -223,6 +235,7 @@ int play(const PlayOptions& options) {
     }
     startScores(options, files);
     startHints(options, files);
+    startDailyRun(options, files);
     loadPlayerKeys(files.keyFile);
     const std::vector<MissingPicture> missing = loadResources(files.dataDirectory);
     if (!missing.empty()) {
@@ -245,6 +258,8 @@ int play(const PlayOptions& options) {
         levels.loadLevel(0);
     } else if (options.replayFile) {
         replays.playFromCommandLine(replay);
+    } else if (options.daily) {
+        DailyChallenge::getInstance().start();
     } else {
         new SplashScreen();
     }
@@ -288,6 +303,7 @@ int main(int argc, char** argv) {
     if (commandLine.isSeeded()) {
         options.seed = &seed;
     }
+    options.daily = commandLine.isDaily();
     switch (commandLine.getAction()) {
         case CommandLine::PLAY:
             if (!commandLine.getRecordFile().empty()) {

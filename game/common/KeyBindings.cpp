@@ -48,6 +48,8 @@ std::vector<int> KeyBindings::defaultKeys(GameAction action) {
             return {HELP_PAGE_KEY};
         case GameAction::HINTS_AGAIN:
             return {HINTS_AGAIN_KEY};
+        case GameAction::DAILY:
+            return {DAILY_KEY};
     }
     return {};
 }

@@ -22,8 +22,9 @@ enum class GameAction {
     REPLAY,
     HELP_PAGE,    // in the help: its next page
     HINTS_AGAIN,  // on the help's page of the enemies: every kind's hint again
+    DAILY,        // on the menu: the run of the day
 };
-inline constexpr int GAME_ACTION_COUNT = 14;
+inline constexpr int GAME_ACTION_COUNT = 15;
 
 // The keys of each action. The instance in force is the screens' one source
 // for what a key does and for the keys they show. A letter stands for itself

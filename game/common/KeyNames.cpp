@@ -48,8 +48,8 @@ bool sameWord(const std::string& a, const std::string& b) {
 }
 
 const char* const ACTION_NAMES[GAME_ACTION_COUNT] = {
-    "left", "right", "flip", "aim-left",   "aim-straight", "aim-right", "pause",
-    "help", "menu",  "quit", "next-level", "replay",       "help-page", "hints-again",
+    "left", "right", "flip",       "aim-left", "aim-straight", "aim-right",   "pause", "help",
+    "menu", "quit",  "next-level", "replay",   "help-page",    "hints-again", "daily",
 };
 
 }  // namespace

@@ -37,6 +37,8 @@ LevelManager::LevelManager()
       builder(nullptr),
       seedSource(seedFromClock),
       currentSeed(0),
+      challenge(false),
+      challengeSeed(0),
       runObserver(nullptr),
       screenGuard(nullptr),
       replaying(false) {}
@@ -48,6 +50,7 @@ LevelManager& LevelManager::getInstance() {
 
 int LevelManager::startUp() {
     levelCount = 0;
+    challenge = false;
     return Manager::startUp();
 }
 
@@ -132,6 +135,23 @@ void LevelManager::setSeedSource(SeedSource source) {
 
 unsigned LevelManager::getCurrentSeed() const { return currentSeed; }
 
+// An index and a seed, both numbers, named at every call.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+int LevelManager::loadChallenge(int index, unsigned seed) {
+    const bool wasChallenge = challenge;
+    const unsigned previousSeed = challengeSeed;
+    challenge = true;
+    challengeSeed = seed;
+    if (loadLevel(index) < 0) {
+        challenge = wasChallenge;
+        challengeSeed = previousSeed;
+        return -1;
+    }
+    return 0;
+}
+
+bool LevelManager::isChallenge() const { return challenge; }
+
 void LevelManager::setRunObserver(LevelRunObserver* observer) { runObserver = observer; }
 
 void LevelManager::setScreenChangeGuard(ScreenChangeGuard* guard) { screenGuard = guard; }
@@ -162,6 +182,8 @@ int LevelManager::loadMenu() {
     if (!screens || !mayChangeScreen()) {
         return -1;
     }
+    // The menu ends a challenge.
+    challenge = false;
     WorldManager::getInstance().changeWorld([this, screens] {
         clearWorld();
         setCurrentLevel(-1);
@@ -201,9 +223,10 @@ int LevelManager::loadLevel(int index) {
         reportUnreadable(levels[index]);
         return -1;
     }
-    WorldManager::getInstance().changeWorld([this, screens, level, index] {
+    const bool onChallengeSeed = challenge;
+    WorldManager::getInstance().changeWorld([this, screens, level, index, onChallengeSeed] {
         clearWorld();
-        const unsigned seed = seedSource();
+        const unsigned seed = onChallengeSeed ? challengeSeed : seedSource();
         srandom(seed);
         currentSeed = seed;
         setCurrentLevel(index);

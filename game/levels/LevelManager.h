@@ -65,6 +65,12 @@ class LevelManager final : public Manager {
     // replayed level is shown and its guard says no.
     int loadMenu();
     int loadLevel(const std::string& name);
+    // Plays the level at the index as a challenge: on the seed, and on it
+    // again whenever the level is loaded anew (the replay keys), until the
+    // menu. -1 as loadLevel.
+    int loadChallenge(int index, unsigned seed);
+    // Whether the level shown (or about to be) is a challenge's.
+    bool isChallenge() const;
     // 0 when the level was built, or will be at the start of the next frame.
     // -1 for a level not in the list (nothing changes), or for a file that
     // cannot be read, breaks the format or places more than the world can
@@ -106,6 +112,8 @@ class LevelManager final : public Manager {
     ScreenBuilder* builder;              // not owned
     SeedSource seedSource;
     unsigned currentSeed;            // the level shown started on it
+    bool challenge;                  // the levels loaded are a challenge's, until the menu
+    unsigned challengeSeed;          // the seed they start on
     LevelRunObserver* runObserver;   // not owned; null for none
     ScreenChangeGuard* screenGuard;  // not owned; null for none
     bool replaying;                  // the level shown is a replay

@@ -6,7 +6,8 @@
 
 #include "Escaping.h"
 
-CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY), seeded(false), seed(0) {
+CommandLine::CommandLine(int argc, const char* const* argv)
+    : action(PLAY), seeded(false), seed(0), daily(false) {
     bool help = false;
     bool version = false;
     bool keys = false;
@@ -23,6 +24,8 @@ CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY), seed
             if (!takeReplayFile(option, argc, argv, &next)) {
                 return;
             }
+        } else if (option == "--daily") {
+            daily = true;
         } else if (option == "--seed") {
             if (!takeSeed(argc, argv, &next)) {
                 return;
@@ -39,12 +42,17 @@ CommandLine::CommandLine(int argc, const char* const* argv) : action(PLAY), seed
         misuse("'--seed' goes with playing only, not with '--replay', '--check' or '--verify'");
         return;
     }
+    // The run of the day has its level and its seed.
+    if (daily && (action != PLAY || seeded)) {
+        misuse("'--daily' goes with '--record' only");
+        return;
+    }
     // Being told something comes before playing or checking.
     if (help || version) {
         action = help ? HELP : VERSION;
         files.clear();
     } else if (keys) {
-        if (action != PLAY || !recordFile.empty() || seeded) {
+        if (action != PLAY || !recordFile.empty() || seeded || daily) {
             misuse("'--keys' goes with no other option");
             return;
         }
@@ -144,6 +152,7 @@ void CommandLine::misuse(const std::string& text) {
     replayFile.clear();
     castFile.clear();
     seeded = false;
+    daily = false;
 }
 
 CommandLine::Action CommandLine::getAction() const { return action; }
@@ -159,6 +168,8 @@ const std::string& CommandLine::getCastFile() const { return castFile; }
 bool CommandLine::isSeeded() const { return seeded; }
 
 unsigned CommandLine::getSeed() const { return seed; }
+
+bool CommandLine::isDaily() const { return daily; }
 
 int CommandLine::respond(std::FILE* out, std::FILE* err) const {
     switch (action) {
@@ -186,7 +197,7 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
 
 std::string CommandLine::usage() {
     return "Usage: tarnwick [--help | --version]\n"
-           "       tarnwick [--record FILE] [--seed N]\n"
+           "       tarnwick [--record FILE] [--seed N | --daily]\n"
            "       tarnwick --replay FILE [--cast OUT]\n"
            "       tarnwick --level FILE [--seed N]\n"
            "       tarnwick --check FILE...\n"
@@ -204,6 +215,9 @@ std::string CommandLine::usage() {
            "                   4294967295) instead of one from the clock: the same\n"
            "                   enemies and scenery as anyone's with that seed; the\n"
            "                   level-complete banner and the game-over picture show it\n"
+           "  --daily          play the run of the day at once: a level and a seed worked\n"
+           "                   out from the date in UTC, the same for every player that\n"
+           "                   day, its best of the day kept apart (on the menu: d)\n"
            "  --replay FILE    play the levels of a replay back as they were played: p\n"
            "                   pauses, f runs four times faster (again: as fast as\n"
            "                   played), q quits; the end stands until q\n"

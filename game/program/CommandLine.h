@@ -5,7 +5,8 @@
 #include <vector>
 
 // The program's arguments: none to play (--record FILE to keep a replay of
-// the run, --seed N to start every level on that seed), --replay FILE to
+// the run, --seed N to start every level on that seed, --daily to play the
+// run of the day at once), --replay FILE to
 // watch one (with --cast OUT to write it as an asciicast instead), --level
 // FILE to play one level file (--seed N too), --check FILE... to check data
 // files, --verify FILE... to play replays through and say
@@ -29,6 +30,8 @@ class CommandLine {
     // Whether --seed was given, and its number: the seed of every level played.
     bool isSeeded() const;
     unsigned getSeed() const;
+    // Whether --daily was given: the run of the day is played at once.
+    bool isDaily() const;
     // Prints what a non-playing, non-checking action asks for and returns the
     // exit status: the usage or the version on out with 0, the usage on err
     // with 2.
@@ -60,4 +63,5 @@ class CommandLine {
     std::string castFile;
     bool seeded;
     unsigned seed;
+    bool daily;
 };

@@ -17,6 +17,7 @@ namespace {
 
 const char* const SCORE_FILE = "scores.sco";
 const char* const HINT_FILE = "hints.txt";
+const char* const DAILY_FILE = "daily.sco";
 const char* const LOG_FILE = "tarnwick.log";
 const char* const STARTING_SCORES = "levels/initial.sco";
 // The game's own directory in the player's state and configuration directories.
@@ -97,7 +98,7 @@ GameFileLocator GameFileLocator::fromEnvironment() {
 
 int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
     if (holdsData(".")) {
-        *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, "", HINT_FILE, getKeyFile()};
+        *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, "", HINT_FILE, getKeyFile(), DAILY_FILE};
         return 0;
     }
     std::string data;
@@ -125,7 +126,8 @@ int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
                        (fs::path(state) / LOG_FILE).string(),
                        (fs::path(data) / STARTING_SCORES).string(),
                        (fs::path(state) / HINT_FILE).string(),
-                       getKeyFile()};
+                       getKeyFile(),
+                       (fs::path(state) / DAILY_FILE).string()};
     return 0;
 }
 

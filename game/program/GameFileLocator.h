@@ -11,6 +11,7 @@ struct GameFiles {
     std::string startingScores;  // shipped scores a first run starts from; empty when none
     std::string hintFile;        // the enemy kinds met, for the hints
     std::string keyFile;         // the player's keys, which need not exist; empty: none
+    std::string dailyFile;       // the best score of the run of the day
 };
 
 // Finds the game's files. A working directory that holds sprites/ and levels/

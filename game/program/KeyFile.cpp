@@ -41,7 +41,7 @@ const std::vector<KeyScreen>& screens() {
          {}},
         {"while paused", {A::PAUSE, A::MENU, A::QUIT, A::HELP}, {}},
         {"on the menu",
-         {A::HELP, A::QUIT},
+         {A::HELP, A::QUIT, A::DAILY},
          {{'1', "a level's number"},
           {'2', "a level's number"},
           {'3', "a level's number"},

@@ -28,23 +28,23 @@ bool BestRuns::exists(const std::string& levelName) const {
            std::filesystem::file_type::not_found;
 }
 
-int BestRuns::save(const LevelRecord& run) const {
+int BestRuns::save(const LevelRecord& run, const std::string& name) const {
     Replay best;
     best.levels.push_back(run);
     Notices& notices = Notices::getInstance();
-    notices.withdrawStartingWith(unsavedNoticeStart(run.levelName));
-    AtomicFile file(pathOf(run.levelName));
+    notices.withdrawStartingWith(unsavedNoticeStart(name));
+    AtomicFile file(pathOf(name));
     const int error = file.replace(formatReplay(best));
     if (error != 0) {
         // The player is told in the system's words, the log says the step too.
         LogManager::getInstance().writeLog("BestRuns::save(): Unable to write file '%s', %s: %s",
-                                           pathOf(run.levelName).c_str(), file.getFailedStep(),
+                                           pathOf(name).c_str(), file.getFailedStep(),
                                            std::strerror(error));
-        notices.post(unsavedNoticeStart(run.levelName) + std::strerror(error));
+        notices.post(unsavedNoticeStart(name) + std::strerror(error));
         return -1;
     }
-    notices.withdraw(missingNotice(run.levelName));
-    notices.withdraw(unplayableNotice(run.levelName));
+    notices.withdraw(missingNotice(name));
+    notices.withdraw(unplayableNotice(name));
     return 0;
 }
 

@@ -18,7 +18,7 @@ class BestRuns {
     bool exists(const std::string& levelName) const;
     // Saves the run as its level's best; 0, or -1 after logging why not and
     // posting a notice that says so.
-    int save(const LevelRecord& run) const;
+    int save(const LevelRecord& run, const std::string& name) const;
     // The level's best run: 0 when its file holds one run of that level
     // with the best score given; -1 with the problem otherwise (a run that
     // is no longer the best is none to watch).

@@ -98,9 +98,9 @@ int ReplayManager::playDemo() {
     return 0;
 }
 
-void ReplayManager::keepBestRun() {
+void ReplayManager::keepBestRun(const std::string& runName) {
     if (recorder) {
-        recorder->keepBestRun();
+        recorder->keepBestRun(runName);
     }
 }
 

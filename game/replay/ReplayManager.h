@@ -36,8 +36,9 @@ class ReplayManager final : public Manager {
     // Plays the best runs of the levels in turn, one each time, or the demo
     // shipped with the game while there is none; -1 when nothing can be played.
     int playDemo();
-    // The level in play has just been finished with a new best score.
-    void keepBestRun();
+    // The level in play has just been finished with a new best score: its
+    // run is kept as the best run of that name (a level's, or a challenge's).
+    void keepBestRun(const std::string& runName);
 
     bool isPlaying() const;
     // The playback under way or the last one; null before the first.

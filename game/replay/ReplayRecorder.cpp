@@ -91,9 +91,10 @@ void ReplayRecorder::takeCheckpoint() {
     }
 }
 
-void ReplayRecorder::keepBestRun() {
+void ReplayRecorder::keepBestRun(const std::string& runName) {
     if (recording) {
         bestRunDue = true;
+        bestRunName = runName;
     }
 }
 
@@ -120,7 +121,7 @@ void ReplayRecorder::saveBestRun() {
     bestRunDue = false;
     LevelRecord best = level;
     best.outcome = currentOutcome();
-    bestRuns->save(best);
+    bestRuns->save(best, bestRunName);
 }
 
 int ReplayRecorder::writeRecord() {

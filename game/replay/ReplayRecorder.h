@@ -25,8 +25,8 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
 
     // The level in play has just been finished with a new best score: its run
     // up to the end of the step under way (or up to its leaving, if that
-    // comes first) is saved as the level's best run.
-    void keepBestRun();
+    // comes first) is saved as the best run of that name.
+    void keepBestRun(const std::string& runName);
     // The program ends: so does the level in play, and the record is written.
     void finish();
     // Writes the record file with the levels left so far (at the start,
@@ -41,11 +41,12 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
 
     const BestRuns* bestRuns;  // not owned
     std::string recordFile;
-    bool recording;     // a level the player started is in play
-    bool bestRunDue;    // keepBestRun was called for the level in play
-    bool keysDropped;   // a step of the level in play had more keys than a record holds
-    int keysOfStep;     // kept so far for the step the keys go before
-    LevelRecord level;  // the level in play, so far
-    Replay run;         // the levels left so far, for the record file
+    bool recording;           // a level the player started is in play
+    bool bestRunDue;          // keepBestRun was called for the level in play
+    std::string bestRunName;  // the name it was kept under
+    bool keysDropped;         // a step of the level in play had more keys than a record holds
+    int keysOfStep;           // kept so far for the step the keys go before
+    LevelRecord level;        // the level in play, so far
+    Replay run;               // the levels left so far, for the record file
     std::string recordProblem;
 };

@@ -14,6 +14,7 @@
 #include "common/KeyBindings.h"
 #include "common/Notices.h"
 #include "enemies/AbstractEnemy.h"
+#include "levels/DailyChallenge.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
@@ -78,9 +79,16 @@ void LevelEnd::completeLevel() {
     if (levels.isReplaying()) {
         return;
     }
+    const int points = tank->getPoints();
+    // The run of the day keeps its best apart from the level's.
+    if (levels.isChallenge()) {
+        if (DailyChallenge::getInstance().finish(points)) {
+            ReplayManager::getInstance().keepBestRun(DAILY_RUN_NAME);
+        }
+        return;
+    }
     HighScoreManager& scores = HighScoreManager::getInstance();
     const int level = levels.getCurrentLevel();
-    const int points = tank->getPoints();
     if (points > scores.getScore(level)) {
         saveRecord(points, level);
         EventView record(HIGH_SCORE_COUNTER, points, false);
@@ -96,7 +104,7 @@ void LevelEnd::saveRecord(int points, int level) {
     if (scores.saveScore(points, level, true) == 0) {
         notices.withdrawStartingWith(UNSAVED_RECORD);
         // The best run goes with the best score: kept only when the score is.
-        ReplayManager::getInstance().keepBestRun();
+        ReplayManager::getInstance().keepBestRun(LevelManager::getInstance().getLevelName(level));
         return;
     }
     const std::string reason = scores.getSaveError();
@@ -167,7 +175,8 @@ void LevelEnd::keyPress(const EventKeyboard* keyboard) {
     const KeyBindings& keys = KeyBindings::getInstance();
     const int key = keyboard->getKey();
     if (keys.isKeyOf(GameAction::NEXT_LEVEL, key)) {
-        if (current + 1 == levels.getLevelCount()) {
+        // The run of the day is one level: what comes next is the menu.
+        if (current + 1 == levels.getLevelCount() || levels.isChallenge()) {
             levels.loadMenu();
         } else {
             levels.loadLevel(current + 1);

@@ -10,6 +10,7 @@
 #include "common/HelperFunctions.h"
 #include "common/KeyBindings.h"
 #include "common/Notices.h"
+#include "levels/DailyChallenge.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "replay/ReplayManager.h"
@@ -63,6 +64,13 @@ void MenuObject::updateLevelInfo() {
         entries.push_back("[" + std::to_string(index + 1) + "] " + names[index] +
                           " - High Score: " + std::to_string(scores.getScore(index)));
     }
+    if (levelCount > 0) {
+        const DailyChallenge& daily = DailyChallenge::getInstance();
+        const DailyRun run = daily.today();
+        entries.push_back(KeyBindings::getInstance().offer(GameAction::DAILY, "daily run") + " " +
+                          names[run.levelIndex] + ", seed " + std::to_string(run.seed) +
+                          " - Best today: " + std::to_string(daily.getBestToday()));
+    }
 }
 
 int MenuObject::eventHandler(Event* event) {
@@ -99,6 +107,10 @@ void MenuObject::keyPress(const EventKeyboard* keyboard) {
     }
     if (keyboard->getLowerCaseKey() == WATCH_KEY) {
         watchAsked = true;
+        return;
+    }
+    if (KeyBindings::getInstance().isKeyOf(GameAction::DAILY, keyboard->getKey())) {
+        DailyChallenge::getInstance().start();
         return;
     }
     const int level = levelOfKey(keyboard);

@@ -23,6 +23,8 @@ inline constexpr int HELP_LETTER_KEY = 'h';
 inline constexpr int HELP_PAGE_KEY = ' ';
 // On the help's page of enemies: every kind's hint is given again.
 inline constexpr int HINTS_AGAIN_KEY = 't';
+// On the menu: the run of the day.
+inline constexpr int DAILY_KEY = 'd';
 // The menu starts level n with the character n places after this one: "1" to
 // "9", then ":" and on for a tenth level and beyond.
 inline constexpr int LEVEL_KEY_BASE = '0';

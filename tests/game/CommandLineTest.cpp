@@ -109,6 +109,15 @@ TEST(CommandLine, ASeedIsTakenForPlayingOnly) {
     EXPECT_FALSE(CommandLine(1, unseeded).isSeeded());
 }
 
+TEST(CommandLine, TheDailyRunIsPlayedAtOnceAndRecordedAsAsked) {
+    const char* const argv[] = {"tarnwick", "--daily", "--record", "run.replay"};
+    const CommandLine commandLine(4, argv);
+    EXPECT_EQ(commandLine.getAction(), CommandLine::PLAY);
+    EXPECT_TRUE(commandLine.isDaily());
+    EXPECT_EQ(commandLine.getRecordFile(), "run.replay");
+    EXPECT_FALSE(CommandLine(1, argv).isDaily());
+}
+
 struct MisuseCase {
     std::vector<const char*> arguments;
     const char* firstLine;  // on standard error, before the usage
@@ -132,6 +141,9 @@ TEST(CommandLine, MisuseSaysWhatIsWrongBeforeTheUsage) {
          "tarnwick: '--seed' goes with playing only, not with '--replay', '--check' or "
          "'--verify'"},
         {{"--seed", "1", "--keys"}, "tarnwick: '--keys' goes with no other option"},
+        {{"--daily", "--seed", "1"}, "tarnwick: '--daily' goes with '--record' only"},
+        {{"--level", "a.lvl", "--daily"}, "tarnwick: '--daily' goes with '--record' only"},
+        {{"--daily", "--replay", "a"}, "tarnwick: '--daily' goes with '--record' only"},
         {{"--replay", "a", "--cast", "b", "--cast", "c"},
          "tarnwick: '--cast' cannot be given twice"},
         {{"--replay", "a", "--cast"}, "tarnwick: '--cast' needs a FILE"},

@@ -47,6 +47,7 @@ TEST_F(Locator, DataInTheWorkingDirectoryKeepsEverythingThere) {
     EXPECT_EQ(files.logFile, "tarnwick.log");
     EXPECT_EQ(files.startingScores, "");
     EXPECT_EQ(files.hintFile, "hints.txt");
+    EXPECT_EQ(files.dailyFile, "daily.sco");
     EXPECT_FALSE(fs::exists("state")) << "no state directory is made for a local run";
 }
 
@@ -87,6 +88,7 @@ TEST_P(DataSearch, TakesTheFirstPlaceThatHoldsTheData) {
     EXPECT_EQ(files.logFile, path("state/tarnwick/tarnwick.log"));
     EXPECT_EQ(files.startingScores, data + "/levels/initial.sco");
     EXPECT_EQ(files.hintFile, path("state/tarnwick/hints.txt"));
+    EXPECT_EQ(files.dailyFile, path("state/tarnwick/daily.sco"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, DataSearch, ::testing::ValuesIn(SEARCHES),

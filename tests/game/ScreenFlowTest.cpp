@@ -482,7 +482,9 @@ TEST_F(MenuScreen, ListsEveryLevelWithItsHighScoreCentredFromRow16) {
               centred({"[1] level1 - High Score: 4200", "[2] level2 - High Score: 0",
                        "[3] level3 - High Score: 30", "[4] level1-hyper - High Score: 0",
                        "[5] level2-hyper - High Score: 0", "[6] level3-hyper - High Score: 60"}));
-    EXPECT_EQ(screenRow(22).find_first_not_of(' '), std::string::npos) << "nothing below";
+    // Under them the run of the day, and nothing below that.
+    EXPECT_NE(screenRow(22).find("[d] daily run "), std::string::npos) << screenRow(22);
+    EXPECT_EQ(screenRow(23).find_first_not_of(' '), std::string::npos) << "nothing below";
 }
 
 TEST_F(MenuScreen, WithoutAScoreFileEveryLevelShowsZero) {
@@ -532,7 +534,7 @@ TEST_F(MenuScreen, LevelThatCannotBeLoadedLeavesTheMenuWithANoticeAtTheBottom) {
     const std::string bottom = screenRow(23);
     EXPECT_EQ(bottom.substr(40 - notice.size() / 2, notice.size()), notice) << bottom;
     EXPECT_EQ(screenCell(40, 23).pair, YELLOW);
-    EXPECT_EQ(screenRow(22).find_first_not_of(' '), std::string::npos) << "one line";
+    EXPECT_NE(screenRow(22).find("[d] daily run "), std::string::npos) << "one line";
 
     // The menu goes on working, with the notice still there.
     pressKey('3');

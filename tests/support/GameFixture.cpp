@@ -13,6 +13,7 @@
 #include "enemies/BasicEnemy.h"
 #include "enemies/BombEnemy.h"
 #include "enemies/EnemyBullet.h"
+#include "levels/DailyChallenge.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
@@ -86,6 +87,8 @@ void GameFixture::TearDown() {
     WorldFixture::TearDown();
     HighScoreManager::getInstance().shutDown();
     HintMemory::getInstance().shutDown();
+    DailyChallenge::getInstance().shutDown();
+    DailyChallenge::getInstance().setClock(nullptr);
     LevelManager::getInstance().startUp();
     LevelManager::getInstance().setScreenBuilder(nullptr);
     LevelManager::getInstance().setSeedSource(nullptr);

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "score_saver: %s\n", scores.getSaveError().c_str());
             return 1;
         }
-        if (bestRuns.save(runWith(record)) < 0) {
+        const LevelRecord run = runWith(record);
+        if (bestRuns.save(run, run.levelName) < 0) {
             std::fprintf(stderr, "score_saver: the best run could not be saved\n");
             return 1;
         }
