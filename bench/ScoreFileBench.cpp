@@ -15,7 +15,6 @@
 #include "LogManager.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
-#include "program/SpriteCatalogue.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "levels/LevelRunObserver.h"
 #include "levels/ScreenBuilder.h"
 #include "levels/ScreenChangeGuard.h"
+#include "vocabulary/LevelNames.h"
 #include "vocabulary/ObjectTypes.h"
 
 namespace {
@@ -291,5 +292,12 @@ void LevelManager::loadEmptyLevel() {
 void LevelManager::showGameOver() {
     if (ScreenBuilder* screens = builderFor("showGameOver")) {
         screens->buildGameOver();
+    }
+}
+
+void registerLevels() {
+    LevelManager& levels = LevelManager::getInstance();
+    for (const std::string& name : GAME_LEVELS) {
+        levels.addLevel(name);
     }
 }

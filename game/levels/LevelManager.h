@@ -118,3 +118,6 @@ class LevelManager final : public Manager {
     ScreenChangeGuard* screenGuard;  // not owned; null for none
     bool replaying;                  // the level shown is a replay
 };
+
+// Registers the game's levels, in menu order.
+void registerLevels();

@@ -7,8 +7,6 @@
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "common/Notices.h"
-#include "levels/LevelManager.h"
-#include "vocabulary/LevelNames.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {
@@ -111,11 +109,4 @@ std::vector<MissingPicture> loadResources(const std::string& dataDirectory) {
         }
     }
     return missing;
-}
-
-void registerLevels() {
-    LevelManager& levels = LevelManager::getInstance();
-    for (const std::string& name : GAME_LEVELS) {
-        levels.addLevel(name);
-    }
 }

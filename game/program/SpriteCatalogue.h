@@ -15,6 +15,3 @@ struct MissingPicture {
 // any other that fails leaves its objects inert, and the menu says in a
 // notice that some pictures are missing.
 std::vector<MissingPicture> loadResources(const std::string& dataDirectory);
-
-// Registers the game's levels, in menu order.
-void registerLevels();

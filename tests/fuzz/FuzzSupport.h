@@ -15,7 +15,6 @@
 #include "ResourceManager.h"
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
-#include "program/SpriteCatalogue.h"
 
 // Stops the fuzzer, saying what failed, when the target cannot do its work:
 // a target that gave up on every input would pass having read none.

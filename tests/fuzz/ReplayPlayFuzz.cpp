@@ -19,6 +19,7 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelReader.h"
+#include "program/SpriteCatalogue.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayPlayer.h"

@@ -19,7 +19,6 @@
 #include "player/Explosion.h"
 #include "player/PlayerBullet.h"
 #include "player/Tank.h"
-#include "program/SpriteCatalogue.h"
 #include "replay/ReplayManager.h"
 #include "screens/HintMemory.h"
 #include "screens/LevelEnd.h"

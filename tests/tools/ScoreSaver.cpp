@@ -15,7 +15,6 @@
 
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
-#include "program/SpriteCatalogue.h"
 #include "replay/BestRuns.h"
 #include "replay/Replay.h"
 

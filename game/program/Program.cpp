@@ -1,0 +1,397 @@
+#include "program/Program.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Escaping.h"
+#include "GameManager.h"
+#include "GraphicsManager.h"
+#include "HeadlessTerminal.h"
+#include "LogManager.h"
+#include "common/Notices.h"
+#include "levels/DailyChallenge.h"
+#include "levels/HighScoreManager.h"
+#include "levels/LevelManager.h"
+#include "levels/LevelReader.h"
+#include "program/CommandLine.h"
+#include "program/FileChecker.h"
+#include "program/GameFileLocator.h"
+#include "program/HeadlessGame.h"
+#include "program/KeyFile.h"
+#include "program/SpriteCatalogue.h"
+#include "replay/ReplayCast.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayManager.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/ReplayVerifier.h"
+#include "screens/BandLayout.h"
+#include "screens/GameScreens.h"
+#include "screens/HintMemory.h"
+#include "screens/SingleLevelScreens.h"
+#include "screens/SplashScreen.h"
+
+namespace {
+
+const char* const DEMO_FILE = "levels/demo.replay";
+// The terminal a cast is made for: the type that asciicast players show.
+const char* const CAST_TERMINAL = "xterm-256color";
+
+// How a run goes beyond the game's levels and scores: a level file played
+// alone, a replay watched, a record kept. At most one is given.
+struct PlayOptions {
+    const std::string* levelFile = nullptr;
+    const std::string* recordFile = nullptr;
+    const std::string* replayFile = nullptr;
+    const std::string* castFile = nullptr;  // with replayFile: written instead of shown
+    const unsigned* seed = nullptr;         // of every level played, instead of the clock
+    bool daily = false;                     // the run of the day at once
+};
+
+// One line for the player on standard error, named after the program; what
+// it quotes from outside (a path, a variable, a line of a file) cannot drive
+// the terminal.
+void complain(const std::string& line) {
+    std::fprintf(stderr, "tarnwick: %s\n", escapeControlBytes(line).c_str());
+}
+
+// Says why the run cannot go on; the exit status for it.
+int refuse(const std::string& problem) {
+    complain(problem);
+    return 1;
+}
+
+// The game's levels; or the level file alone.
+void registerPlayedLevels(const std::string* levelFile, const GameFiles& files) {
+    LevelManager& levels = LevelManager::getInstance();
+    levels.startUp();
+    levels.setDataDirectory(files.dataDirectory);
+    if (levelFile) {
+        levels.addLevel(LevelReader::nameOf(*levelFile), *levelFile);
+    } else {
+        registerLevels();
+    }
+}
+
+// Where a replay from the command line is played: a band as wide as the
+// replay's world, whatever that is.
+Box replayBand() { return Box(Position(0, 0), MAX_WORLD_EXTENT, BandLayout::ROWS); }
+
+// The replay named on the command line, read and checked against the
+// game's levels as they are now; -1 with the reason.
+int readCommandLineReplay(const std::string& file, Replay* replay, std::string* problem) {
+    if (readReplay(file, replay, problem) < 0 ||
+        ReplayPlayer::check(*replay, replayBand(), problem) < 0) {
+        *problem = file + ": " + *problem;
+        return -1;
+    }
+    return 0;
+}
+
+// The player's scores; or, for a level file, scores that last for the run.
+void startScores(const PlayOptions& options, const GameFiles& files) {
+    HighScoreManager& scores = HighScoreManager::getInstance();
+    if (options.levelFile) {
+        scores.startUpInMemory();
+    } else if (options.replayFile) {
+        // A replay shows the player's scores and changes nothing of theirs.
+        scores.startUpReadOnly(files.scoreFile, files.startingScores);
+    } else {
+        scores.startUp(files.scoreFile, files.startingScores);
+    }
+}
+
+// The log, opened before the screen is taken, so that one that cannot be
+// written is said in the terminal: the game then goes on without a log. A
+// replay from the command line writes none.
+void startLog(const PlayOptions& options, const GameFiles& files) {
+    LogManager& log = LogManager::getInstance();
+    log.setLogFile(options.replayFile ? "" : files.logFile);
+    if (log.startUp(true) < 0) {
+        complain("cannot write the log file '" + files.logFile + "' (" + log.getOpenProblem() +
+                 "): the game goes on without a log");
+    }
+}
+
+// What the player has met of the enemies, kept for the hints; a level file
+// played on its own, or a replay, keeps nothing of it.
+void startHints(const PlayOptions& options, const GameFiles& files) {
+    if (!options.levelFile && !options.replayFile) {
+        HintMemory::getInstance().startUp(files.hintFile);
+    }
+}
+
+// The best of the run of the day; a level file or a replay keeps none.
+void startDailyRun(const PlayOptions& options, const GameFiles& files) {
+    DailyChallenge& daily = DailyChallenge::getInstance();
+    if (options.levelFile || options.replayFile) {
+        daily.startUpInMemory();
+    } else {
+        daily.startUp(files.dailyFile);
+    }
+}
+
+// With no menu to show them, its notices (a level file that broke between two
+// plays, pictures that could not be loaded) are said once the terminal is
+// back; 1 when there was one.
+int sayNotices() {
+    const std::vector<std::string>& notices = Notices::getInstance().getLines();
+    for (const std::string& notice : notices) {
+        complain(notice);
+    }
+    return notices.empty() ? 0 : 1;
+}
+
+// The game's replays: the best runs kept beside the scores, the demo, and
+// the record asked for; -1 with the problem when the record cannot be kept.
+int startReplays(const GameFiles& files, const PlayOptions& options) {
+    return ReplayManager::getInstance().startUp(
+        files.stateDirectory, (std::filesystem::path(files.dataDirectory) / DEMO_FILE).string(),
+        options.recordFile ? *options.recordFile : "");
+}
+
+// Plays the replay under way into the cast, frame after frame; the exit status.
+int writeCast(HeadlessTerminal& terminal, const PlayOptions& options) {
+    const std::string& castFile = *options.castFile;
+    std::FILE* cast = std::fopen(castFile.c_str(), "w");
+    if (!cast) {
+        return refuse("cannot write the cast '" + castFile + "': " + std::strerror(errno));
+    }
+    const std::string title =
+        "Tarnwick - " + std::filesystem::path(*options.replayFile).filename().string();
+    const int written =
+        ReplayCast(terminal, cast).record(*ReplayManager::getInstance().getPlayer(), title);
+    if (std::fclose(cast) != 0 || written < 0) {
+        return refuse("cannot write the cast '" + castFile + "'");
+    }
+    return 0;
+}
+
+// One play of the game: the game's levels with their scores, from the splash
+// on; or, given a level file, that level alone, with nothing kept of its
+// scores; or the levels of a replay, played back once it has been read and
+// checked, on the terminal or into a cast.
+class Play {
+  public:
+    explicit Play(const PlayOptions& options) : options(options) {}
+
+    // The exit status.
+    int run() {
+        if (!findFiles() || !makeCastTerminal() || !startEngine() || !startGame()) {
+            return 1;
+        }
+        showFirstScreen();
+        return finish(playOut());
+    }
+
+  private:
+    // Found and read before curses starts, so that a failure is a plain line
+    // in the terminal and never a blank screen; false after saying why.
+    bool findFiles() {
+        const std::string* levelFile = options.levelFile;
+        if (levelFile && !FileChecker(stderr).canPlayLevel(*levelFile)) {
+            return false;
+        }
+        std::string problem;
+        if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0) {
+            refuse(problem);
+            return false;
+        }
+        registerPlayedLevels(levelFile, files);
+        if (options.replayFile &&
+            readCommandLineReplay(*options.replayFile, &replay, &problem) < 0) {
+            refuse(problem);
+            return false;
+        }
+        return true;
+    }
+
+    // A cast is played on a terminal no one sees, as wide as the replay's
+    // widest world; false after saying why.
+    bool makeCastTerminal() {
+        if (!options.castFile) {
+            return true;
+        }
+        int width = 0;
+        for (const LevelRecord& level : replay.levels) {
+            width = std::max(width, level.worldWidth);
+        }
+        castTerminal = std::make_unique<HeadlessTerminal>(width, BandLayout::ROWS, CAST_TERMINAL);
+        if (castTerminal->install() < 0) {
+            refuse("cannot make a terminal for the cast");
+            return false;
+        }
+        return true;
+    }
+
+    // The log, then the engine; false after saying why.
+    bool startEngine() {
+        startLog(options, files);
+        LogManager& log = LogManager::getInstance();
+        GameManager& game = GameManager::getInstance();
+        if (game.startUp(static_cast<long>(std::time(nullptr)), true) < 0) {
+            log.writeLog("Error starting Game Manager");
+            game.shutDown();
+            // The terminal is back to normal now: say why in it.
+            refuse(game.getStartUpError());
+            return false;
+        }
+        return true;
+    }
+
+    // The band, the screens, the scores, the pictures and the replays; false
+    // after stopping the engine and saying why.
+    bool startGame() {
+        // A replay is shown in the world it was played in.
+        layout = std::make_unique<BandLayout>(options.replayFile
+                                                  ? replay.levels.front().worldWidth
+                                                  : GraphicsManager::getInstance().getHorizontal());
+        layout->sizeWorld();
+        GameManager::getInstance().setScreenLayout(layout.get());
+        const std::string* levelFile = options.levelFile;
+        screens =
+            levelFile ? std::make_unique<SingleLevelScreens>() : std::make_unique<GameScreens>();
+        LevelManager& levels = LevelManager::getInstance();
+        levels.setScreenBuilder(screens.get());
+        if (options.seed) {
+            const unsigned seed = *options.seed;
+            levels.setSeedSource([seed] { return seed; });
+        }
+        startScores(options, files);
+        startHints(options, files);
+        startDailyRun(options, files);
+        loadPlayerKeys(files.keyFile);
+        const std::vector<MissingPicture> missing = loadResources(files.dataDirectory);
+        if (!missing.empty()) {
+            LogManager::getInstance().writeLog(
+                "Error starting the game: [%d] pictures it needs could not be loaded",
+                static_cast<int>(missing.size()));
+            stop();
+            for (const MissingPicture& picture : missing) {
+                complain(picture.file + ": " + picture.reason);
+            }
+            return false;
+        }
+        // A level file's run is no replay of the game's levels, nor kept as one;
+        // a replay from the command line keeps nothing and touches no best run.
+        if (!levelFile && !options.replayFile && startReplays(files, options) < 0) {
+            stop();
+            refuse(ReplayManager::getInstance().getProblem());
+            return false;
+        }
+        return true;
+    }
+
+    void showFirstScreen() {
+        if (options.levelFile) {
+            LevelManager::getInstance().loadLevel(0);
+        } else if (options.replayFile) {
+            ReplayManager::getInstance().playFromCommandLine(replay);
+        } else if (options.daily) {
+            DailyChallenge::getInstance().start();
+        } else {
+            new SplashScreen();
+        }
+    }
+
+    // The frame loop; or, for a cast, the replay written into it. The exit
+    // status of the play itself.
+    int playOut() {
+        if (castTerminal) {
+            return writeCast(*castTerminal, options);
+        }
+        GameManager::getInstance().run(DEFAULT_FRAME_TIME);
+        return 0;
+    }
+
+    // Stops everything once the play is out; the exit status.
+    int finish(int playStatus) {
+        ReplayManager& replays = ReplayManager::getInstance();
+        replays.shutDown();
+        stop();
+        if (!replays.getProblem().empty()) {
+            return refuse(replays.getProblem());
+        }
+        return options.levelFile ? sayNotices() : playStatus;
+    }
+
+    // Leaves curses and lets go of the band and the screens, which live no
+    // longer than the play.
+    void stop() {
+        GameManager& game = GameManager::getInstance();
+        game.shutDown();
+        game.setScreenLayout(nullptr);
+        LevelManager::getInstance().setScreenBuilder(nullptr);
+    }
+
+    const PlayOptions& options;
+    GameFiles files;
+    Replay replay;  // the one watched, read before the engine starts
+    std::unique_ptr<HeadlessTerminal> castTerminal;  // what a cast is played on, if one is made
+    std::unique_ptr<BandLayout> layout;
+    std::unique_ptr<GameScreens> screens;
+};
+
+// The replays played through with no terminal, each level said to be as
+// recorded or not on standard output; the exit status of ReplayVerifier,
+// and 2 when the game's data cannot be found.
+int verify(const std::vector<std::string>& replayFiles) {
+    const int cannotVerify = 2;
+    GameFiles files;
+    std::string problem;
+    if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0) {
+        complain(problem);
+        return cannotVerify;
+    }
+    HeadlessGame game;
+    if (game.start(files.dataDirectory, &problem) < 0) {
+        complain(problem);
+        return cannotVerify;
+    }
+    return ReplayVerifier(stdout, stderr, replayBand()).verify(replayFiles);
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+    const CommandLine commandLine(argc, argv);
+    PlayOptions options;
+    const unsigned seed = commandLine.getSeed();
+    if (commandLine.isSeeded()) {
+        options.seed = &seed;
+    }
+    options.daily = commandLine.isDaily();
+    switch (commandLine.getAction()) {
+        case CommandLine::PLAY:
+            if (!commandLine.getRecordFile().empty()) {
+                options.recordFile = &commandLine.getRecordFile();
+            }
+            return Play(options).run();
+        case CommandLine::REPLAY:
+            options.replayFile = &commandLine.getReplayFile();
+            if (!commandLine.getCastFile().empty()) {
+                options.castFile = &commandLine.getCastFile();
+            }
+            return Play(options).run();
+        case CommandLine::PLAY_LEVEL:
+            options.levelFile = &commandLine.getFiles().front();
+            return Play(options).run();
+        case CommandLine::CHECK:
+            return FileChecker(stdout).check(commandLine.getFiles());
+        case CommandLine::KEYS:
+            return showPlayerKeys(GameFileLocator::fromEnvironment().getKeyFile(), stdout, stderr);
+        case CommandLine::VERIFY:
+            return verify(commandLine.getFiles());
+        case CommandLine::HELP:
+        case CommandLine::VERSION:
+        case CommandLine::MISUSE:
+            break;
+    }
+    return commandLine.respond(stdout, stderr);
+}
