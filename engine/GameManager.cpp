@@ -294,7 +294,10 @@ void GameManager::waitForNextFrame(long budget, const Clock& clock) {
     }
 }
 
-void GameManager::setGameOver(bool over) { gameOver = over; }
+void GameManager::setGameOver(bool over) {
+    gameOver = over;
+    InputManager::getInstance().setGameOver(over);
+}
 
 bool GameManager::getGameOver() const { return gameOver; }
 

@@ -12,7 +12,6 @@
 
 #include "EventFocus.h"
 #include "EventMouse.h"
-#include "GameManager.h"
 #include "GraphicsManager.h"
 #include "InputWatcher.h"
 #include "LogManager.h"
@@ -74,15 +73,18 @@ const int MOTION_OR_WHEEL = 32 | 64;
 InputManager::InputManager()
     : mouseReporting(false),
       inputEnded(false),
+      gameOver(false),
       inputMayBePending(false),
       watcher(nullptr),
       codesRead(0),
       modesOn(false),
       terminalKeyReports(false),
       keyReportsActive(false),
-      releasesReported(false) {}
+      releasesReported(false) {
+    WorldManager::getInstance().addClearListener(this);
+}
 
-InputManager::~InputManager() = default;
+InputManager::~InputManager() { WorldManager::getInstance().removeClearListener(this); }
 
 InputManager& InputManager::getInstance() {
     static InputManager inputMan;
@@ -301,7 +303,6 @@ int InputManager::getKey() {
 }
 
 void InputManager::getInput() {
-    const GameManager& game = GameManager::getInstance();
     if (watcher) {
         watcher->inputStarting();
     }
@@ -313,7 +314,7 @@ void InputManager::getInput() {
     // What was typed for this frame and not read (the game ended) is no
     // input of the next.
     typedKeys.clear();
-    if (watcher && !game.getGameOver()) {
+    if (watcher && !gameOver) {
         watcher->inputRead();
     }
 }
@@ -322,13 +323,12 @@ void InputManager::readTerminalInput() {
     if (stdscr) {
         matchMouseReporting();
     }
-    const GameManager& game = GameManager::getInstance();
     codesRead = 0;
     int previousKey = NO_KEY;
     TerminalReport report;
     // After a resize the rest waits for the next frame, when the screen has
     // been laid out for the new size.
-    while (!game.getGameOver() && nextReport(&report)) {
+    while (!gameOver && nextReport(&report)) {
         handleReport(report, &previousKey);
     }
 }
@@ -514,6 +514,14 @@ void InputManager::deliverClick(const TerminalReport& report) {
 }
 
 bool InputManager::hasInputEnded() const { return inputEnded; }
+
+void InputManager::setGameOver(bool over) { gameOver = over; }
+
+void InputManager::worldCleared() {
+    clearEvents();
+    // Keys held for the old world hold nothing in the new one.
+    forgetHeldKeys();
+}
 
 void InputManager::setInputWatcher(InputWatcher* newWatcher) { watcher = newWatcher; }
 

@@ -6,6 +6,7 @@
 #include "EventKeyboard.h"
 #include "KeyDecoder.h"
 #include "Manager.h"
+#include "WorldClearListener.h"
 
 class InputWatcher;
 
@@ -23,8 +24,9 @@ inline constexpr int NO_KEY = -1;
 // keyboard event for each press and repeat (releases come as no event). Any
 // other terminal gives typed keys as ever, and no key counts as held. Focus
 // reports are asked for of every terminal; those that do not send them
-// change nothing.
-class InputManager final : public Manager {
+// change nothing. A world clear drops its registrations and the keys held,
+// with the objects.
+class InputManager final : public Manager, public WorldClearListener {
   public:
     static InputManager& getInstance();
 
@@ -41,7 +43,7 @@ class InputManager final : public Manager {
 
     // Reads and delivers, in order, the keys and clicks that are waiting (a
     // run of one key counts once); never waits beyond the short escape delay.
-    // Stops early when the game is over. The watcher, if there is one, is
+    // Stops early once the game is over. The watcher, if there is one, is
     // told of the frame's input (also without a terminal).
     void getInput();
     // Hands the key to the objects as if the terminal had given it: an event
@@ -52,6 +54,9 @@ class InputManager final : public Manager {
     // reads it, before what the terminal holds; a getInput drops what it did
     // not read. For frames run without a terminal, by tests and tools.
     void typeKey(int key);
+    // Told by the game manager: once the game is over, the rest of a frame's
+    // input is neither read nor delivered.
+    void setGameOver(bool over);
     // Null for none; not owned.
     void setInputWatcher(InputWatcher* watcher);
     // Reads at most one pending input for a screen that only takes keys and
@@ -80,6 +85,8 @@ class InputManager final : public Manager {
     // Every held key comes up, with no release delivered: the world they
     // were held for is gone.
     void forgetHeldKeys();
+    // Every object is gone: so are the registrations and the held keys.
+    void worldCleared() override;
 
   protected:
     // While the world is paused only the objects active while paused hear input.
@@ -138,6 +145,7 @@ class InputManager final : public Manager {
 
     bool mouseReporting;  // whether the terminal has been asked for mouse reports
     bool inputEnded;
+    bool gameOver;              // as the game manager last said
     bool inputMayBePending;     // the last read found input, and curses may hold more
     InputWatcher* watcher;      // not owned; null for none
     std::deque<int> typedKeys;  // typed by typeKey, not read yet

@@ -7,9 +7,9 @@
 #include "EventIn.h"
 #include "EventOut.h"
 #include "EventStep.h"
-#include "InputManager.h"
 #include "LogManager.h"
 #include "Object.h"
+#include "WorldClearListener.h"
 #include "utility.h"
 
 WorldManager::WorldManager()
@@ -253,10 +253,18 @@ void WorldManager::clear() {
     index.clear();
     followed = nullptr;
     clearEvents();
-    InputManager& input = InputManager::getInstance();
-    input.clearEvents();
-    // Keys held for the old world hold nothing in the new one.
-    input.forgetHeldKeys();
+    for (WorldClearListener* listener : clearListeners) {
+        listener->worldCleared();
+    }
+}
+
+void WorldManager::addClearListener(WorldClearListener* listener) {
+    clearListeners.push_back(listener);
+}
+
+void WorldManager::removeClearListener(WorldClearListener* listener) {
+    clearListeners.erase(std::remove(clearListeners.begin(), clearListeners.end(), listener),
+                         clearListeners.end());
 }
 
 void WorldManager::changeWorld(WorldChange change) {

@@ -14,6 +14,8 @@
 #include "Position.h"
 #include "SpatialIndex.h"
 
+class WorldClearListener;
+
 inline constexpr int MAX_ALARMS = 100;
 
 // Owns every game object: deletes the marked ones, steps, moves and collides
@@ -76,9 +78,14 @@ class WorldManager final : public Manager {
     ObjectList isCollision(Object* object, const Position& destination) const;
     // Null restores the spatial index.
     void setCollisionSearch(CollisionSearch search);
-    // Deletes every object at once, empties the interest tables of the world
-    // and the input manager, and lets the world run again.
+    // Deletes every object at once, empties the world's interest table, tells
+    // the clear's listeners (the input manager empties its own) and lets the
+    // world run again.
     void clear();
+    // Told after every clear; not owned, and a listener removes itself
+    // before it goes.
+    void addClearListener(WorldClearListener* listener);
+    void removeClearListener(WorldClearListener* listener);
     void clearDeletions();
 
     // Runs the change at once, unless an event is being delivered: then the
@@ -149,4 +156,5 @@ class WorldManager final : public Manager {
     int stepCount;                 // since the last clear
     Alarm alarms[MAX_ALARMS];
     int alarmCount;
+    std::vector<WorldClearListener*> clearListeners;  // not owned
 };

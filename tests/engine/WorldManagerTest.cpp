@@ -17,6 +17,7 @@
 #include "Sprite.h"
 #include "Timer.h"
 #include "ViewObject.h"
+#include "WorldClearListener.h"
 #include "WorldFixture.h"
 #include "WorldManager.h"
 #include "utility.h"
@@ -275,6 +276,23 @@ TEST_F(World, ObjectsMadeDuringMovementMoveInTheSameWalk) {
     update();
     ASSERT_NE(spawned, nullptr);
     EXPECT_EQ(spawned->getPosition(), Position(40, 11));
+}
+
+// What else holds objects hears of a clear after the objects are gone, and
+// hears nothing once it has left.
+TEST_F(World, AClearTellsItsListenersUntilTheyLeave) {
+    struct Listener : public WorldClearListener {
+        void worldCleared() override {
+            objectsLeft.push_back(WorldManager::getInstance().getAllObjects().getCount());
+        }
+        std::vector<int> objectsLeft;
+    } listener;
+    new Probe("plain", &journal);
+    world.addClearListener(&listener);
+    world.clear();
+    world.removeClearListener(&listener);
+    world.clear();
+    EXPECT_EQ(listener.objectsLeft, (std::vector<int>{0}));
 }
 
 TEST_F(World, ClearDeletesEverythingAndEmptiesBothTables) {

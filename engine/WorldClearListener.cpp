@@ -1,0 +1,3 @@
+#include "WorldClearListener.h"
+
+WorldClearListener::~WorldClearListener() = default;
