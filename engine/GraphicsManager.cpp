@@ -18,7 +18,6 @@
 #include "Color.h"
 #include "Escaping.h"
 #include "LogManager.h"
-#include "WorldManager.h"
 #include "utility.h"
 
 namespace {
@@ -283,6 +282,7 @@ GraphicsManager::GraphicsManager()
       fixedColumns(0),
       fixedRows(0),
       startUpError(),
+      view(),
       viewOrigin(0, 0),
       shownColumns(0),
       shownRows(0),
@@ -421,8 +421,7 @@ int GraphicsManager::drawCh(const Position& worldPos, char ch, int color) {
     if (!window) {
         return -1;
     }
-    const Position cell = worldToView(worldPos);
-    const Box view = WorldManager::getInstance().getView();
+    const Position cell = worldToView(worldPos, view.getCorner());
     if (!withinBoundaries(cell, 0, 0, view.getHorizontal() - 1, view.getVertical() - 1)) {
         return -1;
     }
@@ -480,7 +479,6 @@ void GraphicsManager::drawControl(int row, int column, unsigned char ch, std::ui
 // A length and a colour, both ints, named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void GraphicsManager::drawRow(const Position& viewCell, const char* text, int length, int color) {
-    const Box view = WorldManager::getInstance().getView();
     if (viewCell.getY() < 0 || viewCell.getY() >= view.getVertical()) {
         return;
     }
@@ -523,7 +521,8 @@ int GraphicsManager::drawString(const Position& worldPos, const std::string& tex
     } else if (just == RIGHT_JUSTIFIED) {
         start -= length;
     }
-    drawRow(worldToView(Position(start, worldPos.getY())), str.data(), length, color);
+    drawRow(worldToView(Position(start, worldPos.getY()), view.getCorner()), str.data(), length,
+            color);
     return 0;
 }
 
@@ -546,7 +545,7 @@ int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, boo
         y0 -= height / 2;
     }
     // A text shorter than the rectangle (short rows) is never read past its end.
-    const Position corner = worldToView(Position(x0, y0));
+    const Position corner = worldToView(Position(x0, y0), view.getCorner());
     const std::size_t length = text.size();
     for (int row = 0; row < height; row++) {
         const std::size_t start = static_cast<std::size_t>(row) * width;
@@ -581,6 +580,8 @@ int GraphicsManager::drawNotice(const std::string& text) {
 int GraphicsManager::getHorizontal() const { return getmaxx(stdscr); }
 
 int GraphicsManager::getVertical() const { return getmaxy(stdscr); }
+
+void GraphicsManager::setView(const Box& newView) { view = newView; }
 
 void GraphicsManager::setViewOrigin(const Position& origin) { viewOrigin = origin; }
 
@@ -829,23 +830,3 @@ int GraphicsManager::swapBuffers() {
 }
 
 void GraphicsManager::setMatchingBlanks(bool matching) { matchingBlanks = matching; }
-
-// Columns before rows, as every size in the engine.
-// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-void GraphicsManager::setViewDimensions(int horizontal, int vertical) {
-    LogManager& log = LogManager::getInstance();
-    if (horizontal <= 0) {
-        log.writeLog("GraphicsManager::setViewDimensions(): Must have positive column field");
-        return;
-    }
-    if (vertical <= 0) {
-        log.writeLog("GraphicsManager::setViewDimensions(): Must have positive lines field");
-        return;
-    }
-    // The window keeps covering the terminal: drawing is clipped to the view.
-    WorldManager& world = WorldManager::getInstance();
-    Box view = world.getView();
-    view.setHorizontal(horizontal);
-    view.setVertical(vertical);
-    world.setView(view);
-}

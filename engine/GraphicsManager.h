@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Box.h"
 #include "Frame.h"
 #include "Manager.h"
 #include "Position.h"
@@ -49,6 +50,9 @@ class GraphicsManager final : public Manager {
     // Why the last start failed, in words for the player; empty after a good start.
     std::string getStartUpError() const;
 
+    // The part of the world that drawing shows: the world manager's view,
+    // which it gives here whenever it changes.
+    void setView(const Box& view);
     // Drawing takes world positions and draws only what the view shows, at
     // the view's origin on the screen, into the frame the next swapBuffers
     // shows; nothing (returning -1) while curses mode is not running.
@@ -92,7 +96,6 @@ class GraphicsManager final : public Manager {
     // the fewest switches and look the same; off, every blank goes as erased:
     // the plain reference that tests compare the picture with.
     void setMatchingBlanks(bool matching);
-    void setViewDimensions(int horizontal, int vertical);
 
   private:
     GraphicsManager();
@@ -138,6 +141,7 @@ class GraphicsManager final : public Manager {
     int fixedColumns;  // the size set for the terminal, or 0 to ask it
     int fixedRows;
     std::string startUpError;
+    Box view;             // the world cells drawing shows
     Position viewOrigin;  // screen cell of the view's corner
     int shownColumns;     // the terminal's size as the drawing window last took it
     int shownRows;

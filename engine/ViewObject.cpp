@@ -74,7 +74,8 @@ int ViewObject::eventHandler(Event* event) {
 
 void ViewObject::draw() {
     GraphicsManager& graphics = GraphicsManager::getInstance();
-    const Position world = viewToWorld(getPosition());
+    const Position world =
+        viewToWorld(getPosition(), WorldManager::getInstance().getView().getCorner());
     std::string text = label + " " + intToString(value);
     if (border) {
         text = "|" + text + "|";

@@ -7,6 +7,7 @@
 #include "EventIn.h"
 #include "EventOut.h"
 #include "EventStep.h"
+#include "GraphicsManager.h"
 #include "LogManager.h"
 #include "Object.h"
 #include "WorldClearListener.h"
@@ -349,7 +350,7 @@ void WorldManager::setViewPosition(const Position& position) {
     } else if (y < boundaryCorner.getY()) {
         y = boundaryCorner.getY();
     }
-    view.setCorner(Position(x, y));
+    setView(Box(Position(x, y), view.getHorizontal(), view.getVertical()));
 }
 
 int WorldManager::setViewFollowing(Object* object) {
@@ -374,7 +375,26 @@ void WorldManager::setBoundary(const Box& newBoundary) {
 
 Box WorldManager::getView() const { return view; }
 
-void WorldManager::setView(const Box& newView) { view = newView; }
+void WorldManager::setView(const Box& newView) {
+    view = newView;
+    GraphicsManager::getInstance().setView(view);
+}
+
+// Columns before rows, as every size in the engine.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+void WorldManager::setViewDimensions(int horizontal, int vertical) {
+    LogManager& log = LogManager::getInstance();
+    if (horizontal <= 0) {
+        log.writeLog("WorldManager::setViewDimensions(): Must have positive column field");
+        return;
+    }
+    if (vertical <= 0) {
+        log.writeLog("WorldManager::setViewDimensions(): Must have positive lines field");
+        return;
+    }
+    // The drawing window keeps covering the terminal: drawing is clipped to the view.
+    setView(Box(view.getCorner(), horizontal, vertical));
+}
 
 void WorldManager::setMove(bool allowed) { movePermission = allowed; }
 

@@ -102,7 +102,11 @@ class WorldManager final : public Manager {
     Box getBoundary() const;
     void setBoundary(const Box& boundary);
     Box getView() const;
+    // The graphics manager draws what the view shows.
     void setView(const Box& view);
+    // The view's size, its corner unchanged; a size that is not positive
+    // changes nothing and is logged.
+    void setViewDimensions(int horizontal, int vertical);
     // A collision handler's veto (false) or permission (true) for the move
     // that caused the collision.
     void setMove(bool allowed);

@@ -8,7 +8,6 @@
 
 #include "Color.h"
 #include "LogManager.h"
-#include "WorldManager.h"
 
 bool positionsIntersect(const Position& a, const Position& b) {
     return a.getX() == b.getX() && a.getY() == b.getY();
@@ -54,14 +53,12 @@ int colorStringToNumber(const std::string& name) {
     return WHITE;
 }
 
-Position worldToView(const Position& world) {
-    const Position corner = WorldManager::getInstance().getView().getCorner();
-    return Position(world.getX() - corner.getX(), world.getY() - corner.getY());
+Position worldToView(const Position& world, const Position& viewCorner) {
+    return Position(world.getX() - viewCorner.getX(), world.getY() - viewCorner.getY());
 }
 
-Position viewToWorld(const Position& view) {
-    const Position corner = WorldManager::getInstance().getView().getCorner();
-    return Position(view.getX() + corner.getX(), view.getY() + corner.getY());
+Position viewToWorld(const Position& view, const Position& viewCorner) {
+    return Position(view.getX() + viewCorner.getX(), view.getY() + viewCorner.getY());
 }
 
 std::string intToString(int n) {

@@ -50,9 +50,10 @@ int findColor(const std::string& name);
 inline const char* const UNKNOWN_COLOR_MESSAGE =
     "colorStringToNumber: Unable to find string '%s', setting default color";
 
-// Conversions between world cells and screen cells through the current view.
-Position worldToView(const Position& world);
-Position viewToWorld(const Position& view);
+// Conversions between world cells and the cells of a view, whose corner is
+// the world cell shown at its top left.
+Position worldToView(const Position& world, const Position& viewCorner);
+Position viewToWorld(const Position& view, const Position& viewCorner);
 
 std::string intToString(int n);
 

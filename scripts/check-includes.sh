@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails on an include that goes against the layering: a game folder that
 # includes a folder listed after it in game/README.md, main.cpp including
-# anything but program/, or the engine including the game. Each failure is one line naming the file, the line
+# anything but program/, the engine including the game, or an engine unit
+# that includes one of a higher layer of engine/README.md other than through
+# one of the pairs listed there. Each failure is one line naming the file, the line
 # and the include.
 #
 # usage: scripts/check-includes.sh [ROOT]   (default: this checkout)
@@ -61,8 +63,52 @@ while IFS=: read -r file line path; do
     esac
 done < <(includes engine/*.h engine/*.cpp)
 
+# The engine's units by layer, lowest first: the numbered list of
+# engine/README.md, each entry naming its units in backquotes (a word in
+# backquotes that is no unit is passed over). The includes against the
+# layers that the class design makes are its lines "- `A` includes `B`: why".
+declare -A engineUnits=()
+for file in engine/*.h engine/*.cpp; do
+    unit=$(basename "${file%.*}")
+    engineUnits[$unit]=1
+done
+declare -A unitLayer=()
+layer=0
+while IFS= read -r entry; do
+    if [[ $entry =~ ^[0-9]+\.\  ]]; then
+        layer=$((layer + 1))
+    elif [[ ! $entry =~ ^\ +[^\ ] ]]; then
+        continue
+    fi
+    for word in $(grep -oE '`[A-Za-z]+`' <<<"$entry" | tr -d '`'); do
+        if [ -n "${engineUnits[$word]+set}" ]; then
+            unitLayer[$word]=$layer
+        fi
+    done
+done < <(sed -n '/^## Its layers/,/^## /p' engine/README.md)
+[ $layer -gt 0 ] || fail "engine/README.md: no numbered list of layers"
+declare -A pairAllowed=()
+while read -r from to; do
+    pairAllowed["$from $to"]=1
+done < <(sed -nE 's/^- `([A-Za-z]+)` includes `([A-Za-z]+)`.*/\1 \2/p' engine/README.md)
+
+for unit in "${!engineUnits[@]}"; do
+    [ -n "${unitLayer[$unit]+set}" ] || fail "engine/$unit: a unit in no layer of engine/README.md"
+done
+while IFS=: read -r file line path; do
+    unit=$(basename "${file%.*}")
+    target=${path%.h}
+    if [ -z "${unitLayer[$target]+set}" ] || [ -z "${unitLayer[$unit]+set}" ]; then
+        continue  # the game's, or a unit in no layer: said above
+    fi
+    if [ "${unitLayer[$target]}" -gt "${unitLayer[$unit]}" ] &&
+        [ -z "${pairAllowed["$unit $target"]+set}" ]; then
+        fail "$file:$line: includes $path, of layer ${unitLayer[$target]}, but $unit is of layer ${unitLayer[$unit]} in engine/README.md"
+    fi
+done < <(includes engine/*.h engine/*.cpp)
+
 if [ $failures -gt 0 ]; then
     echo "$failures include(s) against the layering" >&2
     exit 1
 fi
-echo "Includes follow the layering (${#folders[@]} game folders)."
+echo "Includes follow the layering (${#folders[@]} game folders, $layer engine layers)."

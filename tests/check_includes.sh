@@ -14,7 +14,21 @@ cat >"$tree/game/README.md" <<'END'
 2. `high/`: second.
 3. `program/`: last.
 END
+cat >"$tree/engine/README.md" <<'END'
+## Its layers
+
+1. The bottom: `Box`, `Hub` and a word that is no unit, `startUp`.
+2. The top:
+   `Top`.
+
+## The pairs
+
+- `Hub` includes `Top`: the one way up.
+END
 echo '#include "Box.h"' >"$tree/engine/Box.cpp"
+touch "$tree/engine/Box.h" "$tree/engine/Top.h"
+printf '#include "Box.h"\n' >"$tree/engine/Top.cpp"
+printf '#include "Top.h"\n' >"$tree/engine/Hub.cpp"
 printf '#include "Box.h"\n#include "low/Rule.h"\n' >"$tree/game/high/Screen.cpp"
 echo '#include "high/Screen.h"' >"$tree/game/program/Program.cpp"
 echo '#include "program/Program.h"' >"$tree/game/main.cpp"
@@ -54,14 +68,23 @@ expect_failure game/main.cpp GameManager.h \
     "game/main.cpp:2: includes GameManager.h, but the program's entry includes only program/"
 expect_failure engine/Box.cpp low/Rule.h \
     "engine/Box.cpp:2: includes low/Rule.h: the engine includes nothing of the game"
+expect_failure engine/Box.cpp Top.h \
+    "engine/Box.cpp:2: includes Top.h, of layer 2, but Box is of layer 1 in engine/README.md"
 
+# A folder or a unit the lists leave out.
 mkdir "$tree/game/stray"
+touch "$tree/engine/Stray.h"
 output=$(bash "$script" "$tree" 2>&1) && status=0 || status=$?
-if [ $status -eq 0 ] || ! grep -qF "game/stray/: a folder that game/README.md does not list" <<<"$output"; then
-    echo "FAIL: a folder missing from the list was not named"
-    failed=1
-fi
+for said in "game/stray/: a folder that game/README.md does not list" \
+    "engine/Stray: a unit in no layer of engine/README.md"; do
+    if [ $status -eq 0 ] || ! grep -qF "$said" <<<"$output"; then
+        echo "FAIL: expected '$said', got:"
+        echo "$output"
+        failed=1
+    fi
+done
 rmdir "$tree/game/stray"
+rm "$tree/engine/Stray.h"
 
 [ $failed -eq 0 ] && echo "The include check refuses each kind of wrong include."
 exit $failed

@@ -64,6 +64,8 @@ void MessageLine::draw() {
     if (text.empty()) {
         return;
     }
-    const Position centre(WorldManager::getInstance().getView().getHorizontal() / 2, ROW);
-    GraphicsManager::getInstance().drawString(viewToWorld(centre), text, CENTER_JUSTIFIED, YELLOW);
+    const Box view = WorldManager::getInstance().getView();
+    const Position centre(view.getHorizontal() / 2, ROW);
+    GraphicsManager::getInstance().drawString(viewToWorld(centre, view.getCorner()), text,
+                                              CENTER_JUSTIFIED, YELLOW);
 }

@@ -316,28 +316,28 @@ TEST_F(Graphics, DrawingTakesWorldPositions) {
     EXPECT_EQ(screenCell(2, 2).character, 'w');
 }
 
+// The world's view, resized, is what drawing shows from then on.
 TEST_F(Graphics, ViewDimensions) {
     WorldManager& world = WorldManager::getInstance();
     world.setView(Box(Position(3, 4), WIDTH, HEIGHT));
-    graphics.setViewDimensions(0, 10);
-    graphics.setViewDimensions(10, -1);
+    world.setViewDimensions(0, 10);
+    world.setViewDimensions(10, -1);
     EXPECT_EQ(world.getView().getHorizontal(), WIDTH);
     EXPECT_EQ(world.getView().getVertical(), HEIGHT);
     EXPECT_EQ(logMessages(),
               (std::vector<std::string>{
-                  "GraphicsManager::setViewDimensions(): Must have positive column field",
-                  "GraphicsManager::setViewDimensions(): Must have positive lines field"}));
+                  "WorldManager::setViewDimensions(): Must have positive column field",
+                  "WorldManager::setViewDimensions(): Must have positive lines field"}));
 
-    graphics.setViewDimensions(40, 12);
+    world.setViewDimensions(40, 12);
     EXPECT_EQ(world.getView().getCorner(), Position(3, 4));
     EXPECT_EQ(world.getView().getHorizontal(), 40);
     EXPECT_EQ(world.getView().getVertical(), 12);
     // Drawing is cut to it.
-    world.setView(Box(Position(0, 0), 40, 12));
-    EXPECT_EQ(graphics.drawCh(Position(39, 10), 'a', 1), 0);
-    EXPECT_EQ(graphics.drawCh(Position(38, 11), 'a', 1), 0);
-    EXPECT_EQ(graphics.drawCh(Position(40, 5), 'a', 1), -1);
-    EXPECT_EQ(graphics.drawCh(Position(5, 12), 'a', 1), -1);
+    EXPECT_EQ(graphics.drawCh(Position(3 + 39, 4 + 10), 'a', 1), 0);
+    EXPECT_EQ(graphics.drawCh(Position(3 + 38, 4 + 11), 'a', 1), 0);
+    EXPECT_EQ(graphics.drawCh(Position(3 + 40, 4 + 5), 'a', 1), -1);
+    EXPECT_EQ(graphics.drawCh(Position(3 + 5, 4 + 12), 'a', 1), -1);
 }
 
 TEST_F(Graphics, TheViewIsShownAtItsOriginAndNothingOutsideItIsDrawn) {
@@ -452,7 +452,7 @@ TEST_F(GraphicsNotStarted, DrawingDoesNothingAndFails) {
     EXPECT_EQ(graphics.drawString(Position(1, 1), "text", CENTER_JUSTIFIED, 1), -1);
     EXPECT_EQ(graphics.drawFrame(Position(1, 1), Frame(2, 1, "ab"), true, 1), -1);
     EXPECT_EQ(graphics.swapBuffers(), -1);
-    graphics.setViewDimensions(40, 12);
+    WorldManager::getInstance().setViewDimensions(40, 12);
     EXPECT_EQ(WorldManager::getInstance().getView().getHorizontal(), 40);
 
     // Objects draw (and animate) without curses.

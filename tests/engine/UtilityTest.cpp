@@ -5,7 +5,6 @@
 #include "Box.h"
 #include "Position.h"
 #include "WorldFixture.h"
-#include "WorldManager.h"
 #include "utility.h"
 
 namespace {
@@ -123,10 +122,10 @@ TEST_F(Utility, StringToIntReadsLikeAtoiWithinTheIntRange) {
 }
 
 TEST_F(Utility, WorldAndViewCoordinatesFollowTheViewCorner) {
-    WorldManager::getInstance().setView(Box(Position(10, 3), WIDTH, HEIGHT));
-    EXPECT_EQ(worldToView(Position(12, 5)), Position(2, 2));
-    EXPECT_EQ(viewToWorld(Position(2, 2)), Position(12, 5));
-    EXPECT_EQ(worldToView(Position(0, 0)), Position(-10, -3));
+    const Position corner(10, 3);
+    EXPECT_EQ(worldToView(Position(12, 5), corner), Position(2, 2));
+    EXPECT_EQ(viewToWorld(Position(2, 2), corner), Position(12, 5));
+    EXPECT_EQ(worldToView(Position(0, 0), corner), Position(-10, -3));
 }
 
 struct WrapCase {
