@@ -11,6 +11,7 @@
 #include "Manager.h"
 #include "Object.h"
 #include "ObjectList.h"
+#include "ObjectsOfClass.h"
 #include "Position.h"
 #include "SpatialIndex.h"
 
@@ -47,6 +48,17 @@ class WorldManager final : public Manager {
     void objectChanged(Object* object);
     // A copy of the list of every object, in creation order.
     ObjectList getAllObjects() const;
+    // The objects of class T, in creation order, walked over the world list
+    // itself rather than a copy (objects made during the walk are reached).
+    template <typename T>
+    ObjectsOfClass<T> objectsOfClass() const {
+        return ObjectsOfClass<T>(worldList);
+    }
+    // Those of exactly the type, and of class T when one is named.
+    template <typename T = Object>
+    ObjectsOfClass<T> objectsOfType(const std::string& type) const {
+        return ObjectsOfClass<T>(worldList, type);
+    }
     // The object is deleted at the start of the next update.
     int markForDelete(Object* object);
 

@@ -13,13 +13,7 @@
 #include "vocabulary/ObjectTypes.h"
 
 bool isInWorld(const std::string& type) {
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    for (int index = 0; index < all.getCount(); index++) {
-        if (all.getObject(index)->getType() == type) {
-            return true;
-        }
-    }
-    return false;
+    return !WorldManager::getInstance().objectsOfType(type).isEmpty();
 }
 
 bool isStopped() { return isInWorld(GAME_OVER_TYPE); }

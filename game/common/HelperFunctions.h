@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Object.h"
-#include "ObjectList.h"
 #include "Position.h"
 #include "WorldManager.h"
 
@@ -14,15 +13,9 @@ class EventCollision;
 // or null: how the game finds its one tank, its treads.
 template <typename T>
 T* findLastOfType(const std::string& type) {
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
     T* found = nullptr;
-    for (int index = 0; index < all.getCount(); index++) {
-        Object* object = all.getObject(index);
-        if (object->getType() == type) {
-            if (T* match = dynamic_cast<T*>(object)) {
-                found = match;
-            }
-        }
+    for (T* match : WorldManager::getInstance().objectsOfType<T>(type)) {
+        found = match;
     }
     return found;
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ObjectList.h"
 #include "WorldManager.h"
 #include "player/Tank.h"
 #include "utility.h"
@@ -12,10 +11,8 @@ namespace {
 // What the screen shows of the world; the invisible helpers of a screen (a
 // pause control, a replay's label) are no part of the level.
 std::uint64_t worldFingerprint() {
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
     std::uint64_t sum = fingerprint("");
-    for (int index = 0; index < all.getCount(); index++) {
-        const Object* object = all.getObject(index);
+    for (const Object* object : WorldManager::getInstance().objectsOfClass<Object>()) {
         if (!object->getSprite()) {
             continue;
         }

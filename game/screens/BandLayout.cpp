@@ -4,7 +4,6 @@
 
 #include "Box.h"
 #include "GameManager.h"
-#include "ObjectList.h"
 #include "WorldManager.h"
 #include "common/KeyBindings.h"
 #include "screens/PauseControl.h"
@@ -37,11 +36,8 @@ std::string BandLayout::getMessage(int columns, int rows) const {
 
 // The player was away from the game: it waits for them under the overlay.
 void BandLayout::fitsAgain() {
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    for (int index = 0; index < all.getCount(); index++) {
-        if (auto* control = dynamic_cast<PauseControl*>(all.getObject(index))) {
-            control->pause();
-        }
+    for (PauseControl* control : WorldManager::getInstance().objectsOfClass<PauseControl>()) {
+        control->pause();
     }
 }
 

@@ -6,7 +6,6 @@
 #include "EventKeyboard.h"
 #include "EventView.h"
 #include "GraphicsManager.h"
-#include "ObjectList.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
@@ -189,10 +188,8 @@ void LevelEnd::keyPress(const EventKeyboard* keyboard) {
 }
 
 bool isLevelComplete() {
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    for (int index = 0; index < all.getCount(); index++) {
-        const LevelEnd* end = dynamic_cast<const LevelEnd*>(all.getObject(index));
-        if (end && end->isBanner()) {
+    for (const LevelEnd* end : WorldManager::getInstance().objectsOfClass<LevelEnd>()) {
+        if (end->isBanner()) {
             return true;
         }
     }
@@ -201,9 +198,8 @@ bool isLevelComplete() {
 
 void destroyAllEnemies() {
     WorldManager& world = WorldManager::getInstance();
-    const ObjectList all = world.getAllObjects();
-    for (int index = 0; index < all.getCount(); index++) {
-        Object* object = all.getObject(index);
+    // The explosions made on the way are reached too, and are no enemies.
+    for (Object* object : world.objectsOfClass<Object>()) {
         if (!isHostile(object)) {
             continue;
         }

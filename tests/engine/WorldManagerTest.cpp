@@ -278,6 +278,45 @@ TEST_F(World, ObjectsMadeDuringMovementMoveInTheSameWalk) {
     EXPECT_EQ(spawned->getPosition(), Position(40, 11));
 }
 
+// A probe of a class of its own, to be told from the others by class.
+class Marker : public Probe {
+  public:
+    using Probe::Probe;
+};
+
+template <typename T>
+std::vector<Object*> walked(const ObjectsOfClass<T>& objects) {
+    return std::vector<Object*>(objects.begin(), objects.end());
+}
+
+TEST_F(World, ObjectsAreFoundByClassAndByTypeInWorldOrder) {
+    Probe* rock = new Probe("rock", &journal);
+    Marker* markedRock = new Marker("rock", &journal);
+    Marker* tree = new Marker("tree", &journal);
+    Probe* nameless = new Probe("", &journal);
+    EXPECT_EQ(walked(world.objectsOfClass<Marker>()), (std::vector<Object*>{markedRock, tree}));
+    EXPECT_EQ(walked(world.objectsOfType("rock")), (std::vector<Object*>{rock, markedRock}));
+    EXPECT_EQ(walked(world.objectsOfType<Marker>("rock")), (std::vector<Object*>{markedRock}));
+    // The empty type is a type like any other (an explosion's), not "any".
+    EXPECT_EQ(walked(world.objectsOfType("")), (std::vector<Object*>{nameless}));
+    EXPECT_TRUE(world.objectsOfType("sky").isEmpty());
+    EXPECT_FALSE(world.objectsOfClass<Marker>().isEmpty());
+}
+
+// The walk copies nothing: what a step of it makes is reached in it.
+TEST_F(World, AWalkReachesTheObjectsMadeDuringIt) {
+    new Marker("first", &journal);
+    std::vector<std::string> names;
+    for (Marker* marker : world.objectsOfClass<Marker>()) {
+        names.push_back(marker->getType());
+        if (names.size() == 1) {
+            new Probe("other", &journal);
+            new Marker("second", &journal);
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"first", "second"}));
+}
+
 // What else holds objects hears of a clear after the objects are gone, and
 // hears nothing once it has left.
 TEST_F(World, AClearTellsItsListenersUntilTheyLeave) {

@@ -174,14 +174,8 @@ std::string WorldFixture::spriteLabel(const Object* object) {
 }
 
 std::vector<Object*> WorldFixture::objectsOfType(const std::string& type) const {
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    std::vector<Object*> found;
-    for (int i = 0; i < all.getCount(); i++) {
-        if (all.getObject(i)->getType() == type) {
-            found.push_back(all.getObject(i));
-        }
-    }
-    return found;
+    const ObjectsOfClass<Object> objects = WorldManager::getInstance().objectsOfType(type);
+    return std::vector<Object*>(objects.begin(), objects.end());
 }
 
 int WorldFixture::countOfType(const std::string& type) const {

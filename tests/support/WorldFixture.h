@@ -62,14 +62,8 @@ class WorldFixture : public ::testing::Test {
     // Objects of the world of class T, whatever their type string, in world order.
     template <typename T>
     static std::vector<T*> objectsOfClass() {
-        const ObjectList all = WorldManager::getInstance().getAllObjects();
-        std::vector<T*> found;
-        for (int i = 0; i < all.getCount(); i++) {
-            if (T* object = dynamic_cast<T*>(all.getObject(i))) {
-                found.push_back(object);
-            }
-        }
-        return found;
+        const ObjectsOfClass<T> objects = WorldManager::getInstance().objectsOfClass<T>();
+        return std::vector<T*>(objects.begin(), objects.end());
     }
 
     std::string workDirectory;
