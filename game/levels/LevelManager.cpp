@@ -213,60 +213,65 @@ ScreenBuilder* LevelManager::builderForLevel(const char* operation, int index) c
     return builderFor(operation);
 }
 
-int LevelManager::loadLevel(int index) {
-    ScreenBuilder* screens = builderForLevel("loadLevel", index);
-    if (!screens || !mayChangeScreen()) {
-        return -1;
-    }
-    LevelDescription level;
-    LevelReader reader;
-    if (reader.read(getLevelFile(index), levels[index], *screens, level) != LevelFault::NONE) {
-        reportUnreadable(levels[index]);
-        return -1;
-    }
-    const bool onChallengeSeed = challenge;
-    WorldManager::getInstance().changeWorld([this, screens, level, index, onChallengeSeed] {
-        clearWorld();
-        const unsigned seed = onChallengeSeed ? challengeSeed : seedSource();
-        srandom(seed);
-        currentSeed = seed;
-        setCurrentLevel(index);
-        if (runObserver) {
-            runObserver->levelStarting({index, level.name, seed, level.fileFingerprint});
-        }
-        screens->buildLevel(level, index);
-        Notices::getInstance().withdraw(unreadableNotice(level.name));
-    });
-    return 0;
-}
+int LevelManager::loadLevel(int index) { return startLevel("loadLevel", index, nullptr); }
 
 // An index and a seed, both numbers, named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 int LevelManager::replayLevel(int index, unsigned seed, const std::string& fileFingerprint) {
-    ScreenBuilder* screens = builderForLevel("replayLevel", index);
-    if (!screens) {
+    const RecordedStart recorded{seed, fileFingerprint};
+    return startLevel("replayLevel", index, &recorded);
+}
+
+LevelPlacement LevelManager::placementFor(const ScreenBuilder& screens) {
+    // On a terminal wider than the usual placement the level starts at its
+    // right edge, so that everything still comes in from off the screen.
+    const int width = WorldManager::getInstance().getBoundary().getHorizontal();
+    return {std::max(LEVEL_FIRST_COLUMN, width), screens.getRoomForPieces(), screens.getFloorRow()};
+}
+
+int LevelManager::startLevel(const char* operation, int index, const RecordedStart* recorded) {
+    ScreenBuilder* screens = builderForLevel(operation, index);
+    // A replay's own next level needs no leave of the playback.
+    if (!screens || (!recorded && !mayChangeScreen())) {
         return -1;
     }
-    // The reader logs what is wrong with the file.
     LevelDescription level;
     LevelReader reader;
-    if (reader.read(getLevelFile(index), levels[index], *screens, level) != LevelFault::NONE) {
+    if (reader.readFile(getLevelFile(index), levels[index], placementFor(*screens), level) !=
+        LevelFault::NONE) {
+        // The reader logged what is wrong with the file; a replay says itself
+        // that it cannot go on.
+        if (!recorded) {
+            reportUnreadable(levels[index]);
+        }
         return -1;
     }
-    if (level.fileFingerprint != fileFingerprint) {
+    if (recorded && level.fileFingerprint != recorded->fileFingerprint) {
         LogManager::getInstance().writeLog(
             "LevelManager::replayLevel(): Level '%s' has changed since the replay was recorded",
             levels[index].c_str());
         return -1;
     }
-    WorldManager::getInstance().changeWorld([this, screens, level, index, seed] {
-        clearWorld();
-        srandom(seed);
-        currentSeed = seed;
-        setCurrentLevel(index);
-        replaying = true;
-        screens->buildLevel(level, index);
-    });
+    const bool replay = recorded != nullptr;
+    // A replay starts on the seed it recorded, a challenge's level on the
+    // challenge's; any other on one the source gives as it starts.
+    const bool seedGiven = replay || challenge;
+    const unsigned givenSeed = replay ? recorded->seed : challengeSeed;
+    WorldManager::getInstance().changeWorld(
+        [this, screens, level, index, replay, seedGiven, givenSeed] {
+            clearWorld();
+            const unsigned seed = seedGiven ? givenSeed : seedSource();
+            srandom(seed);
+            currentSeed = seed;
+            setCurrentLevel(index);
+            replaying = replay;
+            // A replay is no play of the player's to record.
+            if (runObserver && !replay) {
+                runObserver->levelStarting({index, level.name, seed, level.fileFingerprint});
+            }
+            screens->buildLevel(level, index);
+            Notices::getInstance().withdraw(unreadableNotice(level.name));
+        });
     return 0;
 }
 

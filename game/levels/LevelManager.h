@@ -8,6 +8,7 @@
 class LevelRunObserver;
 class ScreenBuilder;
 class ScreenChangeGuard;
+struct LevelPlacement;
 
 inline constexpr int MAX_LEVELS = 20;
 
@@ -90,8 +91,21 @@ class LevelManager final : public Manager {
     void showGameOver();
 
   private:
+    // What a replay starts a level with: the seed it was played on, and the
+    // fingerprint its file had then.
+    struct RecordedStart {
+        unsigned seed;
+        std::string fileFingerprint;
+    };
+
     LevelManager();
 
+    // Reads and builds the level at the start of the next frame, on a seed
+    // of its own or, for a replay, the recorded one once the file is found
+    // unchanged; -1 when it cannot be.
+    int startLevel(const char* operation, int index, const RecordedStart* recorded);
+    // Where the level's columns start in the world as it is, and its room.
+    static LevelPlacement placementFor(const ScreenBuilder& screens);
     // The builder, or null after logging that the operation has none.
     ScreenBuilder* builderFor(const char* operation) const;
     // The builder for a level at the index, or null after logging that the

@@ -8,15 +8,10 @@
 #include "LogManager.h"
 #include "ObjectList.h"
 #include "Sha256.h"
-#include "WorldManager.h"
-#include "levels/ScreenBuilder.h"
 #include "utility.h"
 
 namespace {
 
-// Where a level file's columns start: off the screen to the right, also on
-// terminals wider than the usual placement.
-const int FIRST_COLUMN = 100;
 const int FIRST_ROW = 4;
 const int LEVEL_END_DISTANCE = 180;
 
@@ -69,24 +64,45 @@ const char* faultText(LevelFault fault) {
 LevelReader::LevelReader()
     : lineNumber(0), segmentStartLine(0), lastPieceRow(0), rowOutOfPlaySaid(false) {}
 
+// The bytes and a name, both strings, as the header documents them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+LevelFault LevelReader::read(const std::string& bytes, const std::string& name,
+                             const LevelPlacement& placement, LevelDescription& level) {
+    level = LevelDescription();
+    level.name = name;
+    level.fileFingerprint = sha256Hex(bytes);
+    faults.clear();
+    file = LineReader(bytes);
+    lineNumber = 0;
+    lastPieceRow = placement.floorRow - 1;
+    LevelFault fault = readFormat(placement.firstColumn, level);
+    if (fault == LevelFault::NONE) {
+        // The room is a matter of the whole file.
+        fault = checkRoom(level, placement.roomForPieces);
+    }
+    return finish(fault, name);
+}
+
 // A path and a name, both strings, as the header documents them.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-LevelFault LevelReader::read(const std::string& path, const std::string& name,
-                             const ScreenBuilder& screens, LevelDescription& level) {
+LevelFault LevelReader::readFile(const std::string& path, const std::string& name,
+                                 const LevelPlacement& placement, LevelDescription& level) {
+    std::string bytes;
+    std::string problem;
+    if (readBytes(path, &bytes, &problem)) {
+        return read(bytes, name, placement, level);
+    }
     level = LevelDescription();
     level.name = name;
     faults.clear();
-    lastPieceRow = screens.getFloorRow() - 1;
-    LevelFault fault = readFile(path, level);
-    if (fault == LevelFault::NONE) {
-        // The room is a matter of the whole file.
-        fault = checkRoom(level, screens);
-    }
+    faults.add(0, problem, "LevelManager::loadLevel(): %s '%s': %s",
+               faultText(LevelFault::CANNOT_OPEN), name.c_str(), problem.c_str());
+    return LevelFault::CANNOT_OPEN;
+}
+
+LevelFault LevelReader::finish(LevelFault fault, const std::string& name) {
     const char* const logFormat = "LevelManager::loadLevel(): %s '%s'";
-    if (fault == LevelFault::CANNOT_OPEN) {
-        faults.add(0, refusal, "LevelManager::loadLevel(): %s '%s': %s", faultText(fault),
-                   name.c_str(), refusal.c_str());
-    } else if (fault == LevelFault::NO_SEGMENT_END) {
+    if (fault == LevelFault::NO_SEGMENT_END) {
         faults.add(segmentStartLine, "the segment that starts here has no 'end' line", logFormat,
                    faultText(fault), name.c_str());
     } else if (fault != LevelFault::NONE) {
@@ -96,21 +112,11 @@ LevelFault LevelReader::read(const std::string& path, const std::string& name,
     return fault;
 }
 
-LevelFault LevelReader::readFile(const std::string& path, LevelDescription& level) {
-    lineNumber = 0;
-    std::string bytes;
-    const bool opened = readBytes(path, &bytes, &refusal);
-    level.fileFingerprint = sha256Hex(bytes);
-    file = LineReader(bytes);
+LevelFault LevelReader::readFormat(int firstColumn, LevelDescription& level) {
     LevelFault fault = LevelFault::NONE;
-    // On a terminal wider than the usual placement the level starts at its
-    // right edge, so that everything still comes in from off the screen.
-    int largestEndColumn =
-        std::max(FIRST_COLUMN, WorldManager::getInstance().getBoundary().getHorizontal());
+    int largestEndColumn = firstColumn;
     std::string line;
-    if (!opened) {
-        fault = LevelFault::CANNOT_OPEN;
-    } else if (readUntil(FILE_START, line) < 0) {
+    if (readUntil(FILE_START, line) < 0) {
         fault = LevelFault::NO_FILE_START;
     } else {
         fault = readSegments(&largestEndColumn, level.pieces);
@@ -270,11 +276,13 @@ void LevelReader::reportRowOutOfPlay(int y) {
                floor);
 }
 
-LevelFault LevelReader::checkRoom(const LevelDescription& level, const ScreenBuilder& screens) {
-    const int needed = screens.countLevelObjects(level);
-    if (needed <= MAX_OBJECTS) {
+LevelFault LevelReader::checkRoom(const LevelDescription& level, int roomForPieces) {
+    const int pieces = static_cast<int>(level.pieces.size());
+    if (pieces <= roomForPieces) {
         return LevelFault::NONE;
     }
+    // What the whole level needs: its pieces and what is built around them.
+    const int needed = MAX_OBJECTS - roomForPieces + pieces;
     faults.add(0,
                FaultList::say("the level needs room for %d objects, the world holds %d", needed,
                               MAX_OBJECTS),

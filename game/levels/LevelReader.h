@@ -8,7 +8,15 @@
 #include "LineReader.h"
 #include "levels/LevelDescription.h"
 
-class ScreenBuilder;
+// Where a level's first column lies at the least: off the screen to the right.
+inline constexpr int LEVEL_FIRST_COLUMN = 100;
+
+// What the build of a level needs to know of the world it goes into.
+struct LevelPlacement {
+    int firstColumn;    // of the file's first segment
+    int roomForPieces;  // how many of the file's pieces (one object each) fit
+    int floorRow;       // the world row of the floor: a piece on it or below never plays
+};
 
 // The most bytes a level file may hold: far more than any level needs.
 inline constexpr std::size_t MAX_LEVEL_FILE_BYTES = std::size_t{1024} * 1024;
@@ -23,20 +31,23 @@ enum class LevelFault {
     TOO_MANY_OBJECTS,
 };
 
-// Reads and checks a whole level file into a description, building nothing:
-// the format, and the room its objects need in the world. Whatever the rows
-// and tags hold that is amiss is logged as it is met and kept with its line,
-// and so is the fault that stops the reading, if any (the description is
-// then incomplete). The file is read once: the description's fingerprint is
-// of the very bytes it was read from.
+// Reads and checks a whole level file into a description, building nothing
+// and asking no manager: the format, and whether its pieces fit the room the
+// world has for them and stand above its floor. Whatever the rows and tags
+// hold that is amiss is logged as it is met and kept with its line, and so
+// is the fault that stops the reading, if any (the description is then
+// incomplete). The description's fingerprint is of the very bytes it was
+// read from.
 class LevelReader {
   public:
     LevelReader();
 
-    // Reads the file at the path, opened as it is, for a level to be built
-    // by the screens; the description takes the name.
-    LevelFault read(const std::string& path, const std::string& name, const ScreenBuilder& screens,
-                    LevelDescription& level);
+    // Reads the bytes of a level file; the description takes the name.
+    LevelFault read(const std::string& bytes, const std::string& name,
+                    const LevelPlacement& placement, LevelDescription& level);
+    // Reads the file at the path, opened as it is, then its bytes as read does.
+    LevelFault readFile(const std::string& path, const std::string& name,
+                        const LevelPlacement& placement, LevelDescription& level);
     // What the last read met, in the log's words.
     const FaultList& getFaults() const;
     // The name of a level played from a file of its own: the file's name
@@ -50,8 +61,12 @@ class LevelReader {
     // The file's bytes; false, with the problem, when it cannot be read or
     // is no regular file of the size a level may have.
     static bool readBytes(const std::string& path, std::string* bytes, std::string* problem);
-    // Reads the file's format into the description, which holds the name.
-    LevelFault readFile(const std::string& path, LevelDescription& level);
+    // Reads the format into the description, which holds the name; the
+    // largest end column starts at the first column.
+    LevelFault readFormat(int firstColumn, LevelDescription& level);
+    // Ends a read with the fault that stopped it, if any, logged and, where
+    // no line has said it, kept.
+    LevelFault finish(LevelFault fault, const std::string& name);
     // The next line into line; false once nothing more could be read. Every
     // attempt counts a line, so a fault at the end of the file names the line
     // after the last.
@@ -71,13 +86,12 @@ class LevelReader {
     void reportRowOutOfPlay(int y);
     // A level whose objects would not all fit leaves the tank or the level
     // end out, and cannot be played.
-    LevelFault checkRoom(const LevelDescription& level, const ScreenBuilder& screens);
+    LevelFault checkRoom(const LevelDescription& level, int roomForPieces);
 
     LineReader file;        // the file's bytes, as they were read
     int lineNumber;         // of the line read last
     int segmentStartLine;   // of the segment read last
     int lastPieceRow;       // the lowest world row where a piece plays, above the floor
     bool rowOutOfPlaySaid;  // in the segment read last
-    std::string refusal;    // why the file could not be read, when it could not
     FaultList faults;
 };

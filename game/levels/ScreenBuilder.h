@@ -12,9 +12,10 @@ class ScreenBuilder {
     virtual void buildMenu() = 0;
     // The level at that index of the level list, from its checked file.
     virtual void buildLevel(const LevelDescription& level, int index) = 0;
-    // The room in the world that the level needs: the objects buildLevel
-    // makes for it and those its play puts up.
-    virtual int countLevelObjects(const LevelDescription& level) const = 0;
+    // The room in the world for a level file's pieces, one object each: what
+    // the world holds less what buildLevel makes around them and the room
+    // their play puts up.
+    virtual int getRoomForPieces() const = 0;
     // The world row of a level's floor: a piece the level file places on it
     // or below it never plays.
     virtual int getFloorRow() const = 0;

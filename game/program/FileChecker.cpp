@@ -48,7 +48,7 @@ bool FileChecker::canPlayLevel(const std::string& file) {
     }
     LevelReader reader;
     LevelDescription level;
-    if (reader.read(file, LevelReader::nameOf(file), screens, level) == LevelFault::NONE) {
+    if (reader.readFile(file, LevelReader::nameOf(file), placement(), level) == LevelFault::NONE) {
         return true;
     }
     writeFaults(file, reader.getFaults());
@@ -86,9 +86,13 @@ bool FileChecker::checkKeys(const std::string& file) {
 bool FileChecker::checkLevel(const std::string& file) {
     LevelReader reader;
     LevelDescription level;
-    reader.read(file, LevelReader::nameOf(file), screens, level);
+    reader.readFile(file, LevelReader::nameOf(file), placement(), level);
     writeFaults(file, reader.getFaults());
     return reader.getFaults().isEmpty();
+}
+
+LevelPlacement FileChecker::placement() const {
+    return {LEVEL_FIRST_COLUMN, screens.getRoomForPieces(), screens.getFloorRow()};
 }
 
 bool FileChecker::checkSprite(const std::string& file) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/LevelReader.h"
 #include "screens/GameScreens.h"
 
 class FaultList;
@@ -37,6 +38,9 @@ class FileChecker {
     // Whether the file can be read as a file of its kind, within the limit
     // its reader keeps to; when not, the reason is written.
     bool isReadable(const std::string& file, std::size_t limit);
+    // A level checked starts where it starts on the narrowest terminal, with
+    // the room the game's screens leave for its pieces.
+    LevelPlacement placement() const;
     void writeFaults(const std::string& file, const FaultList& faults);
     void writeFault(const std::string& file, int line, const std::string& text);
 

@@ -1,6 +1,7 @@
 #include "screens/GameScreens.h"
 
 #include "Color.h"
+#include "ObjectList.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "enemies/BasicEnemy.h"
@@ -95,10 +96,7 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
     }
 }
 
-int GameScreens::countLevelObjects(const LevelDescription& level) const {
-    // Each of the file's pieces is one object.
-    return FIXED_LEVEL_OBJECTS + PLAY_ROOM + static_cast<int>(level.pieces.size());
-}
+int GameScreens::getRoomForPieces() const { return MAX_OBJECTS - FIXED_LEVEL_OBJECTS - PLAY_ROOM; }
 
 // The band is the view the walls are placed in.
 int GameScreens::getFloorRow() const { return Wall::floorRow(BandLayout::ROWS); }

@@ -19,7 +19,7 @@ class GameScreens : public ScreenBuilder {
     // its treads, the walls, the scenery, the level end, the high score and,
     // unless the level is a replay, the pause control.
     void buildLevel(const LevelDescription& level, int index) override;
-    int countLevelObjects(const LevelDescription& level) const override;
+    int getRoomForPieces() const override;
     int getFloorRow() const override;
     void buildEmptyLevel() override;
     void buildGameOver() override;

@@ -153,7 +153,7 @@ TEST_F(FileCheck, EveryFileIsCheckedAndAnyFaultFails) {
 TEST_F(FileCheck, ALevelTooBigForTheWorldIsAFault) {
     const int enemies = 4500;
     writeFile("big.lvl", "sof\nstart\n" + std::string(enemies, 'e') + "|\nend\neof\n");
-    const int needed = GameScreens().countLevelObjects(LevelDescription()) + enemies;
+    const int needed = MAX_OBJECTS - GameScreens().getRoomForPieces() + enemies;
     ASSERT_GT(needed, MAX_OBJECTS);
     EXPECT_EQ(FileChecker(out).check({"big.lvl"}), 1);
     EXPECT_EQ(written(), "big.lvl: the level needs room for " + std::to_string(needed) +

@@ -106,7 +106,8 @@ TEST_F(HostileFiles, EachReaderRefusesWhatIsNoFileOfItsKind) {
         make("case/x.lvl", MAX_LEVEL_FILE_BYTES);
         LevelReader reader;
         LevelDescription level;
-        EXPECT_NE(reader.read("case/x.lvl", "x", GameScreens(), level), LevelFault::NONE);
+        EXPECT_NE(reader.readFile("case/x.lvl", "x", {LEVEL_FIRST_COLUMN, 4000, 20}, level),
+                  LevelFault::NONE);
         EXPECT_NE(reader.getFaults().getFirstText().find(c.level), std::string::npos)
             << reader.getFaults().getFirstText();
 

@@ -410,16 +410,20 @@ TEST_F(LevelLoader, UnreadableFileIsAFailureToo) {
     EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{NOTICE});
 }
 
-// The room a level needs is what it really builds: the file's pieces and the
-// fixed objects, counted in a real build, plus the room kept for play.
+// The room left for a level's pieces is what the world holds less what a real
+// build makes around them and the room kept for play.
 TEST_F(LevelLoader, CountsTheObjectsItBuilds) {
     writeLevel("level1", "sof\nstart\n espbdxft|\ntt|\nend\neof\n");
     LevelDescription level;
-    ASSERT_EQ(LevelReader().read("levels/level1.lvl", "level1", GameScreens(), level),
-              LevelFault::NONE);
+    const int room = GameScreens().getRoomForPieces();
+    ASSERT_EQ(
+        LevelReader().readFile("levels/level1.lvl", "level1",
+                               {LEVEL_FIRST_COLUMN, room, GameScreens().getFloorRow()}, level),
+        LevelFault::NONE);
     ASSERT_EQ(levels().loadLevel(0), 0);
-    EXPECT_EQ(WorldManager::getInstance().getAllObjects().getCount() + GameScreens::PLAY_ROOM,
-              GameScreens().countLevelObjects(level));
+    const int aroundThePieces = WorldManager::getInstance().getAllObjects().getCount() -
+                                static_cast<int>(level.pieces.size());
+    EXPECT_EQ(room, MAX_OBJECTS - aroundThePieces - GameScreens::PLAY_ROOM);
 }
 
 TEST_F(LevelLoader, LargestLevelThatFitsIsBuiltWhole) {
