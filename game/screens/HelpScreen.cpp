@@ -147,7 +147,10 @@ bool HelpScreen::handleKey(const EventKeyboard* keyboard) {
     }
     if (keys.isKeyOf(GameAction::HELP, keyboard->getKey())) {
         panel = new TextPanel(HELP_TYPE, {}, LEFT_JUSTIFIED);
-        show(KEYS_PAGE);
+        // A full world has no room for it.
+        if (panel) {
+            show(KEYS_PAGE);
+        }
         return true;
     }
     return false;

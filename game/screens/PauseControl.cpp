@@ -91,8 +91,11 @@ void PauseControl::pause() {
     if (overlay || !isInPlay()) {
         return;
     }
-    WorldManager::getInstance().setPaused(true);
     overlay = new TextPanel(PAUSE_OVERLAY_TYPE, overlayLines(), CENTER_JUSTIFIED);
+    // In a full world there is no overlay, and so no way out of a pause.
+    if (overlay) {
+        WorldManager::getInstance().setPaused(true);
+    }
 }
 
 void PauseControl::resume() {

@@ -240,6 +240,29 @@ TEST_F(Pause, NothingPausesOnceThePlayHasEnded) {
     EXPECT_FALSE(gameOver());
 }
 
+// With the world full no overlay or help can be made: the level is then not
+// paused under nothing (no key would lead out), and no help opens empty.
+TEST_F(Pause, AFullWorldNeitherPausesUnderNothingNorOpensAnEmptyHelp) {
+    const auto fillTheWorld = [] {
+        while (!WorldManager::getInstance().isFull()) {
+            new Object();
+        }
+    };
+    playLevel(30);
+    frameWithKey('p');
+    ASSERT_TRUE(paused());
+    fillTheWorld();
+    frameWithKey('?');
+    EXPECT_EQ(countOfType("Help"), 0);
+    frameWithKey('p');
+    EXPECT_FALSE(paused());
+    fillTheWorld();
+    frameWithKey('p');
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(countOfType("Pause Overlay"), 0);
+    EXPECT_TRUE(logged("Object::operator new: Can't make object because the world is full"));
+}
+
 TEST_F(Pause, HelpOpensOverTheOverlayAndAnyKeyReturnsToIt) {
     playLevel(30);
     frameWithKey('p');
