@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Color.h"
@@ -17,7 +18,6 @@
 #include "common/HelperFunctions.h"
 #include "common/KeyBindings.h"
 #include "common/MessageLine.h"
-#include "levels/LevelManager.h"
 #include "player/Explosion.h"
 #include "vocabulary/CounterLabels.h"
 #include "vocabulary/ObjectTypes.h"
@@ -148,6 +148,8 @@ void Tank::decrementLives(int lost) {
     showCounter(LIVES_COUNTER, lives);
 }
 
+void Tank::setLastLifeReport(std::function<void()> report) { lastLifeReport = std::move(report); }
+
 const TankActions& Tank::getActions() const { return actions; }
 
 void Tank::step() {
@@ -193,7 +195,9 @@ void Tank::collide(const EventCollision* collision) {
 }
 
 void Tank::destroy() {
-    LevelManager::getInstance().showGameOver();
+    if (lastLifeReport) {
+        lastLifeReport();
+    }
     const Position center = getPosition();
     for (int column = center.getX() - WRECK_SPREAD; column <= center.getX() + WRECK_SPREAD;
          column += WRECK_SPREAD) {
@@ -224,8 +228,6 @@ void Tank::keyPress(const EventKeyboard* keyboard) {
         startStepping(-STEP_COLUMNS);
     } else if (keys.isKeyOf(GameAction::FLIP, key)) {
         flip();
-    } else if (keys.isKeyOf(GameAction::MENU, key)) {
-        LevelManager::getInstance().loadMenu();
     } else {
         for (const Aim& aimKey : AIMS) {
             if (keys.isKeyOf(aimKey.action, key)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Object.h"
 #include "player/PlayerBullet.h"
 #include "vocabulary/Orientation.h"
@@ -18,7 +20,8 @@ struct TankActions {
 
 // The player's tank: drives along the floor or, flipped, the ceiling, steps
 // left and right, turns its turret and fires. It keeps the lives and score of
-// one play of a level and shows them through view events.
+// one play of a level and shows them through view events, and reports when
+// its last life is gone; what screen follows is not its business.
 class Tank final : public Object {
   public:
     Tank();
@@ -34,6 +37,8 @@ class Tank final : public Object {
     // Takes lives away (never below 0) and shows the count.
     void decrementLives(int lost);
     const TankActions& getActions() const;
+    // Called once, when the last life is gone; none by default.
+    void setLastLifeReport(std::function<void()> report);
 
   private:
     void step();
@@ -59,8 +64,9 @@ class Tank final : public Object {
     int invulnerable;  // 1 for 90 steps after a hit
     int points;
     TankActions actions;
-    int heldStepColumns;  // where a held move key steps: -2, 2, or 0 for none
-    int nextHeldStep;     // the world's step on which it steps next
+    int heldStepColumns;                   // where a held move key steps: -2, 2, or 0 for none
+    int nextHeldStep;                      // the world's step on which it steps next
+    std::function<void()> lastLifeReport;  // empty when nobody asked
 };
 
 // The world's tank: the last object of type "Tank" in the world list, or null.

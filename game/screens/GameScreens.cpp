@@ -88,10 +88,9 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
     new LevelEnd(level.levelEndColumn);
     new ViewObject(HIGH_SCORE_COUNTER, HighScoreManager::getInstance().getScore(index), LOWER_RIGHT,
                    false, WHITE);
-    // A replay's own keys stand in for the player's pause, and it neither
-    // shows hints nor counts what it meets.
+    new PauseControl();
+    // A replay neither shows hints nor counts what it meets.
     if (!LevelManager::getInstance().isReplaying()) {
-        new PauseControl();
         new EnemyHints();
     }
 }
@@ -101,12 +100,20 @@ int GameScreens::getRoomForPieces() const { return MAX_OBJECTS - FIXED_LEVEL_OBJ
 // The band is the view the walls are placed in.
 int GameScreens::getFloorRow() const { return Wall::floorRow(BandLayout::ROWS); }
 
-void GameScreens::buildEmptyLevel() { createPlayground(); }
+void GameScreens::buildEmptyLevel() {
+    createPlayground();
+    // Its "m" leads out, as in every level.
+    new PauseControl();
+}
 
 void GameScreens::buildGameOver() { new GameOver(); }
 
 Tank* createPlayground() {
     Tank* tank = new Tank();
+    if (tank) {
+        // The play is over: the game-over picture goes up over it.
+        tank->setLastLifeReport([] { LevelManager::getInstance().showGameOver(); });
+    }
     new TankTreads();
     createBoundaries();
     return tank;

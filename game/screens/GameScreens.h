@@ -16,8 +16,8 @@ class GameScreens : public ScreenBuilder {
 
     void buildMenu() override;
     // The file's pieces first (so they exist before the tank), then the tank,
-    // its treads, the walls, the scenery, the level end, the high score and,
-    // unless the level is a replay, the pause control.
+    // its treads, the walls, the scenery, the level end, the high score and
+    // the pause control.
     void buildLevel(const LevelDescription& level, int index) override;
     int getRoomForPieces() const override;
     int getFloorRow() const override;
@@ -25,8 +25,9 @@ class GameScreens : public ScreenBuilder {
     void buildGameOver() override;
 };
 
-// The tank, its treads and the walls, as every level has them; returns the
-// tank (null when the world is full).
+// The tank, its treads and the walls, as every level has them, the tank's
+// last life followed by the game-over picture; returns the tank (null when
+// the world is full).
 Tank* createPlayground();
 // The floor and the ceiling.
 void createBoundaries();

@@ -7,7 +7,6 @@
 #include "common/HelperFunctions.h"
 #include "common/KeyBindings.h"
 #include "levels/LevelManager.h"
-#include "player/Tank.h"
 #include "screens/LevelEnd.h"
 #include "screens/TextPanel.h"
 #include "vocabulary/ObjectTypes.h"
@@ -67,9 +66,7 @@ void PauseControl::keyPressInPlay(const EventKeyboard* keyboard) {
     // A stray "q" never throws a level away: the quit is one key further.
     if (isKeyOf(GameAction::PAUSE, keyboard) || isKeyOf(GameAction::QUIT, keyboard)) {
         pause();
-    } else if (isKeyOf(GameAction::MENU, keyboard) && !getTank() && isInPlay()) {
-        // The tank's own key; a level whose tank could not be made still
-        // has it.
+    } else if (isKeyOf(GameAction::MENU, keyboard) && isInPlay()) {
         LevelManager::getInstance().loadMenu();
     }
 }
@@ -88,7 +85,8 @@ void PauseControl::keyPressWhilePaused(const EventKeyboard* keyboard) {
 }
 
 void PauseControl::pause() {
-    if (overlay || !isInPlay()) {
+    // A replay's own keys stand in for the player's pause.
+    if (overlay || !isInPlay() || LevelManager::getInstance().isReplaying()) {
         return;
     }
     overlay = new TextPanel(PAUSE_OVERLAY_TYPE, overlayLines(), CENTER_JUSTIFIED);

@@ -115,7 +115,9 @@ TEST_F(LevelRun, AReplayIsBuiltOnItsSeedWithoutThePlayersPauseAndReportsNoStart)
     ASSERT_EQ(levels().replayLevel(0, journal.starts[0].seed, sha256Hex(LEVEL)), 0);
     EXPECT_EQ(levelAsBuilt(), played) << "the scenery drawn as when it was played";
     EXPECT_TRUE(levels().isReplaying());
-    EXPECT_EQ(countOfType(PAUSE_CONTROL_TYPE), 0);
+    pressKey('p');
+    EXPECT_FALSE(WorldManager::getInstance().isPaused()) << "the player's pause is no replay's";
+    EXPECT_EQ(countOfType(PAUSE_OVERLAY_TYPE), 0);
     EXPECT_EQ(countOfType(ENEMY_HINTS_TYPE), 0);
     EXPECT_EQ(journal.starts.size(), 1u);
     EXPECT_EQ(journal.events.back(), "leaving");

@@ -177,6 +177,19 @@ TEST_F(Pause, MGoesToTheMenu) {
     }
 }
 
+// The play's "m" is the pause control's alone: the tank knows no menu.
+TEST_F(Pause, TheMenuKeyOfPlayIsThePauseControls) {
+    playLevel(5);
+    Object* control = objectsOfType("Pause Control").at(0);
+    control->unregisterInterest(KEYBOARD_EVENT);
+    frameWithKey('m');
+    EXPECT_EQ(countOfType("Menu"), 0);
+    EXPECT_EQ(countOfType("Tank"), 1);
+    control->registerInterest(KEYBOARD_EVENT);
+    frameWithKey('m');
+    EXPECT_EQ(countOfType("Menu"), 1);
+}
+
 // "q" in play only pauses; the second "q" ends the game the normal way,
 // with the stored high scores untouched.
 TEST_F(Pause, QTwiceQuits) {

@@ -328,7 +328,9 @@ TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
     // scores would store this one.
     HighScoreManager::getInstance().saveScore(0, 0, false);
     ASSERT_NE(label(), nullptr);
-    EXPECT_EQ(countOfType(PAUSE_CONTROL_TYPE), 0);
+    // A recorded pause key pauses nothing: the playback has keys of its own.
+    pressKey('p');
+    EXPECT_EQ(countOfType(PAUSE_OVERLAY_TYPE), 0);
     int frames = 0;
     while (!replays().getPlayer()->isHolding() && frames++ < 1000) {
         loopFrame();

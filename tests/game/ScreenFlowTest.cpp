@@ -289,7 +289,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, BannerKeys, ::testing::ValuesIn(BANNER_KEYS),
 TEST_F(ScreenFlow, MarkerIgnoresKeysBeforeItBecomesTheBanner) {
     loadGameSprites();
     ASSERT_EQ(levels().loadLevel(1), 0);
+    // Only the marker hears them: the play's own "m" is the pause control's.
     getTank()->unregisterInterest(KEYBOARD_EVENT);
+    only("Pause Control")->unregisterInterest(KEYBOARD_EVENT);
     for (int key : {'n', 'r', 'm'}) {
         frameWithKey(key);
     }

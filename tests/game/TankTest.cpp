@@ -528,7 +528,10 @@ TEST_F(TankTest, FifthHitEndsThePlay) {
 }
 
 TEST_F(TankTest, LastLifeLostAgainstTwoHostilesAtOnceEndsThePlayOnce) {
+    // A tank of its own: it only reports, and no screen follows.
     Tank* tank = new Tank();
+    int reports = 0;
+    tank->setLastLifeReport([&reports] { reports++; });
     tank->setPosition(Position(30, 11));
     for (int i = 0; i < 4; i++) {
         hit(tank);
@@ -544,12 +547,15 @@ TEST_F(TankTest, LastLifeLostAgainstTwoHostilesAtOnceEndsThePlayOnce) {
     }
     pressKey('d');
     EXPECT_EQ(livesShown(), 0);
-    EXPECT_EQ(countOfType("GameOver"), 1);
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(countOfType("GameOver"), 0);
     EXPECT_EQ(tank->getPoints(), -50000);
 }
 
 TEST_F(TankTest, MenuKeyDuringTheBlinkingShowsTheMenu) {
-    Tank* tank = createPlayground();
+    LevelManager::getInstance().loadEmptyLevel();
+    Tank* tank = getTank();
+    ASSERT_NE(tank, nullptr);
     hit(tank);
     update(10);
     frameWithKey('M');
