@@ -80,7 +80,7 @@ while IFS= read -r entry; do
     elif [[ ! $entry =~ ^\ +[^\ ] ]]; then
         continue
     fi
-    for word in $(grep -oE '`[A-Za-z]+`' <<<"$entry" | tr -d '`'); do
+    for word in $(grep -oE '`[A-Za-z0-9]+`' <<<"$entry" | tr -d '`'); do
         if [ -n "${engineUnits[$word]+set}" ]; then
             unitLayer[$word]=$layer
         fi
@@ -90,7 +90,7 @@ done < <(sed -n '/^## Its layers/,/^## /p' engine/README.md)
 declare -A pairAllowed=()
 while read -r from to; do
     pairAllowed["$from $to"]=1
-done < <(sed -nE 's/^- `([A-Za-z]+)` includes `([A-Za-z]+)`.*/\1 \2/p' engine/README.md)
+done < <(sed -nE 's/^- `([A-Za-z0-9]+)` includes `([A-Za-z0-9]+)`.*/\1 \2/p' engine/README.md)
 
 for unit in "${!engineUnits[@]}"; do
     [ -n "${unitLayer[$unit]+set}" ] || fail "engine/$unit: a unit in no layer of engine/README.md"
