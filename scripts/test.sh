@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting and the layering of the
-# includes, then builds and runs every test twice: a normal build, whose
-# compile commands clang-tidy then checks the code with, and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks the formatting, then builds and runs
+# every test (the layering of the includes among them) twice: a normal
+# build, whose compile commands clang-tidy then checks the code with, and
+# one with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Last, where clang with libFuzzer is at hand, the file readers are fuzzed for
 # a bounded time.
 set -euo pipefail
@@ -10,7 +10,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh test
 bash scripts/check-format.sh
-bash scripts/check-includes.sh
 jobs=$(nproc)
 
 run_suite() {
