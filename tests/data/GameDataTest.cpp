@@ -259,10 +259,8 @@ TEST_P(GameLevels, LoadsSilentlyKeepsEnemiesBetweenTheWallsAndLastsItsBar) {
     EXPECT_EQ(std::vector<std::string>(messages.begin() + before, messages.end()),
               std::vector<std::string>());
 
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
     int enemies = 0;
-    for (int index = 0; index < all.getCount(); index++) {
-        Object* object = all.getObject(index);
+    for (Object* object : WorldManager::getInstance().objectsOfClass<Object>()) {
         if (!isEnemy(object)) {
             continue;
         }
@@ -349,9 +347,8 @@ TEST_F(GameData, LevelsUseEveryKindAndTheFirstTeaches) {
     std::set<std::string> kinds;
     for (int index = 0; index < levels.getLevelCount(); index++) {
         ASSERT_EQ(levels.loadLevel(index), 0);
-        const ObjectList all = WorldManager::getInstance().getAllObjects();
-        for (int object = 0; object < all.getCount(); object++) {
-            kinds.insert(all.getObject(object)->getType());
+        for (const Object* object : WorldManager::getInstance().objectsOfClass<Object>()) {
+            kinds.insert(object->getType());
         }
         if (index == 0) {
             EXPECT_EQ(countOfType("Tutorial"), 1);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "GameData.h"
-#include "ObjectList.h"
 #include "ScriptedPlayer.h"
 #include "Sprite.h"
 #include "ViewObject.h"
@@ -209,9 +208,7 @@ TEST_F(LevelPlay, NothingCrossesTheTutorialWhileItShows) {
                 }
                 framesShown++;
                 const Box box = drawnArea(tutorials.front());
-                const ObjectList all = WorldManager::getInstance().getAllObjects();
-                for (int index = 0; index < all.getCount(); index++) {
-                    const Object* object = all.getObject(index);
+                for (const Object* object : WorldManager::getInstance().objectsOfClass<Object>()) {
                     if (object->getVisible() && object->getSprite() &&
                         behind.count(object->getType()) == 0) {
                         EXPECT_FALSE(boxIntersectsBox(drawnArea(object), box))

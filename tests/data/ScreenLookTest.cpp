@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameData.h"
+#include "GameManager.h"
 #include "GraphicsManager.h"
 #include "InputManager.h"
 #include "ScriptedPlayer.h"
@@ -74,11 +75,9 @@ class ScreenLook : public GameData {
         for (int frame = 0; frame < FRAMES; frame++) {
             const int key = player.chooseKey();
             if (key != NO_KEY) {
-                InputManager::getInstance().deliverKey(key);
+                InputManager::getInstance().typeKey(key);
             }
-            WorldManager::getInstance().update();
-            WorldManager::getInstance().draw();
-            GraphicsManager::getInstance().swapBuffers();
+            GameManager::getInstance().runFrame();
             frames.push_back(shownPicture());
         }
         WorldManager::getInstance().clear();

@@ -5,7 +5,6 @@
 
 #include "EventCollision.h"
 #include "EventIn.h"
-#include "ObjectList.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
 #include "common/KeyBindings.h"
@@ -193,9 +192,7 @@ unsigned GameFixture::seedDrawing(long modulus, long value) {
 
 std::string levelState() {
     std::ostringstream state;
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    for (int index = 0; index < all.getCount(); index++) {
-        const Object* object = all.getObject(index);
+    for (const Object* object : WorldManager::getInstance().objectsOfClass<Object>()) {
         const std::string type = object->getType();
         if (type == PAUSE_CONTROL_TYPE || type == REPLAY_LABEL_TYPE || type == ENEMY_HINTS_TYPE ||
             type == MESSAGE_LINE_TYPE) {

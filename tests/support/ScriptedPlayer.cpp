@@ -9,7 +9,6 @@
 #include "Box.h"
 #include "Color.h"
 #include "EventKeyboard.h"
-#include "ObjectList.h"
 #include "Sprite.h"
 #include "WorldManager.h"
 #include "player/Tank.h"
@@ -62,9 +61,7 @@ bool isPlainKind(const std::string& type) {
 // Everything on the screen that matters to the tank.
 std::vector<Sighting> lookAtScreen() {
     std::vector<Sighting> seen;
-    const ObjectList all = WorldManager::getInstance().getAllObjects();
-    for (int index = 0; index < all.getCount(); index++) {
-        const Object* object = all.getObject(index);
+    for (const Object* object : WorldManager::getInstance().objectsOfClass<Object>()) {
         if (!object->getVisible() || !object->getSprite()) {
             continue;
         }

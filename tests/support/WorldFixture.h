@@ -7,7 +7,6 @@
 
 #include "InputManager.h"
 #include "Object.h"
-#include "ObjectList.h"
 #include "Position.h"
 #include "WorldManager.h"
 
