@@ -96,7 +96,7 @@ GameFileLocator GameFileLocator::fromEnvironment() {
                            environment("XDG_CONFIG_HOME"), homeDirectory(), installedData());
 }
 
-int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
+int GameFileLocator::locate(GameFiles* files, std::string* problem, StateDirectoryUse use) const {
     if (holdsData(".")) {
         *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, "", HINT_FILE, getKeyFile(), DAILY_FILE};
         return 0;
@@ -117,7 +117,7 @@ int GameFileLocator::locate(GameFiles* files, std::string* problem) const {
         return -1;
     }
     std::string state;
-    if (locateStateDirectory(&state, problem) < 0) {
+    if (locateStateDirectory(&state, problem, use) < 0) {
         return -1;
     }
     *files = GameFiles{data,
@@ -146,7 +146,8 @@ std::string GameFileLocator::getKeyFile() const {
 
 // Two out parameters, the place and why it could not be had.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-int GameFileLocator::locateStateDirectory(std::string* directory, std::string* problem) const {
+int GameFileLocator::locateStateDirectory(std::string* directory, std::string* problem,
+                                          StateDirectoryUse use) const {
     // A relative base directory means nothing stable: it is ignored, as the
     // base directory rules ask.
     fs::path base;
@@ -162,5 +163,5 @@ int GameFileLocator::locateStateDirectory(std::string* directory, std::string* p
     }
     const fs::path state = base / SUBDIRECTORY;
     *directory = state.string();
-    return makePrivateDirectories(state, problem);
+    return use == ONLY_NAMED ? 0 : makePrivateDirectories(state, problem);
 }

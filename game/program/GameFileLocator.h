@@ -21,6 +21,10 @@ struct GameFiles {
 // file is in $XDG_CONFIG_HOME/tarnwick (by default ~/.config/tarnwick) either way.
 class GameFileLocator {
   public:
+    // What locate does with a missing state directory: a run that writes
+    // nothing (a replay, a verification) only names it.
+    enum StateDirectoryUse { MADE_WHEN_MISSING, ONLY_NAMED };
+
     // Each place is a path or empty when there is none.
     GameFileLocator(std::string dataDirectoryVariable, std::string stateHome,
                     std::string configHome, std::string home, std::string installedDataDirectory);
@@ -30,12 +34,14 @@ class GameFileLocator {
     // Fills the files in; -1 with a one-line reason, for the player, when the
     // data cannot be found or the state directory cannot be made. (Nothing can
     // be logged yet: the log's place is part of the answer.)
-    int locate(GameFiles* files, std::string* problem) const;
+    int locate(GameFiles* files, std::string* problem,
+               StateDirectoryUse use = MADE_WHEN_MISSING) const;
     // The player's key file, as locate gives it, also where no data is found.
     std::string getKeyFile() const;
 
   private:
-    int locateStateDirectory(std::string* directory, std::string* problem) const;
+    int locateStateDirectory(std::string* directory, std::string* problem,
+                             StateDirectoryUse use) const;
 
     std::string dataDirectoryVariable;   // $TARNWICK_DATA_DIR
     std::string stateHome;               // $XDG_STATE_HOME

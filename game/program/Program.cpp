@@ -199,7 +199,10 @@ class Play {
             return false;
         }
         std::string problem;
-        if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0) {
+        // A replay writes nothing: no state directory is made for it either.
+        const GameFileLocator::StateDirectoryUse use =
+            options.replayFile ? GameFileLocator::ONLY_NAMED : GameFileLocator::MADE_WHEN_MISSING;
+        if (GameFileLocator::fromEnvironment().locate(&files, &problem, use) < 0) {
             refuse(problem);
             return false;
         }
@@ -345,7 +348,8 @@ int verify(const std::vector<std::string>& replayFiles) {
     const int cannotVerify = 2;
     GameFiles files;
     std::string problem;
-    if (GameFileLocator::fromEnvironment().locate(&files, &problem) < 0) {
+    if (GameFileLocator::fromEnvironment().locate(&files, &problem, GameFileLocator::ONLY_NAMED) <
+        0) {
         complain(problem);
         return cannotVerify;
     }

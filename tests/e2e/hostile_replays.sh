@@ -104,4 +104,20 @@ fi
 
 [ "$(state)" = "$before" ] || fail "the replays changed files: $(diff <(echo "$before") <(state))"
 [ ! -e "$WORK/tarnwick.log" ] || fail "a replay wrote the log"
+
+# Played from elsewhere, with the data named by TARNWICK_DATA_DIR, a replay
+# and a verification make no state directory for the player either.
+mkdir "$WORK/elsewhere" "$WORK/home"
+printf '#!/bin/sh\ncd "%s" && HOME="%s" TARNWICK_DATA_DIR="%s" exec env -u XDG_STATE_HOME "%s" "$@"\n' \
+    "$WORK/elsewhere" "$WORK/home" "$WORK" "$GAME" >"$WORK/from-elsewhere"
+chmod +x "$WORK/from-elsewhere"
+game=$GAME
+GAME=$WORK/from-elsewhere
+plays "$WORK/quit.replay" "NOT as recorded from step 27  q quit"
+status=0
+"$GAME" --verify "$WORK/quit.replay" >"$WORK/out" 2>&1 || status=$?
+[ "$status" = 1 ] || fail "--verify from elsewhere: status $status: $(cat "$WORK/out")"
+GAME=$game
+made=$(cd "$WORK" && find home elsewhere -mindepth 1)
+[ -z "$made" ] || fail "a replay from elsewhere made: $made"
 echo "PASS"

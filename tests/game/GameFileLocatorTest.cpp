@@ -153,6 +153,15 @@ TEST_F(Locator, AnExistingStateDirectoryIsLeftAsItIs) {
     EXPECT_EQ(modeOf("xdg/tarnwick"), 0750u);
 }
 
+TEST_F(Locator, ARunThatWritesNothingOnlyNamesTheStateDirectory) {
+    makeData("inst");
+    const GameFileLocator locator("", path("xdg"), "", path("home"), path("inst"));
+    ASSERT_EQ(locator.locate(&files, &problem, GameFileLocator::ONLY_NAMED), 0) << problem;
+    EXPECT_EQ(files.stateDirectory, path("xdg/tarnwick"));
+    EXPECT_EQ(files.scoreFile, path("xdg/tarnwick/scores.sco"));
+    EXPECT_FALSE(fs::exists("xdg"));
+}
+
 TEST_F(Locator, AStateDirectoryThatCannotBeMadeStopsTheStart) {
     makeData("inst");
     writeFile("xdg", "a file where a directory should be");
