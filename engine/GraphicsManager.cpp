@@ -265,6 +265,21 @@ bool isBlank(chtype cell) { return (cell & (A_CHARTEXT | A_ALTCHARSET)) == ' '; 
 // curses may send again rather than move the cursor over.
 constexpr int RESENT_GAP = 6;
 
+// The whole view (world cells), in view cells.
+Box wholeView(const Box& view) {
+    return Box(Position(0, 0), view.getHorizontal(), view.getVertical());
+}
+
+// The part of the area that the view shows (both world cells), in view cells.
+Box shownPart(const Box& area, const Box& view) {
+    const Position corner = worldToView(area.getCorner(), view.getCorner());
+    const int left = std::max(0, corner.getX());
+    const int top = std::max(0, corner.getY());
+    const int right = std::min(view.getHorizontal(), corner.getX() + area.getHorizontal());
+    const int bottom = std::min(view.getVertical(), corner.getY() + area.getVertical());
+    return Box(Position(left, top), std::max(0, right - left), std::max(0, bottom - top));
+}
+
 // Characters beyond 7-bit ASCII would show as several cells in the C locale.
 chtype cellCharacter(char ch) {
     const unsigned char byte = static_cast<unsigned char>(ch);
@@ -474,12 +489,14 @@ void GraphicsManager::drawControl(int row, int column, unsigned char ch, std::ui
 }
 
 // Draws the characters of one row from the view cell on, as drawCh would
-// one by one, but writes runs of printable characters into the frame at
-// once. Only what the view shows is tried.
+// one by one, into the frame. Only what the part of the view given (view
+// cells) holds is tried.
 // A length and a colour, both ints, named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-void GraphicsManager::drawRow(const Position& viewCell, const char* text, int length, int color) {
-    if (viewCell.getY() < 0 || viewCell.getY() >= view.getVertical()) {
+void GraphicsManager::drawRow(const Position& viewCell, const char* text, int length, int color,
+                              const Box& part) {
+    const Position corner = part.getCorner();
+    if (viewCell.getY() < corner.getY() || viewCell.getY() >= corner.getY() + part.getVertical()) {
         return;
     }
     const int row = viewOrigin.getY() + viewCell.getY();
@@ -487,9 +504,9 @@ void GraphicsManager::drawRow(const Position& viewCell, const char* text, int le
     if (row < 0 || row >= shownRows) {
         return;
     }
-    const int first = std::max({0, -viewCell.getX(), -column});
-    const int end =
-        std::min({length, view.getHorizontal() - viewCell.getX(), shownColumns - column});
+    const int first = std::max({0, corner.getX() - viewCell.getX(), -column});
+    const int end = std::min(
+        {length, corner.getX() + part.getHorizontal() - viewCell.getX(), shownColumns - column});
     const std::uint32_t attributes = attributesOf(color);
     std::uint32_t* cells = &frameCells[static_cast<std::size_t>(row) * shownColumns];
     for (int i = first; i < end; i++) {
@@ -522,12 +539,17 @@ int GraphicsManager::drawString(const Position& worldPos, const std::string& tex
         start -= length;
     }
     drawRow(worldToView(Position(start, worldPos.getY()), view.getCorner()), str.data(), length,
-            color);
+            color, wholeView(view));
     return 0;
 }
 
 int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, bool centered,
                                int color) {
+    return drawFrame(worldPos, frame, centered, color, view);
+}
+
+int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, bool centered,
+                               int color, const Box& area) {
     const std::string& text = frame.getString();
     if (text.empty()) {
         LogManager::getInstance().writeLog("GraphicsManager::drawFrame(): Can't draw empty frame");
@@ -546,6 +568,7 @@ int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, boo
     }
     // A text shorter than the rectangle (short rows) is never read past its end.
     const Position corner = worldToView(Position(x0, y0), view.getCorner());
+    const Box shown = shownPart(area, view);
     const std::size_t length = text.size();
     for (int row = 0; row < height; row++) {
         const std::size_t start = static_cast<std::size_t>(row) * width;
@@ -553,7 +576,8 @@ int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, boo
             break;
         }
         const int cells = static_cast<int>(std::min<std::size_t>(width, length - start));
-        drawRow(Position(corner.getX(), corner.getY() + row), text.data() + start, cells, color);
+        drawRow(Position(corner.getX(), corner.getY() + row), text.data() + start, cells, color,
+                shown);
     }
     return 0;
 }

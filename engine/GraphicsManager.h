@@ -61,6 +61,10 @@ class GraphicsManager final : public Manager {
     int drawString(const Position& worldPos, const std::string& text, Justification just,
                    int color);
     int drawFrame(const Position& worldPos, const Frame& frame, bool centered, int color);
+    // The same, drawing only the cells of the frame within the area (world
+    // cells): for a picture confined to part of the world.
+    int drawFrame(const Position& worldPos, const Frame& frame, bool centered, int color,
+                  const Box& area);
     // Draws the text in the middle of the terminal, in its default colours,
     // broken into lines that fit its width: for a screen that stands in for
     // the view.
@@ -109,7 +113,10 @@ class GraphicsManager final : public Manager {
     int drawCell(int row, int column, char ch, int color);
     // What curses shows for a control character there, in the frame.
     void drawControl(int row, int column, unsigned char ch, std::uint32_t attributes);
-    void drawRow(const Position& viewCell, const char* text, int length, int color);
+    // Draws the characters of one row from the view cell on, only within the
+    // part of the view given (view cells).
+    void drawRow(const Position& viewCell, const char* text, int length, int color,
+                 const Box& part);
     // The attributes (bold, the colour pair) a character of the colour is drawn with.
     std::uint32_t attributesOf(int color) const;
     // The frames take the terminal's size: a blank frame to draw, and nothing

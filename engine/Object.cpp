@@ -51,7 +51,10 @@ Object::Object()
       animationCounter(0),
       box(),
       visible(false),
-      activeWhilePaused(false) {
+      activeWhilePaused(false),
+      overlay(false),
+      confined(false),
+      drawingArea() {
     WorldManager::getInstance().insertObject(this);
 }
 
@@ -215,6 +218,15 @@ bool Object::isAnimating() const {
     return visible && sprite && spriteSlowdown != 0 && sprite->getFrameCount() > 1;
 }
 
+bool Object::isOverlay() const { return overlay; }
+
+void Object::setOverlay(bool isOverlay) { overlay = isOverlay; }
+
+void Object::setDrawingArea(const Box& area) {
+    drawingArea = area;
+    confined = true;
+}
+
 int Object::performXVelocityStep() {
     return performGenericVelocityStep(xVelocity, xVelocityCountdown);
 }
@@ -243,8 +255,13 @@ void Object::draw() {
     if (!visible || !sprite) {
         return;
     }
-    GraphicsManager::getInstance().drawFrame(position, sprite->getFrame(spriteIndex), centered,
-                                             sprite->getColor());
+    GraphicsManager& graphics = GraphicsManager::getInstance();
+    const Frame& frame = sprite->getFrame(spriteIndex);
+    if (confined) {
+        graphics.drawFrame(position, frame, centered, sprite->getColor(), drawingArea);
+    } else {
+        graphics.drawFrame(position, frame, centered, sprite->getColor());
+    }
     if (spriteSlowdown == 0 || WorldManager::getInstance().isPaused()) {
         return;
     }

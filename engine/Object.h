@@ -87,6 +87,13 @@ class Object {
     void setActiveWhilePaused(bool active);
     // Whether drawing it shows another frame from time to time.
     bool isAnimating() const;
+    // An overlay is drawn after every altitude, above the whole world (among
+    // overlays in world order): a box or a label that nothing may cover.
+    bool isOverlay() const;
+    void setOverlay(bool overlay);
+    // Confines the drawing of the sprite to the area (world cells): the parts
+    // of the picture outside it are not drawn. Unconfined at first.
+    void setDrawingArea(const Box& area);
     // Whole cells to move along each axis this frame.
     int performXVelocityStep();
     int performYVelocityStep();
@@ -109,6 +116,9 @@ class Object {
     Box box;  // relative to the position
     bool visible;
     bool activeWhilePaused;
+    bool overlay;
+    bool confined;    // drawn only within drawingArea
+    Box drawingArea;  // world cells
 };
 
 // The cells to move along one axis this frame; advances the countdown.

@@ -223,14 +223,15 @@ void WorldManager::setCollisionSearch(CollisionSearch search) { collisionSearch 
 
 void WorldManager::draw() {
     // One walk sorts what the view shows into altitudes, each in world order;
-    // then altitude 0 is drawn first and 4 last, on top.
+    // then altitude 0 is drawn first and 4 last, and the overlays on top.
+    const int overlays = MAX_ALTITUDE + 1;
     for (ObjectList& layer : layers) {
         layer.clear();
     }
     for (int index = 0; index < worldList.getCount(); index++) {
         Object* object = worldList.getObject(index);
         if (object->isAlwaysDrawn() || boxIntersectsBox(object->getWorldBox(), view)) {
-            layers[object->getAltitude()].insert(object);
+            layers[object->isOverlay() ? overlays : object->getAltitude()].insert(object);
         }
     }
     for (const ObjectList& layer : layers) {

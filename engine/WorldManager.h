@@ -161,7 +161,8 @@ class WorldManager final : public Manager {
     // move does not allocate.
     std::deque<std::vector<Object*>> hitLists;
     std::size_t movesUnderWay;
-    ObjectList layers[MAX_ALTITUDE + 1];  // what draw draws at each altitude, in world order
+    // What draw draws at each altitude, in world order, and last the overlays.
+    ObjectList layers[MAX_ALTITUDE + 2];
     Box boundary;
     Box view;
     bool movePermission;

@@ -6,6 +6,7 @@
 #include "GraphicsManager.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/PlayField.h"
 #include "utility.h"
 #include "vocabulary/ObjectTypes.h"
 
@@ -19,6 +20,7 @@ MessageLine::MessageLine() : stepsLeft(0) {
     setType(MESSAGE_LINE_TYPE);
     setSolidness(INTANGIBLE);
     setAltitude(MAX_ALTITUDE);
+    setOverlay(true);
     registerInterest(STEP_EVENT);
 }
 
@@ -65,7 +67,7 @@ void MessageLine::draw() {
         return;
     }
     const Box view = WorldManager::getInstance().getView();
-    const Position centre(view.getHorizontal() / 2, ROW);
+    const Position centre(view.getHorizontal() / 2, PlayField::MESSAGE_ROW);
     GraphicsManager::getInstance().drawString(viewToWorld(centre, view.getCorner()), text,
                                               CENTER_JUSTIFIED, YELLOW);
 }

@@ -11,8 +11,6 @@
 // world only while it has a line to show.
 class MessageLine final : public Object {
   public:
-    // The screen row it stands on: under the counters' row.
-    static constexpr int ROW = 1;
     // How long a line stands when the caller does not say.
     static constexpr int DEFAULT_SECONDS = 2;
 

@@ -5,14 +5,6 @@
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
-namespace {
-
-const int FLOOR_ROWS_ABOVE_BOTTOM = 4;
-
-}  // namespace
-
-int Wall::floorRow(int viewHeight) { return viewHeight - FLOOR_ROWS_ABOVE_BOTTOM; }
-
 Wall::Wall(int y) {
     setType(WALL_TYPE);
     setSolidness(BLOCKING);

@@ -10,6 +10,7 @@ ReplayLabel::ReplayLabel(std::string labelText) : text(std::move(labelText)) {
     setType(REPLAY_LABEL_TYPE);
     setSolidness(INTANGIBLE);
     setAltitude(MAX_ALTITUDE);
+    setOverlay(true);
 }
 
 void ReplayLabel::setText(std::string newText) { text = std::move(newText); }

@@ -5,6 +5,7 @@
 #include "EventStep.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "common/PlayField.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -68,6 +69,7 @@ Background::Background() {
     const int x = static_cast<int>(randomBelow(boundary.getHorizontal()));
     setPosition(Position(x, y));
     registerInterest(STEP_EVENT);
+    setDrawingArea(PlayField::betweenTheWalls());
     dress(this, &Piece::slowdownAtStart);
 }
 

@@ -3,6 +3,7 @@
 #include "EventStep.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
+#include "common/PlayField.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -28,6 +29,7 @@ BackgroundSkyline::BackgroundSkyline(const Position& position) {
     // Without its sprite the skyline simply draws nothing.
     setSprite(ResourceManager::getInstance().getSprite(BACKGROUND_SKYLINE_SPRITE), true);
     setSpriteSlowdown(ANIMATION_SLOWDOWN);
+    setDrawingArea(PlayField::betweenTheWalls());
     registerInterest(STEP_EVENT);
 }
 

@@ -2,8 +2,9 @@
 
 #include "Object.h"
 
-// A screen-wide skyline drifting slowly left behind the play. Two of them,
-// one screen apart, take turns so the skyline never ends.
+// A screen-wide skyline drifting slowly left behind the play, drawn only
+// between the walls. Two of them, one screen apart, take turns so the
+// skyline never ends.
 class BackgroundSkyline final : public Object {
   public:
     // Where a skyline stands that shows on the screen that many screens to

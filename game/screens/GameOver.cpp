@@ -16,6 +16,8 @@ GameOver::GameOver() {
     registerInterest(KEYBOARD_EVENT);
     setSolidness(INTANGIBLE);
     setAltitude(4);
+    // Nothing the world still does shows inside the picture.
+    setOverlay(true);
     setXVelocity(0);
     setYVelocity(0);
     setPosition(viewCenter());

@@ -4,9 +4,9 @@
 
 class EventKeyboard;
 
-// The picture put up when the tank's last life is lost; offers a replay ("r")
-// or the menu ("m"), with the keys in force shown in it. Its existence tells
-// the rest of the game the play ended.
+// The picture put up when the tank's last life is lost, above the whole
+// world; offers a replay ("r") or the menu ("m"), with the keys in force
+// shown in it. Its existence tells the rest of the game the play ended.
 class GameOver final : public Object {
   public:
     GameOver();

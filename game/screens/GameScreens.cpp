@@ -4,6 +4,7 @@
 #include "ObjectList.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
+#include "common/PlayField.h"
 #include "enemies/BasicEnemy.h"
 #include "enemies/BombEnemy.h"
 #include "enemies/FollowerEnemy.h"
@@ -98,7 +99,7 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
 int GameScreens::getRoomForPieces() const { return MAX_OBJECTS - FIXED_LEVEL_OBJECTS - PLAY_ROOM; }
 
 // The band is the view the walls are placed in.
-int GameScreens::getFloorRow() const { return Wall::floorRow(BandLayout::ROWS); }
+int GameScreens::getFloorRow() const { return PlayField::floorRow(BandLayout::ROWS); }
 
 void GameScreens::buildEmptyLevel() {
     createPlayground();
@@ -121,6 +122,6 @@ Tank* createPlayground() {
 
 void createBoundaries() {
     const int viewHeight = WorldManager::getInstance().getView().getVertical();
-    new Wall(Wall::CEILING_ROW);
-    new Wall(Wall::floorRow(viewHeight));
+    new Wall(PlayField::CEILING_ROW);
+    new Wall(PlayField::floorRow(viewHeight));
 }

@@ -158,6 +158,7 @@ void LevelEnd::transform() {
     setPosition(viewCenter());
     setSolidness(INTANGIBLE);
     setAltitude(4);
+    setOverlay(true);
     setXVelocity(0);
     setYVelocity(0);
     registerInterest(KEYBOARD_EVENT);

@@ -32,6 +32,7 @@ TextPanel::TextPanel(const std::string& type, std::vector<std::string> lines,
     setType(type);
     setSolidness(INTANGIBLE);
     setAltitude(MAX_ALTITUDE);
+    setOverlay(true);
     setPosition(viewCenter());
 }
 

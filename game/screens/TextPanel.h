@@ -21,8 +21,8 @@ struct PanelPage {
     std::vector<PanelPicture> pictures;
 };
 
-// A box of text in the middle of the screen, drawn over whatever lies under
-// it: a border, which may hold a title at its top and a footer at its
+// A box of text in the middle of the screen, drawn over the whole world: a
+// border, which may hold a title at its top and a footer at its
 // bottom, and the lines on a blank ground, with pictures over them.
 class TextPanel final : public Object {
   public:

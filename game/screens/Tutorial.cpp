@@ -9,7 +9,7 @@
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "common/KeyBindings.h"
-#include "player/Wall.h"
+#include "common/PlayField.h"
 #include "utility.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
@@ -41,7 +41,7 @@ Tutorial::Tutorial() : page(0), stepsOnPage(0) {
     // The top of the pictures on the row under the floor: the tank, its
     // treads and its shots all stay on the floor's side of it.
     const int height = pictures ? pictures->getHeight() : 1;
-    const int floor = Wall::floorRow(WorldManager::getInstance().getView().getVertical());
+    const int floor = PlayField::floorRow(WorldManager::getInstance().getView().getVertical());
     setPosition(Position(viewCenter().getX(), floor + 1 + height / 2));
     setType(TUTORIAL_TYPE);
 }

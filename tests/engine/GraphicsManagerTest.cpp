@@ -192,6 +192,55 @@ TEST_F(Graphics, FramePlacement) {
     }
 }
 
+struct AreaCase {
+    const char* what;
+    Box view;  // world cells the view shows
+    Box area;  // world cells the frame is confined to
+    Extent covered;
+};
+
+// A 5 x 4 frame with its corner at world cell (10, 10).
+TEST_F(Graphics, AFrameConfinedToAnAreaDrawsOnlyItsCellsThere) {
+    const Box screen(Position(0, 0), WIDTH, HEIGHT);
+    const AreaCase cases[] = {
+        {"inside the frame", screen, Box(Position(11, 11), 3, 2), {11, 11, 13, 12}},
+        {"larger than the frame", screen, Box(Position(0, 0), 40, 40), {10, 10, 14, 13}},
+        {"rows only", screen, Box(Position(0, 12), WIDTH, 1), {10, 12, 14, 12}},
+        {"beyond the view",
+         Box(Position(12, 0), WIDTH, HEIGHT),
+         Box(Position(0, 11), 100, 2),
+         {0, 11, 2, 12}},
+        {"apart from the frame", screen, Box(Position(30, 0), 5, 5), {-1, -1, -1, -1}},
+        {"empty", screen, Box(Position(10, 10), 0, 0), {-1, -1, -1, -1}},
+    };
+    for (const AreaCase& c : cases) {
+        WorldManager::getInstance().setView(c.view);
+        EXPECT_EQ(graphics.drawFrame(Position(10, 10), Frame(5, 4, std::string(20, '#')), false, 2,
+                                     c.area),
+                  0);
+        graphics.swapBuffers();
+        const Extent e = drawnExtent();
+        EXPECT_EQ(e.left, c.covered.left) << c.what;
+        EXPECT_EQ(e.top, c.covered.top) << c.what;
+        EXPECT_EQ(e.right, c.covered.right) << c.what;
+        EXPECT_EQ(e.bottom, c.covered.bottom) << c.what;
+    }
+}
+
+TEST_F(Graphics, AnObjectDrawsItsSpriteOnlyWithinItsDrawingArea) {
+    ASSERT_EQ(loadTestSprite("block", 1, 6, 6), 0);
+    Object* object = new Object();
+    object->setSprite(ResourceManager::getInstance().getSprite("block"), true);
+    object->setPosition(Position(20, 10));  // centred: columns 17 to 22, rows 7 to 12
+    object->setDrawingArea(Box(Position(0, 9), WIDTH, 3));
+    show();
+    const Extent e = drawnExtent();
+    EXPECT_EQ(e.left, 17);
+    EXPECT_EQ(e.top, 9);
+    EXPECT_EQ(e.right, 22);
+    EXPECT_EQ(e.bottom, 11);
+}
+
 TEST_F(Graphics, FrameTextFillsRowsInOrder) {
     graphics.drawFrame(Position(0, 0), Frame(3, 2, "abcdef"), false, 5);
     graphics.swapBuffers();

@@ -619,6 +619,20 @@ TEST_F(World, DrawsAltitudeByAltitudeOnlyWhatTheViewShows) {
     EXPECT_EQ(journal, (Journal{"draw view"}));
 }
 
+TEST_F(World, OverlaysAreDrawnLastWhateverTheirAltitude) {
+    Painter* box = new Painter("box", &journal, 0);
+    Painter* label = new Painter("label", &journal, 4);
+    Painter* top = new Painter("top", &journal, 4);
+    Painter* low = new Painter("low", &journal, 1);
+    for (Painter* p : {box, label, top, low}) {
+        p->place(10, 10);
+    }
+    box->setOverlay(true);
+    label->setOverlay(true);
+    world.draw();
+    EXPECT_EQ(journal, (Journal{"draw low", "draw top", "draw box", "draw label"}));
+}
+
 TEST_F(World, EveryAltitudeInTurnAndWorldOrderWithinEach) {
     // Objects of every altitude, view objects among them, some out of view.
     srandom(7);
