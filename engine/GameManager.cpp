@@ -250,6 +250,7 @@ bool GameManager::layOutScreen() {
     const int columns = graphics.getHorizontal();
     const int rows = graphics.getVertical();
     InputManager& input = InputManager::getInstance();
+    screenLayout->terminalSized(columns, rows);
     if (!screenLayout->fits(columns, rows)) {
         // The message's keys come as the terminal types them.
         if (terminalFitted) {

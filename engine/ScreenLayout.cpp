@@ -1,3 +1,5 @@
 #include "ScreenLayout.h"
 
 ScreenLayout::~ScreenLayout() = default;
+
+void ScreenLayout::terminalSized(int, int) {}

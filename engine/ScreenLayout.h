@@ -13,6 +13,10 @@ class ScreenLayout {
   public:
     virtual ~ScreenLayout();
 
+    // The terminal's size, given before each placing of the view (a frame
+    // boundary): a layout that follows the terminal may size the world and
+    // the view here. The base does nothing.
+    virtual void terminalSized(int columns, int rows);
     // Whether a terminal of this size can show the view.
     virtual bool fits(int columns, int rows) const = 0;
     // The screen cell where the view's corner is shown on a terminal that fits.

@@ -291,6 +291,8 @@ void WorldManager::runPendingChange() {
     change();
 }
 
+bool WorldManager::isChangePending() const { return static_cast<bool>(pendingChange); }
+
 int WorldManager::setAlarm(Object* object, long microseconds) {
     cancelAlarm(object);
     if (alarmCount == MAX_ALARMS) {

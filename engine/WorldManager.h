@@ -108,6 +108,8 @@ class WorldManager final : public Manager {
     void changeWorld(WorldChange change);
     // The frame boundary: makes the change that waits, if there is one.
     void runPendingChange();
+    // Whether a change waits for the next update.
+    bool isChangePending() const;
 
     void setViewPosition(const Position& position);
     int setViewFollowing(Object* object);

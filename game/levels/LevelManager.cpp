@@ -235,6 +235,11 @@ int LevelManager::startLevel(const char* operation, int index, const RecordedSta
     if (!screens || (!recorded && !mayChangeScreen())) {
         return -1;
     }
+    // A level played takes the terminal's width; a replay keeps the world it
+    // was recorded in.
+    if (!recorded) {
+        screens->sizeWorldForLevel();
+    }
     LevelDescription level;
     LevelReader reader;
     if (reader.readFile(getLevelFile(index), levels[index], placementFor(*screens), level) !=

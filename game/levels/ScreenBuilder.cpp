@@ -1,3 +1,5 @@
 #include "levels/ScreenBuilder.h"
 
 ScreenBuilder::~ScreenBuilder() = default;
+
+void ScreenBuilder::sizeWorldForLevel() {}

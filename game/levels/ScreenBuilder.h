@@ -10,6 +10,9 @@ class ScreenBuilder {
     virtual ~ScreenBuilder();
 
     virtual void buildMenu() = 0;
+    // Sizes the world for a level the player starts, before its file is
+    // read (a replay brings its own size). The base keeps the world's size.
+    virtual void sizeWorldForLevel();
     // The level at that index of the level list, from its checked file.
     virtual void buildLevel(const LevelDescription& level, int index) = 0;
     // The room in the world for a level file's pieces, one object each: what

@@ -258,8 +258,8 @@ class Play {
         layout->sizeWorld();
         GameManager::getInstance().setScreenLayout(layout.get());
         const std::string* levelFile = options.levelFile;
-        screens =
-            levelFile ? std::make_unique<SingleLevelScreens>() : std::make_unique<GameScreens>();
+        screens = levelFile ? std::make_unique<SingleLevelScreens>(layout.get())
+                            : std::make_unique<GameScreens>(layout.get());
         LevelManager& levels = LevelManager::getInstance();
         levels.setScreenBuilder(screens.get());
         if (options.seed) {

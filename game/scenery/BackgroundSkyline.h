@@ -2,14 +2,17 @@
 
 #include "Object.h"
 
-// A screen-wide skyline drifting slowly left behind the play, drawn only
-// between the walls. Two of them, one screen apart, take turns so the
-// skyline never ends.
+// A skyline picture drifting slowly left behind the play, drawn only between
+// the walls. Enough of them to cover the world stand side by side, and one
+// more: the one that has drifted out on the left takes its turn again right
+// of the others, so the skyline never ends, at any width.
 class BackgroundSkyline final : public Object {
   public:
-    // Where a skyline stands that shows on the screen that many screens to
-    // the right of the world's first (0: the first itself).
-    static Position screenPlace(int screensRight);
+    // How many stand side by side in the world.
+    static int count();
+    // Where the skyline stands that many pictures right of the world's first
+    // (0: the first itself).
+    static Position screenPlace(int picturesRight);
 
     explicit BackgroundSkyline(const Position& position);
     int eventHandler(Event* event) override;

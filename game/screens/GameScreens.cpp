@@ -33,12 +33,20 @@
 
 namespace {
 
+// Pieces of scenery for every 80 columns, the width the levels are drawn for.
 const int BACKGROUND_PIECES = 3;
-// What buildLevel makes besides the file's pieces: the tank with its lives and
-// score counters, its treads, the two walls, the two skylines, the progress
-// bar and its icon, the backgrounds, the level end, the high-score counter
-// and the pause control with the enemy hints.
-const int FIXED_LEVEL_OBJECTS = 3 + 1 + 2 + 2 + 2 + BACKGROUND_PIECES + 1 + 1 + 2;
+const int BACKGROUND_COLUMNS = 80;
+// What buildLevel makes besides the file's pieces and the scenery: the tank
+// with its lives and score counters, its treads, the two walls, the progress
+// bar and its icon, the level end, the high-score counter and the pause
+// control with the enemy hints.
+const int FIXED_LEVEL_OBJECTS = 3 + 1 + 2 + 2 + 1 + 1 + 2;
+
+// The city repeats to fill the world.
+int backgroundPieces() {
+    const int width = WorldManager::getInstance().getBoundary().getHorizontal();
+    return BACKGROUND_PIECES * ((width + BACKGROUND_COLUMNS - 1) / BACKGROUND_COLUMNS);
+}
 // What a level file's character makes; the tutorial places itself.
 void place(const PlacedPiece& placed) {
     const Position at = placed.at;
@@ -72,18 +80,36 @@ void place(const PlacedPiece& placed) {
 
 }  // namespace
 
-void GameScreens::buildMenu() { new MenuObject(); }
+GameScreens::GameScreens(BandLayout* band) : band(band) {}
+
+void GameScreens::buildMenu() {
+    if (band) {
+        band->follow();
+    }
+    new MenuObject();
+}
+
+void GameScreens::sizeWorldForLevel() {
+    if (band) {
+        band->sizeToTerminal();
+    }
+}
 
 void GameScreens::buildLevel(const LevelDescription& level, int index) {
+    // A replay's world is sized to it; either keeps its width to the end.
+    if (band) {
+        band->hold();
+    }
     for (const PlacedPiece& placed : level.pieces) {
         place(placed);
     }
-    createPlayground();
-    new BackgroundSkyline(BackgroundSkyline::screenPlace(0));
-    new BackgroundSkyline(BackgroundSkyline::screenPlace(1));
+    const Tank* tank = createPlayground();
+    for (int i = 0; i < BackgroundSkyline::count(); i++) {
+        new BackgroundSkyline(BackgroundSkyline::screenPlace(i));
+    }
     new ProgressBar();
-    new ProgressBarIcon(level.name);
-    for (int i = 0; i < BACKGROUND_PIECES; i++) {
+    new ProgressBarIcon(LevelEnd::stepsToReach(level.levelEndColumn, tank));
+    for (int i = 0; i < backgroundPieces(); i++) {
         new Background();
     }
     new LevelEnd(level.levelEndColumn);
@@ -96,7 +122,12 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
     }
 }
 
-int GameScreens::getRoomForPieces() const { return MAX_OBJECTS - FIXED_LEVEL_OBJECTS - PLAY_ROOM; }
+// The scenery repeats to fill the world, so the room left for the file's
+// pieces depends on its width.
+int GameScreens::getRoomForPieces() const {
+    return MAX_OBJECTS - FIXED_LEVEL_OBJECTS - BackgroundSkyline::count() - backgroundPieces() -
+           PLAY_ROOM;
+}
 
 // The band is the view the walls are placed in.
 int GameScreens::getFloorRow() const { return PlayField::floorRow(BandLayout::ROWS); }

@@ -2,12 +2,18 @@
 
 #include "levels/ScreenBuilder.h"
 
+class BandLayout;
 class Tank;
 
 // The game's screens: the menu, a level with everything around the rows of
-// its file, the empty playground and the game-over picture.
+// its file, the empty playground and the game-over picture. With the band
+// the world is shown in, the menu follows the terminal's width and a level
+// starts at it and keeps it.
 class GameScreens : public ScreenBuilder {
   public:
+    // Null for a world whose size nothing changes.
+    explicit GameScreens(BandLayout* band = nullptr);
+
     // Room a level keeps free for what its play puts up: shots, explosions
     // (one for each enemy cleared at the level end), drones, bombs, flames
     // and shields, and the pause overlay, the help and the game-over picture
@@ -15,6 +21,7 @@ class GameScreens : public ScreenBuilder {
     static constexpr int PLAY_ROOM = 1000;
 
     void buildMenu() override;
+    void sizeWorldForLevel() override;
     // The file's pieces first (so they exist before the tank), then the tank,
     // its treads, the walls, the scenery, the level end, the high score and
     // the pause control.
@@ -23,6 +30,9 @@ class GameScreens : public ScreenBuilder {
     int getFloorRow() const override;
     void buildEmptyLevel() override;
     void buildGameOver() override;
+
+  private:
+    BandLayout* band;  // not owned; null for none
 };
 
 // The tank, its treads and the walls, as every level has them, the tank's

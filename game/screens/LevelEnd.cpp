@@ -1,5 +1,7 @@
 #include "screens/LevelEnd.h"
 
+#include <cmath>
+
 #include "Color.h"
 #include "EventCollision.h"
 #include "EventIn.h"
@@ -28,6 +30,7 @@
 namespace {
 
 const int LEVEL_BONUS = 1000;
+const float MARKER_SPEED = 0.5f;  // columns per step, the enemies' drift
 // The start of the line about a record that could not be saved; the reason
 // follows it.
 const std::string UNSAVED_RECORD = "The new record could not be saved: ";
@@ -40,10 +43,22 @@ LevelEnd::LevelEnd(int x) : banner(false) {
     setVisible(false);
     // Collides with nothing while outside the world.
     setSolidness(INTANGIBLE);
-    setXVelocity(-0.5);
+    setXVelocity(-MARKER_SPEED);
     setAltitude(1);
     setType(LEVEL_END_TYPE);
     setPosition(Position(x, viewCenter().getY()));
+}
+
+int LevelEnd::stepsToReach(int x, const Object* tank) {
+    const Sprite* marker = ResourceManager::getInstance().getSprite(LEVEL_END_SPRITE);
+    if (!tank || !marker) {
+        return 0;
+    }
+    // The marker's left edge moves onto the tank's right edge.
+    const Box body = tank->getWorldBox();
+    const int gap =
+        x - marker->getWidth() / 2 - (body.getCorner().getX() + body.getHorizontal() - 1);
+    return static_cast<int>(std::ceil(static_cast<float>(gap) / MARKER_SPEED));
 }
 
 int LevelEnd::eventHandler(Event* event) {

@@ -15,6 +15,9 @@ class LevelEnd final : public Object {
   public:
     // The marker at column x, on the view's middle row.
     explicit LevelEnd(int x);
+    // The steps a marker starting at column x takes to reach the tank where
+    // it stands; 0 without a tank.
+    static int stepsToReach(int x, const Object* tank);
     int eventHandler(Event* event) override;
     void draw() override;
 

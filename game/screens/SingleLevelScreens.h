@@ -7,5 +7,6 @@
 // the game would go to the menu, the program ends.
 class SingleLevelScreens final : public GameScreens {
   public:
+    using GameScreens::GameScreens;
     void buildMenu() override;
 };

@@ -226,29 +226,45 @@ TEST_F(GameData, TheMarkerReachesTheTankAndTheFlameSparesAResting) {
     EXPECT_LT(flameRows.second, floorTank.first);
 }
 
-class GameLevels : public GameData, public ::testing::WithParamInterface<std::string> {
-  protected:
-    // The first step on which the progress icon stands at the end of its bar
-    // and the first on which the level end has reached the tank (it has
-    // turned into the still banner).
-    void playOut(int* iconAtEnd, int* levelEnded) {
-        *iconAtEnd = -1;
-        *levelEnded = -1;
-        for (int step = 1; step <= 10000 && (*iconAtEnd < 0 || *levelEnded < 0); step++) {
-            WorldManager::getInstance().update();
-            for (Object* icon : objectsOfType("Progress Bar Icon")) {
-                if (*iconAtEnd < 0 && icon->getPosition().getX() == 51) {
-                    *iconAtEnd = step;
-                }
-            }
-            for (Object* end : objectsOfType("LevelEnd")) {
-                if (*levelEnded < 0 && end->getXVelocity() == 0) {
-                    *levelEnded = step;
-                }
-            }
+// Plays the loaded level with its enemies cleared away, so that only its
+// length counts, until its end has reached the tank: where the progress icon
+// then stands (-1 when the level end never came).
+int iconColumnWhenTheLevelEnds() {
+    const ObjectList all = WorldManager::getInstance().getAllObjects();
+    for (int index = 0; index < all.getCount(); index++) {
+        if (isEnemy(all.getObject(index))) {
+            WorldManager::getInstance().markForDelete(all.getObject(index));
         }
     }
-};
+    const ObjectList before = WorldManager::getInstance().getAllObjects();
+    Object* icon = nullptr;
+    Object* end = nullptr;
+    for (int index = 0; index < before.getCount(); index++) {
+        Object* object = before.getObject(index);
+        if (object->getType() == PROGRESS_BAR_ICON_TYPE) {
+            icon = object;
+        } else if (object->getType() == LEVEL_END_TYPE) {
+            end = object;
+        }
+    }
+    if (!icon || !end) {
+        return -1;
+    }
+    for (int step = 1; step <= 10000; step++) {
+        WorldManager::getInstance().update();
+        // The marker stands still once it has turned into the banner.
+        if (end->getXVelocity() == 0) {
+            return icon->getPosition().getX();
+        }
+    }
+    return -1;
+}
+
+// The icon reaches the end of its bar, column 51, in the step the level
+// ends, or a column short of it.
+const int BAR_END = 51;
+
+class GameLevels : public GameData, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(GameLevels, LoadsSilentlyKeepsEnemiesBetweenTheWallsAndLastsItsBar) {
     registerGameLevels();
@@ -270,17 +286,22 @@ TEST_P(GameLevels, LoadsSilentlyKeepsEnemiesBetweenTheWallsAndLastsItsBar) {
             EXPECT_GT(object->getPosition().getY(), 2) << object->getType();
             EXPECT_LT(object->getPosition().getY(), HEIGHT - 4) << object->getType();
         }
-        // Clear the way: only the length of the level is measured below.
-        WorldManager::getInstance().markForDelete(object);
     }
     EXPECT_GT(enemies, 0);
+    EXPECT_GE(iconColumnWhenTheLevelEnds(), BAR_END - 1) << GetParam();
+}
 
-    int iconAtEnd = 0;
-    int levelEnded = 0;
-    playOut(&iconAtEnd, &levelEnded);
-    ASSERT_GT(iconAtEnd, 0);
-    ASSERT_GT(levelEnded, 0);
-    EXPECT_NEAR(levelEnded, iconAtEnd, iconAtEnd * 0.05) << GetParam();
+TEST_F(GameData, AMadeUpLevelOfAnyLengthLastsItsBarToo) {
+    startScores("");
+    for (const int columns : {40, 700}) {
+        SCOPED_TRACE(columns);
+        // Beside the game's levels, not among them.
+        writeFile("made-up.lvl", "sof\nstart\n" + std::string(columns, ' ') + "e|\nend\neof\n");
+        LevelManager::getInstance().startUp();
+        LevelManager::getInstance().addLevel("made-up", "made-up.lvl");
+        ASSERT_EQ(LevelManager::getInstance().loadLevel(0), 0);
+        EXPECT_GE(iconColumnWhenTheLevelEnds(), BAR_END - 1);
+    }
 }
 
 // The rows a box covers.

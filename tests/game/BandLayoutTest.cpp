@@ -4,7 +4,9 @@
 #include "GameManager.h"
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
+#include "player/Tank.h"
 #include "screens/BandLayout.h"
+#include "screens/GameScreens.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ TEST_F(Band, ShownAtTheLeftAndCentredBetweenTopAndBottomOnAnyTerminalThatHoldsIt
     }
 }
 
-TEST_F(Band, TheWorldIsTwentyFourRowsAsWideAsTheTerminalAtStartButNoNarrowerThanEighty) {
+TEST_F(Band, TheWorldIsTwentyFourRowsAsWideAsTheTerminalButNoNarrowerThanEighty) {
     WorldManager& world = WorldManager::getInstance();
     for (const int startColumns : {80, 200, 60}) {
         BandLayout(startColumns).sizeWorld();
@@ -51,11 +53,56 @@ TEST_F(Band, TheWorldIsTwentyFourRowsAsWideAsTheTerminalAtStartButNoNarrowerThan
             EXPECT_EQ(box.getVertical(), 24) << startColumns;
         }
     }
-    // The world keeps the width it started with: a narrower terminal cannot
-    // show it, however tall.
+    // A narrower terminal cannot show the world, however tall.
     const BandLayout wide(200);
     EXPECT_FALSE(wide.fits(199, 60));
     EXPECT_TRUE(wide.fits(200, 24));
+}
+
+TEST_F(Band, BetweenLevelsTheWorldFollowsTheTerminalAndALevelKeepsItsWidth) {
+    registerGameLevels();
+    loadGameSprites();
+    writeLevel("level1", "sof\neof\n");
+    BandLayout layout(80);
+    layout.sizeWorld();
+    GameScreens screens(&layout);
+    LevelManager& levels = LevelManager::getInstance();
+    levels.setScreenBuilder(&screens);
+    WorldManager& world = WorldManager::getInstance();
+    ASSERT_EQ(levels.loadMenu(), 0);
+    const Object* menu = objectsOfType("Menu").front();
+
+    struct Resize {
+        int columns;
+        int width;        // of the world
+        int titleColumn;  // the menu's picture, centred: half the width less 20
+    };
+    for (const Resize& r : {Resize{200, 200, 80}, Resize{120, 120, 40}, Resize{60, 80, 20},
+                            Resize{81, 81, 20}, Resize{100, 100, 30}}) {
+        layout.terminalSized(r.columns, 24);
+        EXPECT_EQ(world.getBoundary().getHorizontal(), r.width) << r.columns;
+        EXPECT_EQ(world.getView().getHorizontal(), r.width) << r.columns;
+        EXPECT_EQ(menu->getPosition(), Position(r.titleColumn, 1)) << r.columns;
+        EXPECT_EQ(layout.fits(r.columns, 24), r.columns >= 80) << r.columns;
+    }
+
+    // A level asked for is built in the world it was read for, whatever the
+    // terminal does before the next frame; then it keeps that width.
+    pressKey('1');
+    layout.terminalSized(150, 24);
+    update();
+    ASSERT_NE(getTank(), nullptr);
+    const int levelWidth = world.getBoundary().getHorizontal();
+    for (const int columns : {200, 90, 300}) {
+        layout.terminalSized(columns, 24);
+        EXPECT_EQ(world.getBoundary().getHorizontal(), levelWidth) << columns;
+        EXPECT_EQ(layout.fits(columns, 24), columns >= levelWidth) << columns;
+    }
+
+    // Back on the menu, it follows again.
+    frameWithKey('m');
+    layout.terminalSized(140, 24);
+    EXPECT_EQ(world.getBoundary().getHorizontal(), 140);
 }
 
 TEST_F(Band, ATerminalTooSmallSaysWhatIsNeededAndQQuits) {

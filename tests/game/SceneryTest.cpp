@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -147,6 +148,45 @@ TEST_F(Scenery, SkylinesTakeTurnsWithoutAGap) {
     // Back where they started.
     EXPECT_EQ(first->getPosition(), Position(40, 12));
     EXPECT_EQ(second->getPosition(), Position(120, 12));
+}
+
+// The skyline and the city fill a world of any width: the test's skyline
+// picture is 80 columns wide.
+TEST_F(Scenery, AWiderLevelRepeatsTheSkylineAndTheCityToFillIt) {
+    loadGameSprites();
+    registerGameLevels();
+    startScores("");
+    writeLevel("level1", "sof\neof\n");
+    struct Width {
+        int columns;
+        int skylines;
+        int pieces;
+    };
+    for (const Width& w : {Width{80, 2, 3}, Width{81, 3, 6}, Width{200, 4, 9}, Width{333, 6, 15}}) {
+        SCOPED_TRACE(w.columns);
+        const Box world(Position(0, 0), w.columns, HEIGHT);
+        WorldManager::getInstance().setBoundary(world);
+        WorldManager::getInstance().setView(world);
+        ASSERT_EQ(LevelManager::getInstance().loadLevel(0), 0);
+        const std::vector<Object*> skylines = objectsOfType("Background Skyline");
+        EXPECT_EQ(skylines.size(), static_cast<std::size_t>(w.skylines));
+        EXPECT_EQ(countOfType("Background"), w.pieces);
+        // Through two turns of every skyline, every column shows one.
+        for (int f = 1; f <= 1700; f++) {
+            frame();
+            std::vector<bool> covered(w.columns, false);
+            for (const Object* skyline : skylines) {
+                const Box box = skyline->getWorldBox();
+                for (int x = std::max(0, box.getCorner().getX());
+                     x < std::min(w.columns, box.getCorner().getX() + box.getHorizontal()); x++) {
+                    covered[x] = true;
+                }
+            }
+            const auto gap = std::find(covered.begin(), covered.end(), false);
+            ASSERT_EQ(gap, covered.end())
+                << "column " << gap - covered.begin() << " at frame " << f;
+        }
+    }
 }
 
 TEST_F(Scenery, SkylineWithoutItsSpriteStillCyclesAndDrawsNothing) {
@@ -382,49 +422,38 @@ TEST_F(Scenery, PieceReturningAsAMissingSpriteDrawsNothing) {
 
 // ---- Progress bar and icon ----
 
-TEST_F(Scenery, IconFirstMovesAfterTheLevelsNumberOfFrames) {
+// The steps until the level end reaches the tank on the game's first level
+// and on its others (their ends lie further off).
+const int FIRST_LEVEL_STEPS = 2728;
+const int OTHER_LEVEL_STEPS = 3272;
+
+TEST_F(Scenery, IconReachesTheEndOfTheBarInTheStepTheLevelEnds) {
     loadGameSprites();
     struct Case {
-        const char* level;
-        int firstMove;
+        int steps;      // until the level end reaches the tank
+        int firstMove;  // the first step that shows column 3
     };
-    const Case cases[] = {{"level1", 56}, {"level1-hyper", 56}, {"level2", 67},
-                          {"level3", 67}, {"level2-hyper", 67}, {"level3-hyper", 67}};
+    const Case cases[] = {
+        // As the game's levels always moved: first after 56 and 67 frames.
+        {FIRST_LEVEL_STEPS, 56},
+        {OTHER_LEVEL_STEPS, 67},
+        // A made-up level of a column a step, and one that ends at once.
+        {49, 1},
+        {1, 1},
+    };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.level);
-        ProgressBarIcon* icon = new ProgressBarIcon(test.level);
+        SCOPED_TRACE(test.steps);
+        ProgressBarIcon* icon = new ProgressBarIcon(test.steps);
         EXPECT_EQ(icon->getPosition(), Position(2, BAR_ROW));
         frame(test.firstMove - 1);
         EXPECT_EQ(icon->getPosition(), Position(2, BAR_ROW));
         frame();
-        EXPECT_EQ(icon->getPosition(), Position(3, BAR_ROW));
-        WorldManager::getInstance().clear();
-    }
-}
-
-TEST_F(Scenery, IconOfAnUnknownLevelStaysAtColumnTwo) {
-    loadGameSprites();
-    for (const char* level : {"custom", "Level1", "level1 ", ""}) {
-        SCOPED_TRACE(level);
-        ProgressBarIcon* icon = new ProgressBarIcon(level);
-        frame(500);
-        EXPECT_EQ(icon->getPosition(), Position(2, BAR_ROW));
-        WorldManager::getInstance().clear();
-    }
-}
-
-TEST_F(Scenery, IconRestsAtColumnFiftyOne) {
-    loadGameSprites();
-    struct Case {
-        const char* level;
-        int arrival;
-    };
-    for (const Case& test : {Case{"level1", 2723}, Case{"level2", 3267}}) {
-        SCOPED_TRACE(test.level);
-        ProgressBarIcon* icon = new ProgressBarIcon(test.level);
-        frame(test.arrival - 1);
-        EXPECT_EQ(icon->getPosition(), Position(50, BAR_ROW));
-        frame();
+        EXPECT_GE(icon->getPosition().getX(), 3);
+        frame(test.steps - test.firstMove - 1);
+        if (test.steps > 1) {
+            EXPECT_EQ(icon->getPosition(), Position(50, BAR_ROW));
+            frame();
+        }
         EXPECT_EQ(icon->getPosition(), Position(51, BAR_ROW));
         frame(1000);
         EXPECT_EQ(icon->getPosition(), Position(51, BAR_ROW));
@@ -432,16 +461,23 @@ TEST_F(Scenery, IconRestsAtColumnFiftyOne) {
     }
 }
 
+TEST_F(Scenery, IconOfALevelWithoutAnEndStaysAtColumnTwo) {
+    loadGameSprites();
+    ProgressBarIcon* icon = new ProgressBarIcon(0);
+    frame(500);
+    EXPECT_EQ(icon->getPosition(), Position(2, BAR_ROW));
+}
+
 TEST_F(Scenery, IconStopsWhenTheGameIsOver) {
     loadGameSprites();
-    ProgressBarIcon* icon = new ProgressBarIcon("level1");
+    ProgressBarIcon* icon = new ProgressBarIcon(FIRST_LEVEL_STEPS);
     frame(55);  // one frame short of its first move
     new GameOver();
     frame(500);
     EXPECT_EQ(icon->getPosition(), Position(2, BAR_ROW));
 
     WorldManager::getInstance().clear();
-    icon = new ProgressBarIcon("level2");
+    icon = new ProgressBarIcon(OTHER_LEVEL_STEPS);
     frame(300);
     const Position reached = icon->getPosition();
     EXPECT_EQ(reached, Position(6, BAR_ROW));
@@ -482,7 +518,7 @@ TEST_F(Scenery, MissingBarOrIconSpriteLeavesAnInertObject) {
     const Case cases[] = {
         {"progress_bar_spr", [] { return new ProgressBar(); },
          "ProgressBar::ProgressBar(): Warning! Sprite 'progress_bar_spr' not found"},
-        {"progress_bar_icon_spr", [] { return new ProgressBarIcon("level1"); },
+        {"progress_bar_icon_spr", [] { return new ProgressBarIcon(FIRST_LEVEL_STEPS); },
          "ProgressBarIcon::ProgressBarIcon(): Warning! Sprite 'progress_bar_icon_spr' not found"},
     };
     for (const Case& test : cases) {
@@ -551,11 +587,14 @@ TEST_F(Scenery, LevelBuildsItsSceneryInOrder) {
     EXPECT_EQ(countOfType("Background"), 3);
     EXPECT_EQ(countOfType("Background Skyline"), 2);
 
-    // The icon was given the level's name: it moves at the second pair's rate.
-    frame(66);
-    EXPECT_EQ(icon->getPosition(), Position(2, BAR_ROW));
+    // The icon was given the level's length: the marker (one column wide)
+    // meets the tank's right edge, column 9 for the test's tank, moving a
+    // column every second step.
+    const int steps = 2 * (order[lastWall + 8]->getPosition().getX() - 9);
+    frame(steps - 1);
+    EXPECT_EQ(icon->getPosition(), Position(50, BAR_ROW));
     frame();
-    EXPECT_EQ(icon->getPosition(), Position(3, BAR_ROW));
+    EXPECT_EQ(icon->getPosition(), Position(51, BAR_ROW));
 }
 
 }  // namespace
