@@ -255,6 +255,18 @@ constexpr chtype UNKNOWN_CELL = 0;
 
 bool isPrintable(chtype ch) { return ch >= ' ' && ch < 127; }
 
+chtype attributeOf(Emphasis emphasis) {
+    switch (emphasis) {
+        case Emphasis::DIM:
+            return A_DIM;
+        case Emphasis::NORMAL:
+            return A_NORMAL;
+        case Emphasis::BOLD:
+            break;
+    }
+    return A_BOLD;
+}
+
 // What shows on a blank besides its background colour; its foreground,
 // boldness and dimness do not.
 constexpr chtype SHOWN_ON_BLANKS = A_REVERSE | A_STANDOUT | A_UNDERLINE;
@@ -443,11 +455,14 @@ int GraphicsManager::drawCh(const Position& worldPos, char ch, int color) {
     return drawCell(viewOrigin.getY() + cell.getY(), viewOrigin.getX() + cell.getX(), ch, color);
 }
 
-std::uint32_t GraphicsManager::attributesOf(int color) const {
+std::uint32_t GraphicsManager::attributesOf(int color, Emphasis emphasis) const {
+    const std::uint32_t shown = emphasis == Emphasis::BOLD
+                                    ? windowAttributes
+                                    : (windowAttributes & ~A_BOLD) | attributeOf(emphasis);
     if (!colored) {
-        return windowAttributes;
+        return shown;
     }
-    return windowAttributes | COLOR_PAIR(color == BLACK ? blackPair : color);
+    return shown | COLOR_PAIR(color == BLACK ? blackPair : color);
 }
 
 // The colour pair travels with the character, so that it is on for this one
@@ -494,7 +509,7 @@ void GraphicsManager::drawControl(int row, int column, unsigned char ch, std::ui
 // A length and a colour, both ints, named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void GraphicsManager::drawRow(const Position& viewCell, const char* text, int length, int color,
-                              const Box& part) {
+                              Emphasis emphasis, const Box& part) {
     const Position corner = part.getCorner();
     if (viewCell.getY() < corner.getY() || viewCell.getY() >= corner.getY() + part.getVertical()) {
         return;
@@ -507,7 +522,7 @@ void GraphicsManager::drawRow(const Position& viewCell, const char* text, int le
     const int first = std::max({0, corner.getX() - viewCell.getX(), -column});
     const int end = std::min(
         {length, corner.getX() + part.getHorizontal() - viewCell.getX(), shownColumns - column});
-    const std::uint32_t attributes = attributesOf(color);
+    const std::uint32_t attributes = attributesOf(color, emphasis);
     std::uint32_t* cells = &frameCells[static_cast<std::size_t>(row) * shownColumns];
     for (int i = first; i < end; i++) {
         const char ch = text[i];
@@ -539,7 +554,7 @@ int GraphicsManager::drawString(const Position& worldPos, const std::string& tex
         start -= length;
     }
     drawRow(worldToView(Position(start, worldPos.getY()), view.getCorner()), str.data(), length,
-            color, wholeView(view));
+            color, Emphasis::BOLD, wholeView(view));
     return 0;
 }
 
@@ -549,7 +564,7 @@ int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, boo
 }
 
 int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, bool centered,
-                               int color, const Box& area) {
+                               int color, const Box& area, Emphasis emphasis) {
     const std::string& text = frame.getString();
     if (text.empty()) {
         LogManager::getInstance().writeLog("GraphicsManager::drawFrame(): Can't draw empty frame");
@@ -577,7 +592,7 @@ int GraphicsManager::drawFrame(const Position& worldPos, const Frame& frame, boo
         }
         const int cells = static_cast<int>(std::min<std::size_t>(width, length - start));
         drawRow(Position(corner.getX(), corner.getY() + row), text.data() + start, cells, color,
-                shown);
+                emphasis, shown);
     }
     return 0;
 }
@@ -631,6 +646,8 @@ void GraphicsManager::sizeFrames() {
     // drawn on it.
     untouchwin(stdscr);
 }
+
+bool GraphicsManager::isColored() const { return terminal && colored; }
 
 int GraphicsManager::getInputDescriptor() const { return terminal ? fileno(input) : -1; }
 

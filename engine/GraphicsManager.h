@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Box.h"
+#include "Emphasis.h"
 #include "Frame.h"
 #include "Manager.h"
 #include "Position.h"
@@ -25,8 +26,9 @@ enum Justification {
 // of characters, strings and sprite frames into a frame of cells the size of
 // the terminal, which is shown (curses' full-screen window is given the cells
 // that changed) and started blank once per frame. "$" is transparent;
-// everything is bold. Colour is left out when the terminal has none or the
-// environment variable NO_COLOR is set to a non-empty value.
+// everything is bold unless a picture is given another emphasis. Colour is
+// left out when the terminal has none or the environment variable NO_COLOR
+// is set to a non-empty value.
 class GraphicsManager final : public Manager {
   public:
     static GraphicsManager& getInstance();
@@ -37,6 +39,8 @@ class GraphicsManager final : public Manager {
     int startUp() override;
     // Leaves curses mode and gives the terminal back as it was.
     void shutDown() override;
+    // Whether colours are shown: the terminal has them and NO_COLOR is not set.
+    bool isColored() const;
 
     // The terminal the next startUp drives: the standard streams and $TERM
     // unless a caller (a test on a pseudo-terminal) chooses others. An empty
@@ -62,9 +66,10 @@ class GraphicsManager final : public Manager {
                    int color);
     int drawFrame(const Position& worldPos, const Frame& frame, bool centered, int color);
     // The same, drawing only the cells of the frame within the area (world
-    // cells): for a picture confined to part of the world.
+    // cells), for a picture confined to part of the world, and with the
+    // emphasis given.
     int drawFrame(const Position& worldPos, const Frame& frame, bool centered, int color,
-                  const Box& area);
+                  const Box& area, Emphasis emphasis = Emphasis::BOLD);
     // Draws the text in the middle of the terminal, in its default colours,
     // broken into lines that fit its width: for a screen that stands in for
     // the view.
@@ -116,9 +121,10 @@ class GraphicsManager final : public Manager {
     // Draws the characters of one row from the view cell on, only within the
     // part of the view given (view cells).
     void drawRow(const Position& viewCell, const char* text, int length, int color,
-                 const Box& part);
-    // The attributes (bold, the colour pair) a character of the colour is drawn with.
-    std::uint32_t attributesOf(int color) const;
+                 Emphasis emphasis, const Box& part);
+    // The attributes (the emphasis, the colour pair) a character of the
+    // colour is drawn with.
+    std::uint32_t attributesOf(int color, Emphasis emphasis = Emphasis::BOLD) const;
     // The frames take the terminal's size: a blank frame to draw, and nothing
     // known shown, so that the next frame gives curses every row.
     void sizeFrames();

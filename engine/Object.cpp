@@ -255,13 +255,9 @@ void Object::draw() {
     if (!visible || !sprite) {
         return;
     }
-    GraphicsManager& graphics = GraphicsManager::getInstance();
-    const Frame& frame = sprite->getFrame(spriteIndex);
-    if (confined) {
-        graphics.drawFrame(position, frame, centered, sprite->getColor(), drawingArea);
-    } else {
-        graphics.drawFrame(position, frame, centered, sprite->getColor());
-    }
+    GraphicsManager::getInstance().drawFrame(
+        position, sprite->getFrame(spriteIndex), centered, sprite->getColor(),
+        confined ? drawingArea : WorldManager::getInstance().getView(), sprite->getEmphasis());
     if (spriteSlowdown == 0 || WorldManager::getInstance().isPaused()) {
         return;
     }

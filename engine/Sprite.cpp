@@ -10,6 +10,7 @@ Sprite::Sprite(int maxFrames)
       height(0),
       maxFrameCount(maxFrames > 0 ? maxFrames : 0),
       color(WHITE),
+      emphasis(Emphasis::BOLD),
       frames(),
       label("__unlabeled__") {}
 
@@ -26,6 +27,10 @@ void Sprite::setHeight(int newHeight) { height = newHeight; }
 int Sprite::getColor() const { return color; }
 
 void Sprite::setColor(int newColor) { color = newColor; }
+
+Emphasis Sprite::getEmphasis() const { return emphasis; }
+
+void Sprite::setEmphasis(Emphasis newEmphasis) { emphasis = newEmphasis; }
 
 std::string Sprite::getLabel() const { return label; }
 

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Emphasis.h"
 #include "Frame.h"
 
-// The equally sized frames of one animation, with one colour and the label by
-// which the resource manager finds it.
+// The equally sized frames of one animation, with one colour, the emphasis
+// its characters are drawn with (bold unless set), and the label by which
+// the resource manager finds it.
 class Sprite {
   public:
     explicit Sprite(int maxFrames);
@@ -21,6 +23,8 @@ class Sprite {
     void setHeight(int height);
     int getColor() const;
     void setColor(int color);
+    Emphasis getEmphasis() const;
+    void setEmphasis(Emphasis emphasis);
     std::string getLabel() const;
     void setLabel(std::string label);
     int getFrameCount() const;
@@ -35,6 +39,7 @@ class Sprite {
     int height;
     int maxFrameCount;
     int color;
+    Emphasis emphasis;
     // Filled as frames are added, so that a file claiming a huge frame count
     // costs nothing until its frames are actually read.
     std::vector<Frame> frames;

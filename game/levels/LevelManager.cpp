@@ -283,7 +283,7 @@ int LevelManager::startLevel(const char* operation, int index, const RecordedSta
 // The log says what was wrong (the reader wrote it), the menu that the level
 // could not be played.
 void LevelManager::reportUnreadable(const std::string& name) {
-    Notices::getInstance().post(unreadableNotice(name));
+    Notices::getInstance().answer(unreadableNotice(name));
     if (!isInWorld(MENU_TYPE)) {
         loadMenu();
     }

@@ -64,7 +64,8 @@ bool CommandLine::takeFiles(const std::string& option, int argc, const char* con
                             int* next) {
     const bool level = option == "--level";
     if (!level && option != "--check" && option != "--verify") {
-        misuse("unknown argument '" + option + "'");
+        const bool isOption = !option.empty() && option[0] == '-';
+        misuse((isOption ? "unknown option '" : "unknown argument '") + option + "'");
         return false;
     }
     if (action != PLAY) {
@@ -180,9 +181,10 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
             std::fprintf(out, "%s\n", version().c_str());
             return 0;
         case MISUSE:
-            // The problem quotes the argument as it was given.
-            std::fprintf(err, "tarnwick: %s\n%s", escapeControlBytes(problem).c_str(),
-                         usage().c_str());
+            // One line, which quotes the argument as it was given; the usage
+            // is a key away.
+            std::fprintf(err, "tarnwick: %s; try 'tarnwick --help'\n",
+                         escapeControlBytes(problem).c_str());
             return 2;
         case PLAY:
         case REPLAY:
@@ -241,12 +243,13 @@ std::string CommandLine::usage() {
            "run of that level, ? shows the help and q quits; 30 seconds without a key and\n"
            "the menu plays a demo until a key is pressed. In a level a and d step, space,\n"
            "w or s flip between floor and ceiling, the arrow keys turn the turret and\n"
-           "fire, p or Esc pauses (and resumes), q pauses and a second q quits, m goes\n"
-           "back to the menu; a level also pauses when the terminal loses the focus. On a\n"
-           "terminal that reports key releases (kitty, foot, WezTerm, Alacritty 0.13 and\n"
-           "later, Ghostty, iTerm2 3.5 and later, rio, Windows Terminal) a held move key\n"
-           "steps the tank at a steady pace from the press to the release, a held arrow\n"
-           "fires whenever the gun is ready, and both work together.\n"
+           "fire, p or Esc pauses (and resumes), q pauses and a second q quits, ? shows\n"
+           "the help over the pause, m goes back to the menu; a level also pauses when\n"
+           "the terminal loses the focus. On a terminal that reports key releases\n"
+           "(kitty, foot, WezTerm, Alacritty 0.13 and later, Ghostty, iTerm2 3.5 and\n"
+           "later, rio, Windows Terminal) a held move key steps the tank at a steady pace\n"
+           "from the press to the release, a held arrow fires whenever the gun is ready,\n"
+           "and both work together.\n"
            "\n"
            "Your own keys: the key file $XDG_CONFIG_HOME/tarnwick/keys (by default\n"
            "~/.config/tarnwick/keys) binds actions to keys, one line each, such as\n"

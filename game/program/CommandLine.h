@@ -33,8 +33,8 @@ class CommandLine {
     // Whether --daily was given: the run of the day is played at once.
     bool isDaily() const;
     // Prints what a non-playing, non-checking action asks for and returns the
-    // exit status: the usage or the version on out with 0, the usage on err
-    // with 2.
+    // exit status: the usage or the version on out with 0, or for a misuse
+    // one line on err saying what is wrong, with 2.
     int respond(std::FILE* out, std::FILE* err) const;
 
     static std::string usage();

@@ -4,6 +4,7 @@
 
 #include "Color.h"
 #include "FaultList.h"
+#include "GraphicsManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "common/Notices.h"
@@ -25,7 +26,12 @@ struct CatalogueEntry {
     // After this row, the red variant of the pair just loaded is recoloured;
     // empty for the rows that end no pair.
     std::string redVariant;
+    // The city behind the play: without colours it is drawn dim, so that it
+    // cannot be taken for what hurts or can be shot, which stays bold.
+    bool scenery = false;
 };
+
+const bool SCENERY = true;
 
 const CatalogueEntry CATALOGUE[] = {
     {TANK_UP_SPRITE, "sprites/tank_up.spr", NEEDED, ""},
@@ -59,12 +65,12 @@ const CatalogueEntry CATALOGUE[] = {
     {LEVEL_COMPLETE_SPRITE, "sprites/level_complete_text.spr", NEEDED, ""},
     {PROGRESS_BAR_SPRITE, "sprites/progress_bar.spr", OPTIONAL, ""},
     {PROGRESS_BAR_ICON_SPRITE, "sprites/progress_bar_icon.spr", OPTIONAL, ""},
-    {BACKGROUND_SIGN_SPRITE, "sprites/background_sign.spr", OPTIONAL, ""},
-    {BACKGROUND_BUILDING_SPRITE, "sprites/background_building.spr", OPTIONAL, ""},
-    {BACKGROUND_HOVER_CAR_SPRITE, "sprites/background_hover_car.spr", OPTIONAL, ""},
-    {BACKGROUND_HOVER_CAR2_SPRITE, "sprites/background_hover_car2.spr", OPTIONAL, ""},
-    {BACKGROUND_UFO_SPRITE, "sprites/background_ufo.spr", OPTIONAL, ""},
-    {BACKGROUND_SKYLINE_SPRITE, "sprites/background_skyline.spr", OPTIONAL, ""},
+    {BACKGROUND_SIGN_SPRITE, "sprites/background_sign.spr", OPTIONAL, "", SCENERY},
+    {BACKGROUND_BUILDING_SPRITE, "sprites/background_building.spr", OPTIONAL, "", SCENERY},
+    {BACKGROUND_HOVER_CAR_SPRITE, "sprites/background_hover_car.spr", OPTIONAL, "", SCENERY},
+    {BACKGROUND_HOVER_CAR2_SPRITE, "sprites/background_hover_car2.spr", OPTIONAL, "", SCENERY},
+    {BACKGROUND_UFO_SPRITE, "sprites/background_ufo.spr", OPTIONAL, "", SCENERY},
+    {BACKGROUND_SKYLINE_SPRITE, "sprites/background_skyline.spr", OPTIONAL, "", SCENERY},
 };
 
 // Loads the entry's picture; why it cannot be used, or empty. A picture of
@@ -99,6 +105,11 @@ std::vector<MissingPicture> loadResources(const std::string& dataDirectory) {
                 missing.push_back({entry.file, reason});
             } else {
                 Notices::getInstance().post("Some pictures could not be loaded: " + seeTheLog());
+            }
+        }
+        if (entry.scenery && !GraphicsManager::getInstance().isColored()) {
+            if (Sprite* picture = resources.getSprite(entry.label)) {
+                picture->setEmphasis(Emphasis::DIM);
             }
         }
         if (!entry.redVariant.empty()) {

@@ -63,12 +63,12 @@ int ReplayManager::watchBestRun(int index) {
     }
     const std::string name = LevelManager::getInstance().getLevelName(index);
     if (!bestRuns->exists(name)) {
-        Notices::getInstance().post(BestRuns::missingNotice(name));
+        Notices::getInstance().answer(BestRuns::missingNotice(name));
         return -1;
     }
     Replay replay;
     if (!readBestRun(index, &replay)) {
-        Notices::getInstance().post(BestRuns::unplayableNotice(name));
+        Notices::getInstance().answer(BestRuns::unplayableNotice(name));
         return -1;
     }
     play(std::move(replay), ReplayPlayer::WATCH);

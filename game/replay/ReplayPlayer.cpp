@@ -8,6 +8,7 @@
 #include "LogManager.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
+#include "common/KeyNames.h"
 #include "common/Notices.h"
 #include "enemies/BombEnemy.h"
 #include "levels/LevelManager.h"
@@ -269,7 +270,7 @@ void ReplayPlayer::stop(const std::string& reason) {
     LogManager::getInstance().writeLog("ReplayPlayer::stop(): The replay stops: %s",
                                        reason.c_str());
     if (mode != FROM_COMMAND_LINE) {
-        Notices::getInstance().post("The replay stopped: " + reason);
+        Notices::getInstance().answer("The replay stopped: " + reason);
     }
     backOut();
 }
@@ -302,7 +303,9 @@ std::string ReplayPlayer::labelText() const {
     if (mode == DEMO) {
         return "DEMO - press any key";
     }
-    const std::string quit = mode == FROM_COMMAND_LINE ? "  q quit" : "  q menu";
+    const std::string quit =
+        "  " + keyName(QUIT_KEY) + (mode == FROM_COMMAND_LINE ? " quit" : " menu");
+    const std::string pause = "  " + keyName(PAUSE_KEY);
     if (holding) {
         // Short enough to stand between the lives and the score.
         return (asRecorded ? std::string("REPLAY ended")
@@ -310,12 +313,19 @@ std::string ReplayPlayer::labelText() const {
                quit;
     }
     if (paused) {
-        return "REPLAY paused  p go on" + quit;
+        return "REPLAY paused" + pause + " go on" + quit;
     }
     if (fast) {
-        return "REPLAY x4  p pause  f normal" + quit;
+        return "REPLAY x4" + pause + " pause  " + keyName(FASTER_KEY) + " normal" + quit;
     }
-    return "REPLAY  p pause  f faster" + quit;
+    return "REPLAY" + pause + " pause  " + keyName(FASTER_KEY) + " faster" + quit;
+}
+
+std::string ReplayPlayer::getKeysOffered() const {
+    if (mode == DEMO) {
+        return "press any key";
+    }
+    return "[" + keyName(QUIT_KEY) + "] " + (mode == FROM_COMMAND_LINE ? "quit" : "back");
 }
 
 bool ReplayPlayer::isOver() const { return over; }

@@ -60,6 +60,8 @@ class ReplayPlayer final : public InputWatcher, public ScreenChangeGuard {
     int getFirstDifference() const;
     // Why the playback stopped before its end, or empty.
     std::string getProblem() const;
+    // The keys that lead out of the playback, as a picture of it offers them.
+    std::string getKeysOffered() const;
 
   private:
     const LevelRecord& currentLevel() const;

@@ -5,6 +5,7 @@
 #include "common/HelperFunctions.h"
 #include "common/KeyBindings.h"
 #include "levels/LevelManager.h"
+#include "screens/PictureKeys.h"
 #include "screens/SeedLine.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
@@ -32,20 +33,27 @@ int GameOver::eventHandler(Event* event) {
     return 1;
 }
 
+std::string GameOver::keysLine() {
+    const KeyBindings& keys = KeyBindings::getInstance();
+    return keys.offer(GameAction::REPLAY, "replay this level") + "     " +
+           keys.offer(GameAction::MENU, "menu");
+}
+
 void GameOver::draw() {
     Object::draw();
     drawSeedLine(this);
-    const KeyBindings& keys = KeyBindings::getInstance();
-    drawAbovePictureBottom(this, keys.offer(GameAction::REPLAY, "replay this level") + "     " +
-                                     keys.offer(GameAction::MENU, "menu"));
+    PictureKeys::draw(this, keysLine());
 }
 
 void GameOver::keyPress(const EventKeyboard* keyboard) {
     LevelManager& levels = LevelManager::getInstance();
     const KeyBindings& keys = KeyBindings::getInstance();
-    if (keys.isKeyOf(GameAction::REPLAY, keyboard->getKey())) {
+    const int key = keyboard->getKey();
+    if (keys.isKeyOf(GameAction::REPLAY, key)) {
         levels.loadLevel(levels.getCurrentLevel());
-    } else if (keys.isKeyOf(GameAction::MENU, keyboard->getKey())) {
+    } else if (keys.isKeyOf(GameAction::MENU, key) || keys.isKeyOf(GameAction::QUIT, key) ||
+               key == EventKeyboard::ESCAPE) {
+        // The keys that leave the other screens leave this one too.
         levels.loadMenu();
     }
 }

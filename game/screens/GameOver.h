@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Object.h"
 
 class EventKeyboard;
@@ -11,7 +13,10 @@ class GameOver final : public Object {
   public:
     GameOver();
     int eventHandler(Event* event) override;
+    // The picture and the keys it offers.
     void draw() override;
+    // Those keys, as it offers them.
+    static std::string keysLine();
 
   private:
     void keyPress(const EventKeyboard* keyboard);

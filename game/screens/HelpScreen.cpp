@@ -43,6 +43,7 @@ std::vector<std::string> keyLines() {
          "turn the turret and fire"},
         {"", k.describe({A::PAUSE, A::QUIT}), "pause"},
         {"", k.describe({A::MENU}), "back to the menu"},
+        {"", k.describe({A::HELP}), "this help, the level paused"},
         {"Paused", k.describe({A::PAUSE}), "resume"},
         {"", k.describe({A::MENU}) + " / " + k.describe({A::QUIT}), "menu / quit"},
         {"", k.describe({A::HELP}), "this help"},
@@ -51,6 +52,7 @@ std::vector<std::string> keyLines() {
              k.describe({A::MENU}),
          "next level / replay / menu"},
         {"Game over", k.describe({A::REPLAY}) + " / " + k.describe({A::MENU}), "replay / menu"},
+        {"", k.describe({A::QUIT}) + " or Esc", "menu, too"},
     };
     std::size_t keysColumn = MIN_KEYS_COLUMN;
     for (const KeyRow& row : rows) {
@@ -130,6 +132,12 @@ PanelPage pageContent(int page) {
 
 HelpScreen::HelpScreen() : panel(nullptr), page(KEYS_PAGE) {}
 
+bool HelpScreen::isOpen() const { return panel != nullptr; }
+
+bool HelpScreen::opensIt(const EventKeyboard* keyboard) {
+    return KeyBindings::getInstance().isKeyOf(GameAction::HELP, keyboard->getKey());
+}
+
 bool HelpScreen::handleKey(const EventKeyboard* keyboard) {
     const KeyBindings& keys = KeyBindings::getInstance();
     if (panel) {
@@ -145,7 +153,7 @@ bool HelpScreen::handleKey(const EventKeyboard* keyboard) {
         }
         return true;
     }
-    if (keys.isKeyOf(GameAction::HELP, keyboard->getKey())) {
+    if (opensIt(keyboard)) {
         panel = new TextPanel(HELP_TYPE, {}, LEFT_JUSTIFIED);
         // A full world has no room for it.
         if (panel) {

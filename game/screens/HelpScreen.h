@@ -16,6 +16,9 @@ class HelpScreen {
 
     // Whether the key was the help's: it opened, turned or closed the help.
     bool handleKey(const EventKeyboard* keyboard);
+    bool isOpen() const;
+    // Whether the key opens the help.
+    static bool opensIt(const EventKeyboard* keyboard);
 
   private:
     void show(int shown);

@@ -22,6 +22,7 @@
 #include "player/Tank.h"
 #include "replay/BestRuns.h"
 #include "replay/ReplayManager.h"
+#include "screens/PictureKeys.h"
 #include "screens/SeedLine.h"
 #include "vocabulary/CounterLabels.h"
 #include "vocabulary/ObjectTypes.h"
@@ -129,16 +130,20 @@ void LevelEnd::saveRecord(int points, int level) {
     }
 }
 
+std::string LevelEnd::keysLine() {
+    const KeyBindings& keys = KeyBindings::getInstance();
+    const std::string gap = "     ";
+    return keys.offer(GameAction::NEXT_LEVEL, "next level") + gap +
+           keys.offer(GameAction::REPLAY, "replay") + gap + keys.offer(GameAction::MENU, "menu");
+}
+
 void LevelEnd::draw() {
     Object::draw();
     if (!banner) {
         return;
     }
     drawSeedLine(this);
-    const KeyBindings& keys = KeyBindings::getInstance();
-    drawAbovePictureBottom(this, keys.offer(GameAction::NEXT_LEVEL, "next level") + "     " +
-                                     keys.offer(GameAction::REPLAY, "replay") + "     " +
-                                     keys.offer(GameAction::MENU, "menu"));
+    PictureKeys::draw(this, keysLine());
     const std::string line = lineUnderBanner();
     if (line.empty()) {
         return;

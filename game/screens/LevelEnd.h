@@ -19,7 +19,10 @@ class LevelEnd final : public Object {
     // it stands; 0 without a tank.
     static int stepsToReach(int x, const Object* tank);
     int eventHandler(Event* event) override;
+    // The marker, or the banner with its keys and the line under it.
     void draw() override;
+    // The banner's keys, as it offers them.
+    static std::string keysLine();
 
     // Turns the marker into the banner at the centre of the screen.
     void transform();

@@ -52,6 +52,8 @@ MenuObject::MenuObject() : levelCount(0), watchAsked(false) {
     setPosition(Position(viewCenter().getX() - TITLE_HALF_WIDTH, TITLE_ROW));
     updateLevelInfo();
     setDemoAlarm();
+    // What was said in answer on an earlier menu no longer applies.
+    Notices::getInstance().menuEntered();
 }
 
 void MenuObject::updateLevelInfo() {
@@ -88,17 +90,25 @@ int MenuObject::eventHandler(Event* event) {
     return 1;
 }
 
+// A key that starts, watches or leaves something takes the answers of
+// earlier keys away first; it may give one of its own.
 void MenuObject::keyPress(const EventKeyboard* keyboard) {
+    Notices& notices = Notices::getInstance();
     if (watchAsked) {
         // Any other key than a level's number takes the question back.
         watchAsked = false;
         const int level = levelOfKey(keyboard);
         if (level >= 0) {
+            notices.dropAnswers();
             ReplayManager::getInstance().watchBestRun(level);
         }
         return;
     }
+    const bool helpWasOpen = help.isOpen();
     if (help.handleKey(keyboard)) {
+        if (!helpWasOpen) {
+            notices.dropAnswers();
+        }
         return;
     }
     if (KeyBindings::getInstance().isKeyOf(GameAction::QUIT, keyboard->getKey())) {
@@ -115,6 +125,7 @@ void MenuObject::keyPress(const EventKeyboard* keyboard) {
     }
     const int level = levelOfKey(keyboard);
     if (level >= 0) {
+        notices.dropAnswers();
         LevelManager::getInstance().loadLevel(level);
     }
 }
@@ -146,6 +157,7 @@ void MenuObject::draw() {
 // The newest notice on the bottom row of the view, older ones above it, as
 // many as fit below the level lines.
 void MenuObject::drawNotices(int firstFreeRow) const {
+    Notices::getInstance().markShown();
     const std::vector<std::string>& notices = Notices::getInstance().getLines();
     const Box view = WorldManager::getInstance().getView();
     const int centre = viewCenter().getX();

@@ -66,6 +66,10 @@ void PauseControl::keyPressInPlay(const EventKeyboard* keyboard) {
     // A stray "q" never throws a level away: the quit is one key further.
     if (isKeyOf(GameAction::PAUSE, keyboard) || isKeyOf(GameAction::QUIT, keyboard)) {
         pause();
+    } else if (HelpScreen::opensIt(keyboard) && isInPlay()) {
+        // Over the pause, which stays when the help closes.
+        pause();
+        help.handleKey(keyboard);
     } else if (isKeyOf(GameAction::MENU, keyboard) && isInPlay()) {
         LevelManager::getInstance().loadMenu();
     }

@@ -16,6 +16,8 @@
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
 #include "program/FileChecker.h"
+#include "screens/GameOver.h"
+#include "screens/LevelEnd.h"
 #include "screens/SplashScreen.h"
 #include "utility.h"
 #include "vocabulary/ObjectTypes.h"
@@ -91,6 +93,26 @@ TEST_F(GameData, FramesTheCodeCountsOn) {
             EXPECT_GE(loaded->getFrameCount(), expected.minimumFrames) << expected.label;
             EXPECT_LE(loaded->getFrameCount(), expected.maximumFrames) << expected.label;
         }
+    }
+}
+
+// The banner and the game-over picture offer their keys on their last row
+// but one, drawn by the game from the keys in force: the pictures leave it
+// blank between their borders, wide enough for the keys.
+TEST_F(GameData, ThePicturesThatOfferKeysLeaveTheirRowBlank) {
+    const std::pair<std::string, std::string> pictures[] = {
+        {"level_complete_text_spr", LevelEnd::keysLine()},
+        {"game_over_spr", GameOver::keysLine()},
+    };
+    for (const auto& [label, keys] : pictures) {
+        const Sprite* picture = sprite(label);
+        ASSERT_NE(picture, nullptr);
+        const int width = picture->getWidth();
+        const std::string& text = picture->getFrame(0).getFrame();
+        const std::string row =
+            text.substr(static_cast<std::size_t>(width) * (picture->getHeight() - 2), width);
+        EXPECT_EQ(row.substr(1, width - 2), std::string(width - 2, ' ')) << label;
+        EXPECT_LE(keys.size() + 2, static_cast<std::size_t>(width - 2)) << label;
     }
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # --help and --version answer and exit 0 without starting the game; any other
-# argument, and --record or --replay misused, prints what is wrong and the
-# usage on standard error and exits 2; a replay that cannot be read or played
+# argument, and --record or --replay misused, prints what is wrong in one
+# line on standard error and exits 2; a replay that cannot be read or played
 # is refused in one line with status 1 before the game starts. None of them
 # touches the working directory or the player's files.
 . "$(dirname "$0")/lib.sh"
@@ -26,29 +26,22 @@ for expected in --version --level --check --verify --record --replay --cast "q q
     "XDG_STATE_HOME" "80 x 24" "demo" "best run"; do
     grep -qF -- "$expected" "$WORK/out" || fail "--help does not mention '$expected'"
 done
-usage=$(cat "$WORK/out")
 
 run --version
 [ "$status" = 0 ] || fail "--version: exit status $status"
 [ "$(cat "$WORK/out")" = "tarnwick $version" ] || fail "--version printed: $(cat "$WORK/out")"
 [ ! -s "$WORK/err" ] || fail "--version wrote to standard error"
 
-for argument in --bogus -h level1; do
-    run "$argument"
-    [ "$status" = 2 ] || fail "$argument: exit status $status, expected 2"
-    [ ! -s "$WORK/out" ] || fail "$argument wrote to standard output: $(cat "$WORK/out")"
-    [ "$(head -1 "$WORK/err")" = "tarnwick: unknown argument '$argument'" ] ||
-        fail "$argument: first line on standard error: $(head -1 "$WORK/err")"
-    [ "$(tail -n +2 "$WORK/err")" = "$usage" ] || fail "$argument: the usage does not follow"
-done
-
 misused() {
     run "$@"
     [ "$status" = 2 ] || fail "$*: exit status $status, expected 2"
-    [ "$(head -1 "$WORK/err")" = "tarnwick: $expected" ] ||
-        fail "$*: first line on standard error: $(head -1 "$WORK/err")"
-    [ "$(tail -n +2 "$WORK/err")" = "$usage" ] || fail "$*: the usage does not follow"
+    [ ! -s "$WORK/out" ] || fail "$* wrote to standard output: $(cat "$WORK/out")"
+    [ "$(cat "$WORK/err")" = "tarnwick: $expected; try 'tarnwick --help'" ] ||
+        fail "$*: standard error: $(cat "$WORK/err")"
 }
+expected="unknown option '--x'" misused --x
+expected="unknown option '-h'" misused -h
+expected="unknown argument 'level1'" misused level1
 expected="'--record' needs a FILE" misused --record
 expected="'--replay' needs a FILE" misused --replay ""
 expected="'--record' and '--replay' cannot be given together" misused --record a --replay b

@@ -36,13 +36,11 @@ wide.spr:5: row 1 of the frame is 3 characters long, more than the width of 2" "
 
 # Bad arguments: a missing FILE is a misuse, a FILE that cannot be read or
 # played is refused with its reason.
-usage=$("$GAME" --help)
 for option in --level --check; do
     run "$option"
     [ "$status" = 2 ] || fail "$option alone: exit status $status, expected 2"
-    [ "$(head -1 "$WORK/err")" = "tarnwick: '$option' needs a FILE" ] ||
-        fail "$option alone: $(head -1 "$WORK/err")"
-    [ "$(tail -n +2 "$WORK/err")" = "$usage" ] || fail "$option alone: the usage does not follow"
+    [ "$(cat "$WORK/err")" = "tarnwick: '$option' needs a FILE; try 'tarnwick --help'" ] ||
+        fail "$option alone: $(cat "$WORK/err")"
 done
 run --level absent.lvl
 expect 1 "" "absent.lvl: cannot be read: No such file or directory"

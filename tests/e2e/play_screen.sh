@@ -2,7 +2,7 @@
 # What the play screen says is true: a game started 200 x 50 and narrowed to
 # 80 x 24 on the menu shows the menu and plays at 80 columns; a hit shows the
 # lower score and what hit the tank at once; after the last life the score
-# stands.
+# stands; without colour the city is dim and the enemies bold.
 . "$(dirname "$0")/lib.sh"
 
 make_data
@@ -63,4 +63,58 @@ done
 keys m
 wait_row 16 "[1] level1 - High Score: 250"
 quit_game
+
+# looks ROW [TEXT]: for each cell of the screen row (or of the first place
+# of the text in it), as capture-pane -e shows it, "b" bold, "d" dim, "n"
+# normal, and a space for a blank.
+looks() {
+    t capture-pane -p -e -t g | python3 -c '
+import re, sys
+rows = sys.stdin.read().split("\n")
+wanted = int(sys.argv[1])
+bold = dim = False
+text = ""
+out = ""
+# What is switched on stays on from row to row.
+for part in re.split(r"(\x1b\[[0-9;]*m|\n)", "\n".join(rows[: wanted + 1])):
+    if part == "\n":
+        text = out = ""
+        continue
+    if part.startswith("\x1b["):
+        for code in (part[2:-1] or "0").split(";"):
+            if code == "0":
+                bold = dim = False
+            elif code == "1":
+                bold = True
+            elif code == "2":
+                dim = True
+            elif code == "22":
+                bold = dim = False
+        continue
+    for ch in part:
+        text += ch
+        out += " " if ch == " " else ("b" if bold else "d" if dim else "n")
+needle = sys.argv[2] if len(sys.argv) > 2 else ""
+at = text.find(needle)
+print(out[at : at + len(needle)] if needle and at >= 0 else out)
+' "$@"
+}
+
+# The skyline of the test's pictures is a row of dots on row 12; the basic
+# enemies come along row 19.
+new_pane
+GAME_SETUP="NO_COLOR=1; export NO_COLOR;"
+start_game 80 24
+wait_row 16 "[1] level1 - High Score: 250" 15
+keys 2
+wait_row 12 "........"
+wait_row 19 "<e>" 20
+city=$(looks 12)
+enemy=$(looks 19 "<e>")
+[ "${city//d/}" = "" ] || { dump_pane; fail "the city is not dim throughout: $city"; }
+[ "$enemy" = "bbb" ] || { dump_pane; fail "the enemy is not bold: $enemy"; }
+keys q
+wait_for "PAUSED" 5
+keys q
+game_ends 0 "after q twice"
 echo "PASS"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Color.h"
 #include "CursesFixture.h"
 #include "Escaping.h"
 #include "Frame.h"
@@ -224,6 +225,32 @@ TEST_F(Graphics, AFrameConfinedToAnAreaDrawsOnlyItsCellsThere) {
         EXPECT_EQ(e.top, c.covered.top) << c.what;
         EXPECT_EQ(e.right, c.covered.right) << c.what;
         EXPECT_EQ(e.bottom, c.covered.bottom) << c.what;
+    }
+}
+
+TEST_F(Graphics, APictureIsDrawnWithItsEmphasisAndTextStaysBold) {
+    ASSERT_EQ(loadTestSprite("picture", 1, 3, 1, "cyan"), 0);
+    Sprite* picture = ResourceManager::getInstance().getSprite("picture");
+    EXPECT_EQ(picture->getEmphasis(), Emphasis::BOLD) << "the look of everything by default";
+    Object* object = new Object();
+    object->setSprite(picture, true);
+    object->setPosition(Position(1, 0));
+    struct Case {
+        Emphasis emphasis;
+        bool bold;
+        bool dim;
+    };
+    for (const Case& c : {Case{Emphasis::DIM, false, true}, Case{Emphasis::NORMAL, false, false},
+                          Case{Emphasis::BOLD, true, false}}) {
+        picture->setEmphasis(c.emphasis);
+        graphics.drawString(Position(0, 1), "text", LEFT_JUSTIFIED, 2);
+        show();
+        const Cell cell = screenCell(1, 0);
+        EXPECT_EQ(cell.character, 'x');
+        EXPECT_EQ(cell.pair, CYAN);
+        EXPECT_EQ(cell.bold, c.bold) << static_cast<int>(c.emphasis);
+        EXPECT_EQ(cell.dim, c.dim) << static_cast<int>(c.emphasis);
+        EXPECT_TRUE(screenCell(0, 1).bold) << "text keeps the look of everything";
     }
 }
 

@@ -1,4 +1,5 @@
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "GameFixture.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "Terminal.h"
 #include "common/Notices.h"
 #include "program/SpriteCatalogue.h"
 
@@ -80,6 +82,32 @@ TEST_F(Catalogue, LoadsEveryLabelFromItsFileWithRedVariants) {
         distinct.insert(sprite);
     }
     EXPECT_EQ(distinct.size(), 37u) << "the two colours of a pair are separate sprites";
+}
+
+// Without colours the city is drawn dim, so that what hurts or can be shot,
+// bold, stands out from it; with colours every picture keeps its bold.
+TEST_F(Catalogue, WithoutColourTheSceneryIsDimAndEverythingElseBold) {
+    for (const std::string& file : files) {
+        writeSprite(file);
+    }
+    for (const bool colours : {false, true}) {
+        SCOPED_TRACE(colours ? "colours" : "no colours");
+        std::unique_ptr<CursesTerminal> terminal;
+        if (colours) {
+            terminal = std::make_unique<CursesTerminal>();
+        }
+        ASSERT_TRUE(loadResources(dataDirectory).empty());
+        for (const GameSprite& row : GAME_SPRITES) {
+            const bool scenery = std::string(row.label).rfind("background_", 0) == 0;
+            const Sprite* sprite = ResourceManager::getInstance().getSprite(row.label);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_EQ(sprite->getEmphasis(), scenery && !colours ? Emphasis::DIM : Emphasis::BOLD)
+                << row.label;
+        }
+        for (const GameSprite& row : GAME_SPRITES) {
+            ResourceManager::getInstance().unloadSprite(row.label);
+        }
+    }
 }
 
 // Here the data lies elsewhere, as when the game is installed.

@@ -120,12 +120,14 @@ TEST(CommandLine, TheDailyRunIsPlayedAtOnceAndRecordedAsAsked) {
 
 struct MisuseCase {
     std::vector<const char*> arguments;
-    const char* firstLine;  // on standard error, before the usage
+    const char* problem;  // the whole of standard error, before the pointer to --help
 };
 
-TEST(CommandLine, MisuseSaysWhatIsWrongBeforeTheUsage) {
+TEST(CommandLine, MisuseSaysWhatIsWrongInOneLine) {
     const MisuseCase cases[] = {
-        {{"--bogus"}, "tarnwick: unknown argument '--bogus'"},
+        {{"--bogus"}, "tarnwick: unknown option '--bogus'"},
+        {{"-h"}, "tarnwick: unknown option '-h'"},
+        {{"level1"}, "tarnwick: unknown argument 'level1'"},
         {{"--level"}, "tarnwick: '--level' needs a FILE"},
         {{"--check"}, "tarnwick: '--check' needs a FILE"},
         {{"--level", "a.lvl", "--check", "b.lvl"},
@@ -165,13 +167,14 @@ TEST(CommandLine, MisuseSaysWhatIsWrongBeforeTheUsage) {
         const int status = commandLine.respond(out, err);
         const long outSize = std::ftell(out);
         std::rewind(err);
-        char line[200] = "";
-        EXPECT_NE(std::fgets(line, sizeof(line), err), nullptr) << c.firstLine;
+        char written[400] = "";
+        const std::size_t length = std::fread(written, 1, sizeof(written) - 1, err);
         std::fclose(out);
         std::fclose(err);
-        EXPECT_EQ(status, 2) << c.firstLine;
-        EXPECT_EQ(outSize, 0) << c.firstLine;
-        EXPECT_EQ(std::string(line), std::string(c.firstLine) + "\n");
+        EXPECT_EQ(status, 2) << c.problem;
+        EXPECT_EQ(outSize, 0) << c.problem;
+        EXPECT_EQ(std::string(written, length),
+                  std::string(c.problem) + "; try 'tarnwick --help'\n");
     }
 }
 

@@ -243,12 +243,11 @@ TEST_F(Pause, NothingPausesOnceThePlayHasEnded) {
     }
     EXPECT_FALSE(gameOver());
 
+    // (Esc and q lead from the game-over picture to the menu.)
     playLevel(5);
     loseLastLife();
-    for (int key : {int{'p'}, ESCAPE, int{'q'}}) {
-        frameWithKey(key);
-        EXPECT_FALSE(paused()) << "game over, key " << key;
-    }
+    frameWithKey('p');
+    EXPECT_FALSE(paused()) << "game over";
     EXPECT_EQ(countOfType("GameOver"), 1);
     EXPECT_FALSE(gameOver());
 }
@@ -302,6 +301,22 @@ TEST_F(Pause, HelpOpensOverTheOverlayAndAnyKeyReturnsToIt) {
     EXPECT_EQ(worldState(), standing);
     frameWithKey('p');
     EXPECT_FALSE(paused());
+}
+
+TEST_F(Pause, HelpDuringPlayOpensOverThePauseThatStaysWhenItCloses) {
+    for (int helpKey : {'?', 'h', 'H'}) {
+        playLevel(30);
+        const Position tank = getTank()->getPosition();
+        frameWithKey(helpKey);
+        EXPECT_TRUE(paused()) << "key " << helpKey;
+        EXPECT_EQ(countOfType("Help"), 1) << "key " << helpKey;
+        EXPECT_EQ(countOfType("Pause Overlay"), 1) << "key " << helpKey;
+        frameWithKey('d');
+        EXPECT_EQ(countOfType("Help"), 0);
+        EXPECT_TRUE(paused());
+        EXPECT_EQ(countOfType("Pause Overlay"), 1);
+        EXPECT_EQ(getTank()->getPosition(), tank) << "the key that closed the help moved the tank";
+    }
 }
 
 TEST_F(Pause, HelpOnTheMenuAndBack) {

@@ -25,6 +25,7 @@
 #include "InputManager.h"
 #include "LogManager.h"
 #include "ObjectList.h"
+#include "Sprite.h"
 #include "Terminal.h"
 #include "ViewObject.h"
 #include "WorldManager.h"
@@ -341,6 +342,19 @@ TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
     EXPECT_TRUE(isLevelComplete());
     EXPECT_EQ(getTank()->getPoints(), 1000);
     EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 0);
+    // The banner offers the key that works here, not those of a level played.
+    const std::vector<Object*> banner = objectsOfType(LEVEL_END_TYPE);
+    ASSERT_EQ(banner.size(), 1u);
+    GraphicsManager::getInstance().swapBuffers();
+    world().draw();
+    GraphicsManager::getInstance().swapBuffers();
+    // The keys stand on the banner's last row but one.
+    const Sprite* picture = banner.front()->getSprite();
+    ASSERT_NE(picture, nullptr);
+    const std::string keys = screenRow(banner.front()->getPosition().getY() + picture->getHeight() -
+                                       picture->getHeight() / 2 - 2);
+    EXPECT_NE(keys.find("[q] back"), std::string::npos) << keys;
+    EXPECT_EQ(keys.find("[n]"), std::string::npos) << keys;
     // The picture stands until "q".
     typedFrame(' ');
     loopFrame();

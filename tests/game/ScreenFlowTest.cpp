@@ -309,8 +309,14 @@ struct GameOverKeyCase {
 void PrintTo(const GameOverKeyCase& key, std::ostream* out) { *out << key.name; }
 
 const GameOverKeyCase GAME_OVER_KEYS[] = {
-    {"Replay", 'r', 3},     {"ReplayUpper", 'R', 3},   {"Menu", 'm', -1},
-    {"MenuUpper", 'M', -1}, {"QDoesNothing", 'q', -2}, {"NDoesNothing", 'n', -2},
+    {"Replay", 'r', 3},
+    {"ReplayUpper", 'R', 3},
+    {"Menu", 'm', -1},
+    {"MenuUpper", 'M', -1},
+    {"NDoesNothing", 'n', -2},
+    // What leaves the other screens leaves this one too.
+    {"QLeavesForTheMenu", 'q', -1},
+    {"EscLeavesForTheMenu", 27, -1},
 };
 
 class GameOverKeys : public ScreenFlow, public ::testing::WithParamInterface<GameOverKeyCase> {};

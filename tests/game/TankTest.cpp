@@ -631,7 +631,7 @@ TEST_F(TankGameOver, MenuKeyShowsTheMenu) {
 
 TEST_F(TankGameOver, OtherKeysDoNothing) {
     Tank* tank = loseLevel();
-    const int keys[] = {'q', 'n', 'd', ' ', EventKeyboard::ARROW_UP};
+    const int keys[] = {'n', 'd', ' ', 'p', EventKeyboard::ARROW_UP};
     for (int key : keys) {
         pressKey(key);
     }

@@ -154,7 +154,7 @@ CursesTerminal::~CursesTerminal() { stopCurses(); }
 Cell screenCell(int x, int y) {
     const chtype cell = mvwinch(curscr, y, x);
     return Cell{static_cast<char>(cell & A_CHARTEXT), static_cast<int>(PAIR_NUMBER(cell & A_COLOR)),
-                (cell & A_BOLD) != 0};
+                (cell & A_BOLD) != 0, (cell & A_DIM) != 0};
 }
 
 std::string screenRow(int y) {

@@ -61,6 +61,7 @@ struct Cell {
     char character;
     int pair;
     bool bold;
+    bool dim;
 };
 
 // Starts the graphics and input managers on the terminal with the given
