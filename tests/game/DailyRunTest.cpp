@@ -53,10 +53,7 @@ class DailyChallengeTest : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        registerGameLevels();
-        for (const std::string& name : GAME_LEVEL_NAMES) {
-            writeLevel(name, "sof\neof\n");
-        }
+        registerEmptyGameLevels();
         loadGameSprites();
         ASSERT_EQ(startScores(""), 0);
         ASSERT_EQ(ReplayManager::getInstance().startUp("", "", ""), 0);

@@ -48,10 +48,7 @@ class LevelEndTest : public GameFixture {
     void SetUp() override {
         GameFixture::SetUp();
         loadGameSprites();
-        registerGameLevels();
-        for (const std::string& name : GAME_LEVEL_NAMES) {
-            writeLevel(name, "sof\neof\n");
-        }
+        registerEmptyGameLevels();
     }
 
     static LevelManager& levels() { return LevelManager::getInstance(); }

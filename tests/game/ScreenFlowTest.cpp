@@ -27,10 +27,7 @@ class ScreenFlow : public GameFixture {
   protected:
     void SetUp() override {
         GameFixture::SetUp();
-        registerGameLevels();
-        for (const std::string& name : GAME_LEVEL_NAMES) {
-            writeLevel(name, "sof\neof\n");
-        }
+        registerEmptyGameLevels();
         startScores(
             "level1:4200\r\nlevel2:0\r\nlevel3:30\r\nlevel1-hyper:0\r\n"
             "level2-hyper:0\r\nlevel3-hyper:60\r\n");

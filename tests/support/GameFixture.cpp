@@ -97,6 +97,13 @@ void GameFixture::TearDown() {
 
 void GameFixture::registerGameLevels() { registerLevels(); }
 
+void GameFixture::registerEmptyGameLevels() {
+    registerGameLevels();
+    for (const std::string& name : GAME_LEVEL_NAMES) {
+        writeLevel(name, "sof\neof\n");
+    }
+}
+
 void GameFixture::loadGameSprites() {
     for (const GameSprite& sprite : GAME_SPRITES) {
         loadTestSprite(sprite.label, sprite.frames, sprite.width, sprite.height, sprite.color);

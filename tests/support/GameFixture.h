@@ -45,6 +45,8 @@ class GameFixture : public WorldFixture {
 
     // The six levels of the game, in menu order.
     void registerGameLevels();
+    // The same, each written as an empty stretch: its end at column 280.
+    void registerEmptyGameLevels();
     // Every label of the game with the sizes of GAME_SPRITES. A label loaded
     // before keeps its earlier sprite (lookups find the first).
     void loadGameSprites();
