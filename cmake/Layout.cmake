@@ -9,6 +9,20 @@ if(TARNWICK_DEBIAN_LAYOUT AND CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
     set(CMAKE_INSTALL_PREFIX /usr CACHE PATH "Install path prefix" FORCE)
 endif()
 
+# The directory where the players of a machine share their tables of the
+# best runs; empty for none: each player keeps their own. The Debian layout
+# shares them where Debian's games keep their scores.
+if(TARNWICK_DEBIAN_LAYOUT)
+    set(TARNWICK_DEFAULT_SHARED_SCORE_DIR /var/games/tarnwick)
+else()
+    set(TARNWICK_DEFAULT_SHARED_SCORE_DIR "")
+endif()
+set(TARNWICK_SHARED_SCORE_DIR "${TARNWICK_DEFAULT_SHARED_SCORE_DIR}" CACHE STRING
+    "Absolute directory of the tables the players of a machine share; empty for none")
+if(TARNWICK_SHARED_SCORE_DIR AND NOT IS_ABSOLUTE "${TARNWICK_SHARED_SCORE_DIR}")
+    message(FATAL_ERROR "TARNWICK_SHARED_SCORE_DIR must be an absolute path")
+endif()
+
 include(GNUInstallDirs)
 if(TARNWICK_DEBIAN_LAYOUT)
     set(TARNWICK_INSTALL_BINDIR games)

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "DescriptorFile.h"
+
 namespace {
 
 // What a path names that is not a regular file, for the refusal.
@@ -71,25 +73,14 @@ int BoundedFile::read(std::string* bytes) {
         return refuse(tooLarge);
     }
     // The size is only a hint (a file may grow meanwhile, and some report
-    // none): the reading itself stops one byte past the limit.
+    // none): the reading itself stops past the limit.
     std::string read;
-    read.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    while (read.size() <= limit) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return refuse(std::string("cannot be read: ") + std::strerror(errno));
-        }
-        if (got == 0) {
-            break;
-        }
-        read.append(buffer, static_cast<std::size_t>(got));
-    }
-    if (read.size() > limit) {
+    const int error = DescriptorFile(file.get()).read(&read, limit);
+    if (error == EFBIG) {
         return refuse(tooLarge);
+    }
+    if (error != 0) {
+        return refuse(std::string("cannot be read: ") + std::strerror(error));
     }
     *bytes = std::move(read);
     return 0;

@@ -50,6 +50,26 @@ std::vector<int> KeyBindings::defaultKeys(GameAction action) {
             return {HINTS_AGAIN_KEY};
         case GameAction::DAILY:
             return {DAILY_KEY};
+        case GameAction::BEST_RUNS:
+            return {BEST_RUNS_KEY};
+        case GameAction::PREVIOUS_TABLE:
+            return {EventKeyboard::ARROW_LEFT};
+        case GameAction::NEXT_TABLE:
+            return {EventKeyboard::ARROW_RIGHT};
+        case GameAction::ENTRY_UP:
+            return {EventKeyboard::ARROW_UP};
+        case GameAction::ENTRY_DOWN:
+            return {EventKeyboard::ARROW_DOWN};
+        case GameAction::WATCH_ENTRY:
+            return {EventKeyboard::ENTER, WATCH_KEY};
+        case GameAction::RENAME:
+            return {RENAME_KEY};
+        case GameAction::BACK:
+            return {EventKeyboard::ESCAPE, MENU_KEY};
+        case GameAction::KEEP_NAME:
+            return {EventKeyboard::ENTER};
+        case GameAction::CANCEL_NAME:
+            return {EventKeyboard::ESCAPE};
     }
     return {};
 }
@@ -91,6 +111,14 @@ std::string KeyBindings::describe(std::initializer_list<GameAction> actions) con
 
 std::string KeyBindings::offer(GameAction action, const std::string& what) const {
     return "[" + firstKeyName(action) + "] " + what;
+}
+
+std::string KeyBindings::shortList(GameAction action) const {
+    std::string text;
+    for (const int key : getKeys(action)) {
+        text += (text.empty() ? "" : "/") + keyName(key);
+    }
+    return text;
 }
 
 std::string KeyBindings::firstKeyName(GameAction action) const {

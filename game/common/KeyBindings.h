@@ -23,8 +23,20 @@ enum class GameAction {
     HELP_PAGE,    // in the help: its next page
     HINTS_AGAIN,  // on the help's page of the enemies: every kind's hint again
     DAILY,        // on the menu: the run of the day
+    BEST_RUNS,    // on the menu: the tables of the best runs
+    // On the tables of the best runs:
+    PREVIOUS_TABLE,  // the level before
+    NEXT_TABLE,      // the level after
+    ENTRY_UP,        // the entry above
+    ENTRY_DOWN,      // the entry below
+    WATCH_ENTRY,     // watch the chosen entry's run
+    RENAME,          // give the chosen entry another name
+    BACK,            // back to the menu
+    // In the field of a new name:
+    KEEP_NAME,
+    CANCEL_NAME,
 };
-inline constexpr int GAME_ACTION_COUNT = 15;
+inline constexpr int GAME_ACTION_COUNT = 25;
 
 // The keys of each action. The instance in force is the screens' one source
 // for what a key does and for the keys they show. A letter stands for itself
@@ -56,6 +68,8 @@ class KeyBindings {
     // brackets: "[Space] [w] [s]", or the first alone. A mark that names no
     // action stays as it is.
     std::string fillInKeys(const std::string& text, bool firstKeyOnly) const;
+    // The names of the action's keys, short, for a line of keys: "Enter/w".
+    std::string shortList(GameAction action) const;
 
   private:
     std::array<std::vector<int>, GAME_ACTION_COUNT> keys;  // by action, as keyOfName gives them

@@ -32,7 +32,8 @@ void logRepeatedLine(const std::string& line, long repeats) {
 
 }  // namespace
 
-HighScoreManager::HighScoreManager() : scoreCount(0), fileName(NO_FILE), inMemoryOnly(false) {}
+HighScoreManager::HighScoreManager()
+    : scoreCount(0), fileName(NO_FILE), inMemoryOnly(false), readScoreFile(false) {}
 
 HighScoreManager& HighScoreManager::getInstance() {
     static HighScoreManager highScoreMan;
@@ -76,6 +77,7 @@ int HighScoreManager::readAtStart(const std::string& file, const std::string& st
         return -1;
     }
     fileName = file;
+    readScoreFile = source == file && !isMissing(file);
     return Manager::startUp();
 }
 
@@ -94,6 +96,7 @@ int HighScoreManager::startTable() {
     fileName = NO_FILE;
     requestedFile.clear();
     inMemoryOnly = false;
+    readScoreFile = false;
     LevelManager& levels = LevelManager::getInstance();
     if (!levels.isStarted()) {
         LogManager::getInstance().writeLog(
@@ -113,6 +116,7 @@ void HighScoreManager::shutDown() {
     fileName = NO_FILE;
     requestedFile.clear();
     inMemoryOnly = false;
+    readScoreFile = false;
     setStarted(false);
 }
 
@@ -252,3 +256,5 @@ int HighScoreManager::writeScores(const std::string& file) {
 }
 
 std::string HighScoreManager::getSaveError() const { return saveError; }
+
+bool HighScoreManager::hasReadScoreFile() const { return readScoreFile; }

@@ -39,6 +39,9 @@ class HighScoreManager final : public Manager {
     int saveScore(int score, int index, bool write);
     // Rewrites the loaded file.
     int writeScores();
+    // Whether the scores were read from the score file itself: neither the
+    // starting scores nor none.
+    bool hasReadScoreFile() const;
     // Why the last write failed, in the system's words (for the player);
     // empty after a good one. The table keeps the scores either way.
     std::string getSaveError() const;
@@ -63,4 +66,5 @@ class HighScoreManager final : public Manager {
     std::string requestedFile;  // the file asked for at start, loaded or not
     std::string saveError;      // why the last write failed, or empty
     bool inMemoryOnly;          // no score file: saves write nothing
+    bool readScoreFile;         // the scores at start came from the score file
 };

@@ -193,6 +193,19 @@ int LevelManager::loadMenu() {
     return 0;
 }
 
+int LevelManager::loadBestRuns(int levelIndex, int rank) {
+    ScreenBuilder* screens = builderFor("loadBestRuns");
+    if (!screens) {
+        return -1;
+    }
+    WorldManager::getInstance().changeWorld([this, screens, levelIndex, rank] {
+        clearWorld();
+        setCurrentLevel(-1);
+        screens->buildBestRuns(levelIndex, rank);
+    });
+    return 0;
+}
+
 int LevelManager::loadLevel(const std::string& name) {
     const int index = findLevel(name);
     if (index < 0) {

@@ -13,7 +13,8 @@ struct LevelPlacement;
 inline constexpr int MAX_LEVELS = 20;
 
 // Keeps the ordered list of levels, remembers the one being played, and
-// changes the screen after the splash: to the menu, to a level read from its
+// changes the screen after the splash: to the menu, to the tables of the
+// best runs, to a level read from its
 // file (by default "levels/" + name + ".lvl" in the data directory), or to
 // the game-over picture. Each load empties the world first. Asked for by an event handler, a load
 // happens at the start of the next frame, so the handler and its object are done by then.
@@ -65,6 +66,8 @@ class LevelManager final : public Manager {
     // Every change of screen is refused (-1, nothing changes) while a
     // replayed level is shown and its guard says no.
     int loadMenu();
+    // The tables of the best runs, at the level of the index and its entry of that rank.
+    int loadBestRuns(int levelIndex, int rank);
     int loadLevel(const std::string& name);
     // Plays the level at the index as a challenge: on the seed, and on it
     // again whenever the level is loaded anew (the replay keys), until the

@@ -13,6 +13,8 @@ class ScreenBuilder {
     // Sizes the world for a level the player starts, before its file is
     // read (a replay brings its own size). The base keeps the world's size.
     virtual void sizeWorldForLevel();
+    // The tables of the best runs, at the level of that index and its entry of that rank.
+    virtual void buildBestRuns(int levelIndex, int rank) = 0;
     // The level at that index of the level list, from its checked file.
     virtual void buildLevel(const LevelDescription& level, int index) = 0;
     // The room in the world for a level file's pieces, one object each: what

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "Escaping.h"
+#include "levels/ScoreTable.h"
+#include "program/MachineTables.h"
 
 CommandLine::CommandLine(int argc, const char* const* argv)
-    : action(PLAY), seeded(false), seed(0), daily(false) {
+    : action(PLAY), seeded(false), seed(0), daily(false), playerNamed(false) {
     bool help = false;
     bool version = false;
     bool keys = false;
@@ -30,11 +32,15 @@ CommandLine::CommandLine(int argc, const char* const* argv)
             if (!takeSeed(argc, argv, &next)) {
                 return;
             }
+        } else if (option == "--name") {
+            if (!takePlayerName(argc, argv, &next)) {
+                return;
+            }
         } else if (!takeFiles(option, argc, argv, &next)) {
             return;
         }
     }
-    if (!checkReplayFiles()) {
+    if (!checkPlayerName() || !checkReplayFiles()) {
         return;
     }
     // A replay's levels have their seeds, and checking plays nothing.
@@ -52,7 +58,7 @@ CommandLine::CommandLine(int argc, const char* const* argv)
         action = help ? HELP : VERSION;
         files.clear();
     } else if (keys) {
-        if (action != PLAY || !recordFile.empty() || seeded || daily) {
+        if (action != PLAY || !recordFile.empty() || seeded || daily || playerNamed) {
             misuse("'--keys' goes with no other option");
             return;
         }
@@ -100,6 +106,34 @@ bool CommandLine::takeReplayFile(const std::string& option, int argc, const char
         return false;
     }
     file = argv[(*next)++];
+    return true;
+}
+
+bool CommandLine::takePlayerName(int argc, const char* const* argv, int* next) {
+    if (playerNamed) {
+        misuse("'--name' cannot be given twice");
+        return false;
+    }
+    if (*next >= argc) {
+        misuse("'--name' needs a NAME");
+        return false;
+    }
+    playerName = argv[(*next)++];
+    std::string why;
+    if (!isPlayerName(playerName, &why)) {
+        misuse("the name '" + playerName + "' of --name is refused: it " + why);
+        return false;
+    }
+    playerNamed = true;
+    return true;
+}
+
+bool CommandLine::checkPlayerName() {
+    // The name is written in the tables, which only the game's levels played have.
+    if (playerNamed && (action != PLAY || !replayFile.empty())) {
+        misuse("'--name' goes with neither '--replay', '--level', '--check' nor '--verify'");
+        return false;
+    }
     return true;
 }
 
@@ -154,6 +188,8 @@ void CommandLine::misuse(const std::string& text) {
     castFile.clear();
     seeded = false;
     daily = false;
+    playerName.clear();
+    playerNamed = false;
 }
 
 CommandLine::Action CommandLine::getAction() const { return action; }
@@ -169,6 +205,9 @@ const std::string& CommandLine::getCastFile() const { return castFile; }
 bool CommandLine::isSeeded() const { return seeded; }
 
 unsigned CommandLine::getSeed() const { return seed; }
+const std::string* CommandLine::getPlayerName() const {
+    return playerNamed ? &playerName : nullptr;
+}
 
 bool CommandLine::isDaily() const { return daily; }
 
@@ -199,7 +238,7 @@ int CommandLine::respond(std::FILE* out, std::FILE* err) const {
 
 std::string CommandLine::usage() {
     return "Usage: tarnwick [--help | --version]\n"
-           "       tarnwick [--record FILE] [--seed N | --daily]\n"
+           "       tarnwick [--record FILE] [--seed N | --daily] [--name NAME]\n"
            "       tarnwick --replay FILE [--cast OUT]\n"
            "       tarnwick --level FILE [--seed N]\n"
            "       tarnwick --check FILE...\n"
@@ -220,6 +259,8 @@ std::string CommandLine::usage() {
            "  --daily          play the run of the day at once: a level and a seed worked\n"
            "                   out from the date in UTC, the same for every player that\n"
            "                   day, its best of the day kept apart (on the menu: d)\n"
+           "  --name NAME      enter the runs in the tables under NAME (1 to 16 printable\n"
+           "                   characters), not the settings' name or the login name\n"
            "  --replay FILE    play the levels of a replay back as they were played: p\n"
            "                   pauses, f runs four times faster (again: as fast as\n"
            "                   played), q quits; the end stands until q\n"
@@ -240,16 +281,16 @@ std::string CommandLine::usage() {
            "                   1 otherwise, 2 when a file cannot be read\n"
            "\n"
            "Keys: on the menu 1 to 6 start a level, w and a level's number show the best\n"
-           "run of that level, ? shows the help and q quits; 30 seconds without a key and\n"
-           "the menu plays a demo until a key is pressed. In a level a and d step, space,\n"
-           "w or s flip between floor and ceiling, the arrow keys turn the turret and\n"
-           "fire, p or Esc pauses (and resumes), q pauses and a second q quits, ? shows\n"
-           "the help over the pause, m goes back to the menu; a level also pauses when\n"
-           "the terminal loses the focus. On a terminal that reports key releases\n"
-           "(kitty, foot, WezTerm, Alacritty 0.13 and later, Ghostty, iTerm2 3.5 and\n"
-           "later, rio, Windows Terminal) a held move key steps the tank at a steady pace\n"
-           "from the press to the release, a held arrow fires whenever the gun is ready,\n"
-           "and both work together.\n"
+           "run of that level, b the tables of the best runs, ? the help, and q quits; 30\n"
+           "seconds without a key and the menu plays a demo until a key is pressed. In a\n"
+           "level a and d step, space, w or s flip between floor and ceiling, the arrow\n"
+           "keys turn the turret and fire, p or Esc pauses (and resumes), q pauses and a\n"
+           "second q quits, ? shows the help over the pause, m goes back to the menu; a\n"
+           "level also pauses when the terminal loses the focus. On a terminal that\n"
+           "reports key releases (kitty, foot, WezTerm, Alacritty 0.13 and later, Ghostty,\n"
+           "iTerm2 3.5 and later, rio, Windows Terminal) a held move key steps the tank at\n"
+           "a steady pace from the press to the release, a held arrow fires whenever the\n"
+           "gun is ready, and both work together.\n"
            "\n"
            "Your own keys: the key file $XDG_CONFIG_HOME/tarnwick/keys (by default\n"
            "~/.config/tarnwick/keys) binds actions to keys, one line each, such as\n"
@@ -258,12 +299,20 @@ std::string CommandLine::usage() {
            "with # comments; tarnwick --keys lists every action. A wrong line is left\n"
            "out and named on the menu.\n"
            "\n"
+           "Tables: each level keeps its ten best runs, with the player's name, the date\n"
+           "and the run to watch; the name is --name, else the name = ... line of\n"
+           "$XDG_CONFIG_HOME/tarnwick/settings (by default ~/.config/tarnwick/settings),\n"
+           "else the login name. A game built to share them keeps the machine's tables in\n"
+           "a directory of its own" +
+           (sharedScoreDirectory().empty() ? "" : " (" + sharedScoreDirectory() + ")") +
+           ", or the player's own when it cannot.\n"
+           "\n"
            "Files: started in a directory that holds sprites/ and levels/, the game reads\n"
-           "its data there and keeps scores.sco, the best runs (level1.replay and so on),\n"
-           "hints.txt (the enemies met) and tarnwick.log there too. Otherwise the data comes from "
-           "$TARNWICK_DATA_DIR\n"
-           "or the installed data directory, and the scores, best runs and the log are\n"
-           "kept in $XDG_STATE_HOME/tarnwick (by default ~/.local/state/tarnwick).\n"
+           "its data there and keeps scores.sco, the tables and their runs (level1.table,\n"
+           "level1-0.replay and so on), hints.txt (the enemies met) and tarnwick.log there\n"
+           "too. Otherwise the data comes from $TARNWICK_DATA_DIR or the installed data\n"
+           "directory, and the scores, tables, hints and the log are kept in\n"
+           "$XDG_STATE_HOME/tarnwick (by default ~/.local/state/tarnwick).\n"
            "\n"
            "The terminal needs at least 80 x 24 cells; NO_COLOR set to anything but the\n"
            "empty string turns the colours off. See tarnwick(6).\n";

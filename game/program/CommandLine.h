@@ -6,11 +6,11 @@
 
 // The program's arguments: none to play (--record FILE to keep a replay of
 // the run, --seed N to start every level on that seed, --daily to play the
-// run of the day at once), --replay FILE to
-// watch one (with --cast OUT to write it as an asciicast instead), --level
-// FILE to play one level file (--seed N too), --check FILE... to check data
-// files, --verify FILE... to play replays through and say
-// whether they played as recorded, --keys to be shown the keys in force,
+// run of the day at once, --name NAME to name the player in the tables),
+// --replay FILE to watch one (with --cast OUT to write it as an asciicast
+// instead), --level FILE to play one level file (--seed N too), --check
+// FILE... to check data files, --verify FILE... to play replays through and
+// say whether they played as recorded, --keys to be shown the keys in force,
 // --help or --version to be told something and leave.
 class CommandLine {
   public:
@@ -32,6 +32,8 @@ class CommandLine {
     unsigned getSeed() const;
     // Whether --daily was given: the run of the day is played at once.
     bool isDaily() const;
+    // The name given for --name, or null.
+    const std::string* getPlayerName() const;
     // Prints what a non-playing, non-checking action asks for and returns the
     // exit status: the usage or the version on out with 0, or for a misuse
     // one line on err saying what is wrong, with 2.
@@ -53,6 +55,11 @@ class CommandLine {
     bool takeSeed(int argc, const char* const* argv, int* next);
     // Whether --record and --replay go with the rest; false with the problem noted.
     bool checkReplayFiles();
+    // Takes the name of --name from argv[*next]; false, with the problem
+    // noted, when there is none, it is no player's name or came before.
+    bool takePlayerName(int argc, const char* const* argv, int* next);
+    // Whether --name goes with the rest; false with the problem noted.
+    bool checkPlayerName();
     void misuse(const std::string& text);
 
     Action action;
@@ -64,4 +71,6 @@ class CommandLine {
     bool seeded;
     unsigned seed;
     bool daily;
+    std::string playerName;
+    bool playerNamed;  // --name was given
 };

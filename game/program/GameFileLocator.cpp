@@ -23,6 +23,7 @@ const char* const STARTING_SCORES = "levels/initial.sco";
 // The game's own directory in the player's state and configuration directories.
 const char* const SUBDIRECTORY = "tarnwick";
 const char* const KEY_FILE = "keys";
+const char* const SETTINGS_FILE = "settings";
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -98,7 +99,8 @@ GameFileLocator GameFileLocator::fromEnvironment() {
 
 int GameFileLocator::locate(GameFiles* files, std::string* problem, StateDirectoryUse use) const {
     if (holdsData(".")) {
-        *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, "", HINT_FILE, getKeyFile(), DAILY_FILE};
+        *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, "", HINT_FILE, getKeyFile(), DAILY_FILE,
+                           getSettingsFile()};
         return 0;
     }
     std::string data;
@@ -127,12 +129,17 @@ int GameFileLocator::locate(GameFiles* files, std::string* problem, StateDirecto
                        (fs::path(data) / STARTING_SCORES).string(),
                        (fs::path(state) / HINT_FILE).string(),
                        getKeyFile(),
-                       (fs::path(state) / DAILY_FILE).string()};
+                       (fs::path(state) / DAILY_FILE).string(),
+                       getSettingsFile()};
     return 0;
 }
 
+std::string GameFileLocator::getKeyFile() const { return configurationFile(KEY_FILE); }
+
+std::string GameFileLocator::getSettingsFile() const { return configurationFile(SETTINGS_FILE); }
+
 // As for the state directory, a relative base directory is ignored.
-std::string GameFileLocator::getKeyFile() const {
+std::string GameFileLocator::configurationFile(const char* name) const {
     fs::path base;
     if (fs::path(configHome).is_absolute()) {
         base = configHome;
@@ -141,7 +148,7 @@ std::string GameFileLocator::getKeyFile() const {
     } else {
         return "";
     }
-    return (base / SUBDIRECTORY / KEY_FILE).string();
+    return (base / SUBDIRECTORY / name).string();
 }
 
 // Two out parameters, the place and why it could not be had.

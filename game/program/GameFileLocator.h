@@ -12,13 +12,15 @@ struct GameFiles {
     std::string hintFile;        // the enemy kinds met, for the hints
     std::string keyFile;         // the player's keys, which need not exist; empty: none
     std::string dailyFile;       // the best score of the run of the day
+    std::string settingsFile;    // the player's settings, which need not exist; empty: none
 };
 
 // Finds the game's files. A working directory that holds sprites/ and levels/
 // keeps everything in it; otherwise the data comes from $TARNWICK_DATA_DIR or
 // from the installed data directory, and the scores and the log go to the
 // player's state directory, which is created when missing. The player's key
-// file is in $XDG_CONFIG_HOME/tarnwick (by default ~/.config/tarnwick) either way.
+// file and settings are in $XDG_CONFIG_HOME/tarnwick (by default
+// ~/.config/tarnwick) either way.
 class GameFileLocator {
   public:
     // What locate does with a missing state directory: a run that writes
@@ -38,10 +40,15 @@ class GameFileLocator {
                StateDirectoryUse use = MADE_WHEN_MISSING) const;
     // The player's key file, as locate gives it, also where no data is found.
     std::string getKeyFile() const;
+    // The player's settings, likewise.
+    std::string getSettingsFile() const;
 
   private:
     int locateStateDirectory(std::string* directory, std::string* problem,
                              StateDirectoryUse use) const;
+    // The file of that name in the game's configuration directory; empty
+    // when there is none.
+    std::string configurationFile(const char* name) const;
 
     std::string dataDirectoryVariable;   // $TARNWICK_DATA_DIR
     std::string stateHome;               // $XDG_STATE_HOME

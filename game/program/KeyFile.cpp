@@ -6,6 +6,7 @@
 
 #include "BoundedFile.h"
 #include "Escaping.h"
+#include "EventKeyboard.h"
 #include "LogManager.h"
 #include "common/KeyNames.h"
 #include "common/Notices.h"
@@ -23,14 +24,27 @@ const std::size_t QUOTED_LENGTH = 24;
 
 // The keys of a screen, with the actions they do there; a key bound to two
 // of them would do both.
+using FixedKeys = std::vector<std::pair<int, const char*>>;
+
 struct KeyScreen {
     const char* name;  // as a fault says where: "in play"
     std::vector<GameAction> actions;
     // Keys the screen answers to that no file binds, with what they do.
-    std::vector<std::pair<int, const char*>> fixedKeys;
+    FixedKeys fixedKeys;
 };
 
 using A = GameAction;
+
+// The keys that pick a level by its number (the menu's and the best runs'),
+// and the others.
+FixedKeys withLevelNumbers(FixedKeys others) {
+    FixedKeys keys;
+    for (int number = 1; number <= 9; number++) {
+        keys.emplace_back(LEVEL_KEY_BASE + number, "a level's number");
+    }
+    keys.insert(keys.end(), others.begin(), others.end());
+    return keys;
+}
 
 // The tank's keys stay in force under the level-complete banner.
 const std::vector<KeyScreen>& screens() {
@@ -41,23 +55,21 @@ const std::vector<KeyScreen>& screens() {
          {}},
         {"while paused", {A::PAUSE, A::MENU, A::QUIT, A::HELP}, {}},
         {"on the menu",
-         {A::HELP, A::QUIT, A::DAILY},
-         {{'1', "a level's number"},
-          {'2', "a level's number"},
-          {'3', "a level's number"},
-          {'4', "a level's number"},
-          {'5', "a level's number"},
-          {'6', "a level's number"},
-          {'7', "a level's number"},
-          {'8', "a level's number"},
-          {'9', "a level's number"},
-          {WATCH_KEY, "the key that watches a best run"}}},
+         {A::HELP, A::QUIT, A::DAILY, A::BEST_RUNS},
+         withLevelNumbers({{WATCH_KEY, "the key that watches a best run"}})},
         {"on the level-complete banner",
          {A::LEFT, A::RIGHT, A::FLIP, A::AIM_LEFT, A::AIM_STRAIGHT, A::AIM_RIGHT, A::NEXT_LEVEL,
           A::REPLAY, A::MENU},
          {}},
         {"on the game-over picture", {A::REPLAY, A::MENU}, {}},
         {"in the help", {A::HELP_PAGE, A::HINTS_AGAIN}, {}},
+        {"on the best runs",
+         {A::PREVIOUS_TABLE, A::NEXT_TABLE, A::ENTRY_UP, A::ENTRY_DOWN, A::WATCH_ENTRY, A::RENAME,
+          A::BACK},
+         withLevelNumbers({})},
+        {"in the name field",
+         {A::KEEP_NAME, A::CANCEL_NAME},
+         {{EventKeyboard::BACKSPACE, "the key that erases"}}},
     };
     return all;
 }

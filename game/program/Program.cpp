@@ -15,22 +15,28 @@
 #include "GraphicsManager.h"
 #include "HeadlessTerminal.h"
 #include "LogManager.h"
+#include "Privileges.h"
 #include "common/Notices.h"
 #include "levels/DailyChallenge.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelReader.h"
+#include "levels/PlayerTableFiles.h"
 #include "program/CommandLine.h"
 #include "program/FileChecker.h"
 #include "program/GameFileLocator.h"
 #include "program/HeadlessGame.h"
 #include "program/KeyFile.h"
+#include "program/MachineTables.h"
+#include "program/PlayerName.h"
+#include "program/Settings.h"
 #include "program/SpriteCatalogue.h"
 #include "replay/ReplayCast.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayPlayer.h"
 #include "replay/ReplayVerifier.h"
+#include "replay/TableManager.h"
 #include "screens/BandLayout.h"
 #include "screens/GameScreens.h"
 #include "screens/HintMemory.h"
@@ -44,7 +50,8 @@ const char* const DEMO_FILE = "levels/demo.replay";
 const char* const CAST_TERMINAL = "xterm-256color";
 
 // How a run goes beyond the game's levels and scores: a level file played
-// alone, a replay watched, a record kept. At most one is given.
+// alone, a replay watched, a record kept (at most one is given); the name
+// the player gave; the machine's tables, opened at the start.
 struct PlayOptions {
     const std::string* levelFile = nullptr;
     const std::string* recordFile = nullptr;
@@ -52,6 +59,8 @@ struct PlayOptions {
     const std::string* castFile = nullptr;  // with replayFile: written instead of shown
     const unsigned* seed = nullptr;         // of every level played, instead of the clock
     bool daily = false;                     // the run of the day at once
+    const std::string* playerName = nullptr;
+    MachineTables* machineTables = nullptr;
 };
 
 // One line for the player on standard error, named after the program; what
@@ -94,10 +103,17 @@ int readCommandLineReplay(const std::string& file, Replay* replay, std::string* 
     return 0;
 }
 
-// The player's scores; or, for a level file, scores that last for the run.
+// Whether the machine's tables are the ones played for: the game's levels
+// are played, and they could be opened at the start.
+bool playsForTheMachine(const PlayOptions& options) {
+    return !options.levelFile && !options.replayFile && !options.machineTables->files.empty();
+}
+
+// The player's scores; or, for a level file, scores that last for the run;
+// or the machine's bests, which its tables hold.
 void startScores(const PlayOptions& options, const GameFiles& files) {
     HighScoreManager& scores = HighScoreManager::getInstance();
-    if (options.levelFile) {
+    if (options.levelFile || playsForTheMachine(options)) {
         scores.startUpInMemory();
     } else if (options.replayFile) {
         // A replay shows the player's scores and changes nothing of theirs.
@@ -137,6 +153,43 @@ void startDailyRun(const PlayOptions& options, const GameFiles& files) {
     }
 }
 
+// The tables of the best runs: the machine's when they could be opened, or
+// else the player's own beside the score file (and the menu says why, when
+// the game has the machine's), entered under the player's name.
+void startTables(const PlayOptions& options, const GameFiles& files) {
+    // A level file played on its own has no table: its best counts for the
+    // run of the program only.
+    if (options.levelFile) {
+        TableManager::getInstance().startUp({}, TableManager::PLAYERS_OWN, DEFAULT_PLAYER_NAME);
+        return;
+    }
+    Settings settings;
+    if (!files.settingsFile.empty()) {
+        settings.read(files.settingsFile);
+    }
+    const std::string name = choosePlayerName(
+        playerNameSources(options.playerName, settings.get(Settings::NAME), files.settingsFile));
+    MachineTables& machine = *options.machineTables;
+    if (playsForTheMachine(options)) {
+        TableManager::getInstance().startUp(std::move(machine.files), TableManager::MACHINES, name);
+        return;
+    }
+    if (!machine.problem.empty()) {
+        LogManager::getInstance().writeLog("main(): The tables of this machine cannot be used: %s",
+                                           machine.problem.c_str());
+        Notices::getInstance().post("The machine's tables cannot be used: yours are kept; " +
+                                    seeTheLog());
+    }
+    std::vector<std::unique_ptr<TableFiles>> own;
+    const LevelManager& levels = LevelManager::getInstance();
+    own.reserve(static_cast<std::size_t>(levels.getLevelCount()));
+    for (int index = 0; index < levels.getLevelCount(); index++) {
+        own.push_back(
+            std::make_unique<PlayerTableFiles>(files.stateDirectory, levels.getLevelName(index)));
+    }
+    TableManager::getInstance().startUp(std::move(own), TableManager::PLAYERS_OWN, name);
+}
+
 // With no menu to show them, its notices (a level file that broke between two
 // plays, pictures that could not be loaded) are said once the terminal is
 // back; 1 when there was one.
@@ -148,11 +201,13 @@ int sayNotices() {
     return notices.empty() ? 0 : 1;
 }
 
-// The game's replays: the best runs kept beside the scores, the demo, and
-// the record asked for; -1 with the problem when the record cannot be kept.
+// The game's replays: the demo, the record asked for, and the runs that go
+// to the tables; -1 with the problem when the record cannot be kept. A level
+// file played on its own has no demo.
 int startReplays(const GameFiles& files, const PlayOptions& options) {
     return ReplayManager::getInstance().startUp(
-        files.stateDirectory, (std::filesystem::path(files.dataDirectory) / DEMO_FILE).string(),
+        files.stateDirectory,
+        options.levelFile ? "" : (std::filesystem::path(files.dataDirectory) / DEMO_FILE).string(),
         options.recordFile ? *options.recordFile : "");
 }
 
@@ -281,12 +336,15 @@ class Play {
             }
             return false;
         }
-        // A level file's run is no replay of the game's levels, nor kept as one;
-        // a replay from the command line keeps nothing and touches no best run.
-        if (!levelFile && !options.replayFile && startReplays(files, options) < 0) {
+        // A replay from the command line keeps nothing and touches no table; a
+        // level file's runs are recorded in memory only, for its best of the run.
+        if (!options.replayFile && startReplays(files, options) < 0) {
             stop();
             refuse(ReplayManager::getInstance().getProblem());
             return false;
+        }
+        if (!options.replayFile) {
+            startTables(options, files);
         }
         return true;
     }
@@ -317,6 +375,7 @@ class Play {
     int finish(int playStatus) {
         ReplayManager& replays = ReplayManager::getInstance();
         replays.shutDown();
+        TableManager::getInstance().shutDown();
         stop();
         if (!replays.getProblem().empty()) {
             return refuse(replays.getProblem());
@@ -364,8 +423,22 @@ int verify(const std::vector<std::string>& replayFiles) {
 }  // namespace
 
 int runProgram(int argc, char** argv) {
+    // First of all, before any variable, file or key is read: the machine's
+    // tables are opened while the program still runs with the group that may
+    // write them, and that group is given up for good.
+    MachineTables machine = openMachineTables(sharedScoreDirectory(), sharedTableNames());
+    if (runsAsAnotherUser()) {
+        return refuse(
+            "runs as another user than the one who started it (it was installed "
+            "set-user-id, which it never should be), and so does not start");
+    }
+    if (const int error = dropExtraGroup()) {
+        return refuse(std::string("cannot give up the group it was started with: ") +
+                      std::strerror(error));
+    }
     const CommandLine commandLine(argc, argv);
     PlayOptions options;
+    options.machineTables = &machine;
     const unsigned seed = commandLine.getSeed();
     if (commandLine.isSeeded()) {
         options.seed = &seed;
@@ -376,6 +449,7 @@ int runProgram(int argc, char** argv) {
             if (!commandLine.getRecordFile().empty()) {
                 options.recordFile = &commandLine.getRecordFile();
             }
+            options.playerName = commandLine.getPlayerName();
             return Play(options).run();
         case CommandLine::REPLAY:
             options.replayFile = &commandLine.getReplayFile();

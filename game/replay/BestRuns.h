@@ -4,35 +4,32 @@
 
 #include "replay/Replay.h"
 
-// The best run of each level, kept as "<level>.replay" in a directory (the
-// score file's) and replaced whole, like the score file, when the level
-// ends with a new best score. The two files are two saves, and a kill may
-// come between them: a run is offered only while its score is the one the
-// score file holds as the level's best.
+// The best run of each level is the run of the first entry of its table
+// (TableManager): watched with "w" and the level's number on the menu, and
+// played in turn by the menu's demo. A run that has no table (the run of
+// the day) is kept by name instead, as "<name>.replay" in a directory (the
+// score file's), replaced whole like the score file. And what the menu says
+// about best runs.
 class BestRuns {
   public:
     // Empty for the working directory.
     explicit BestRuns(std::string directory);
 
-    std::string pathOf(const std::string& levelName) const;
-    bool exists(const std::string& levelName) const;
-    // Saves the run as its level's best; 0, or -1 after logging why not and
-    // posting a notice that says so.
+    std::string pathOf(const std::string& name) const;
+    // Saves the run as the best run of the name; 0, or -1 after logging why
+    // not and posting a notice that says so.
     int save(const LevelRecord& run, const std::string& name) const;
-    // The level's best run: 0 when its file holds one run of that level
-    // with the best score given; -1 with the problem otherwise (a run that
-    // is no longer the best is none to watch).
-    int read(const std::string& levelName, int bestScore, Replay* run, std::string* problem) const;
     // Removes what saves cut short (the process killed) left behind.
-    void removeStaleTemporaries(const std::string& levelName) const;
+    void removeStaleTemporaries(const std::string& name) const;
 
     // What the menu says of a level without a best run, and of one whose
-    // best run cannot be played; a save of the level's best run takes both back.
-    static std::string missingNotice(const std::string& levelName);
-    static std::string unplayableNotice(const std::string& levelName);
+    // best run cannot be played; a new best run takes both back.
+    static std::string missingNotice(const std::string& name);
+    static std::string unplayableNotice(const std::string& name);
+    static void withdrawNotices(const std::string& name);
     // How the notice of a best run that could not be saved starts; the
     // system's reason follows.
-    static std::string unsavedNoticeStart(const std::string& levelName);
+    static std::string unsavedNoticeStart(const std::string& name);
 
   private:
     std::string directory;

@@ -4,11 +4,13 @@
 #include "LogManager.h"
 #include "WorldManager.h"
 #include "common/Notices.h"
+#include "levels/DailyChallenge.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "replay/BestRuns.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayRecorder.h"
+#include "replay/TableManager.h"
 
 ReplayManager::ReplayManager() : demoTurn(0) {}
 
@@ -25,10 +27,7 @@ int ReplayManager::startUp(std::string bestRunDirectory, std::string shippedDemo
                            const std::string& recordFile) {
     shutDown();
     bestRuns = std::make_unique<BestRuns>(std::move(bestRunDirectory));
-    const LevelManager& levels = LevelManager::getInstance();
-    for (int index = 0; index < levels.getLevelCount(); index++) {
-        bestRuns->removeStaleTemporaries(levels.getLevelName(index));
-    }
+    bestRuns->removeStaleTemporaries(DAILY_RUN_NAME);
     recorder = std::make_unique<ReplayRecorder>(bestRuns.get(), recordFile);
     LevelManager::getInstance().setScreenChangeGuard(nullptr);
     player.reset();
@@ -62,16 +61,54 @@ int ReplayManager::watchBestRun(int index) {
         return -1;
     }
     const std::string name = LevelManager::getInstance().getLevelName(index);
-    if (!bestRuns->exists(name)) {
-        Notices::getInstance().answer(BestRuns::missingNotice(name));
-        return -1;
-    }
     Replay replay;
-    if (!readBestRun(index, &replay)) {
-        Notices::getInstance().answer(BestRuns::unplayableNotice(name));
+    const int found = readBestRun(index, &replay);
+    if (found < 0) {
+        Notices::getInstance().answer(found == -1 ? BestRuns::missingNotice(name)
+                                                  : BestRuns::unplayableNotice(name));
         return -1;
     }
     play(std::move(replay), ReplayPlayer::WATCH);
+    return 0;
+}
+
+int ReplayManager::watchEntry(const std::string& table, const TableEntry& entry, int levelIndex,
+                              int rank) {
+    if (!isStarted() || isPlaying()) {
+        return -1;
+    }
+    Replay replay;
+    std::string problem;
+    if (TableManager::getInstance().readRun(table, entry, &replay, &problem) < 0 ||
+        !isPlayable(replay, "the run of an entry of " + table)) {
+        return -1;
+    }
+    play(std::move(replay), ReplayPlayer::WATCH,
+         [levelIndex, rank] { LevelManager::getInstance().loadBestRuns(levelIndex, rank); });
+    return 0;
+}
+
+int ReplayManager::readBestRun(int index, Replay* replay) const {
+    const std::string name = LevelManager::getInstance().getLevelName(index);
+    TableManager& tables = TableManager::getInstance();
+    const ScoreTable table = tables.getTable(name);
+    if (table.isEmpty() || table.getEntries().front().run == TableEntry::NO_RUN) {
+        return -1;
+    }
+    // A run is the best one only while its score is the level's high score.
+    const int best = HighScoreManager::getInstance().getScore(index);
+    if (table.getBestScore() != best) {
+        LogManager::getInstance().writeLog(
+            "ReplayManager::readBestRun(): The best run of %s: its score [%d] is not the level's "
+            "high score [%d]",
+            name.c_str(), table.getBestScore(), best);
+        return -2;
+    }
+    std::string problem;
+    if (tables.readRun(name, table.getEntries().front(), replay, &problem) < 0 ||
+        !isPlayable(*replay, "the best run of " + name)) {
+        return -2;
+    }
     return 0;
 }
 
@@ -79,13 +116,11 @@ int ReplayManager::playDemo() {
     if (!isStarted() || isPlaying()) {
         return -1;
     }
-    const LevelManager& levels = LevelManager::getInstance();
-    const int count = levels.getLevelCount();
+    const int count = LevelManager::getInstance().getLevelCount();
     Replay replay;
     for (int tried = 0; tried < count; tried++) {
         const int index = (demoTurn + tried) % count;
-        const std::string name = levels.getLevelName(index);
-        if (bestRuns->exists(name) && readBestRun(index, &replay)) {
+        if (readBestRun(index, &replay) == 0) {
             demoTurn = index + 1;
             play(std::move(replay), ReplayPlayer::DEMO);
             return 0;
@@ -96,6 +131,12 @@ int ReplayManager::playDemo() {
     }
     play(std::move(replay), ReplayPlayer::DEMO);
     return 0;
+}
+
+void ReplayManager::keepRun() {
+    if (recorder) {
+        recorder->keepRun();
+    }
 }
 
 void ReplayManager::keepBestRun(const std::string& runName) {
@@ -117,30 +158,27 @@ std::string ReplayManager::getProblem() const {
 
 bool ReplayManager::readPlayable(const std::string& file, Replay* replay) const {
     std::string problem;
-    if (readReplay(file, replay, &problem) < 0 ||
-        ReplayPlayer::check(*replay, WorldManager::getInstance().getBoundary(), &problem) < 0) {
+    if (readReplay(file, replay, &problem) < 0) {
         LogManager::getInstance().writeLog("ReplayManager::readPlayable(): Replay '%s': %s",
                                            file.c_str(), problem.c_str());
         return false;
     }
-    return true;
+    return isPlayable(*replay, "'" + file + "'");
 }
 
-bool ReplayManager::readBestRun(int index, Replay* replay) const {
-    const std::string name = LevelManager::getInstance().getLevelName(index);
+bool ReplayManager::isPlayable(const Replay& replay, const std::string& origin) const {
     std::string problem;
-    if (bestRuns->read(name, HighScoreManager::getInstance().getScore(index), replay, &problem) <
-            0 ||
-        ReplayPlayer::check(*replay, WorldManager::getInstance().getBoundary(), &problem) < 0) {
-        LogManager::getInstance().writeLog("ReplayManager::readBestRun(): Best run '%s': %s",
-                                           bestRuns->pathOf(name).c_str(), problem.c_str());
+    if (ReplayPlayer::check(replay, WorldManager::getInstance().getBoundary(), &problem) < 0) {
+        LogManager::getInstance().writeLog("ReplayManager::readPlayable(): Replay %s: %s",
+                                           origin.c_str(), problem.c_str());
         return false;
     }
     return true;
 }
 
-void ReplayManager::play(Replay replay, ReplayPlayer::Mode mode) {
-    player = std::make_unique<ReplayPlayer>(std::move(replay), mode, [this] { playbackEnded(); });
+void ReplayManager::play(Replay replay, ReplayPlayer::Mode mode, std::function<void()> leave) {
+    player = std::make_unique<ReplayPlayer>(
+        std::move(replay), mode, [this] { playbackEnded(); }, std::move(leave));
     InputManager::getInstance().setInputWatcher(player.get());
     LevelManager::getInstance().setScreenChangeGuard(player.get());
     player->start();

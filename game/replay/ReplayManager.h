@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,20 +10,22 @@
 
 class BestRuns;
 class ReplayRecorder;
+struct TableEntry;
 
 // The game's replays: records every level the player plays (into the record
-// file when one is asked for, and as the level's best run when it ends with
-// a new best score), and plays replays back: from the command line, a best
-// run watched from the menu, or the menu's demo. A replay changes no score
-// and no file.
+// file when one is asked for, and into the level's table when it is finished
+// or lost), and plays replays back: from the command line, a best run or an
+// entry's run watched, or the menu's demo. A replay changes no score and no
+// file.
 class ReplayManager final : public Manager {
   public:
     static ReplayManager& getInstance();
 
-    // The best runs are kept in bestRunDirectory (empty: the working
-    // directory), the demo shipped with the game is shippedDemo (empty:
-    // none), and every level played goes into recordFile unless it is empty.
-    // -1, with getProblem saying why, when the record file cannot be written.
+    // The runs kept by name (the run of the day's) go into bestRunDirectory
+    // (empty: the working directory), the demo shipped with the game is
+    // shippedDemo (empty: none), and every level played goes into
+    // recordFile unless it is empty. -1, with
+    // getProblem saying why, when the record file cannot be written.
     int startUp(std::string bestRunDirectory, std::string shippedDemo,
                 const std::string& recordFile);
     // The level in play ends with the program, and the record is written.
@@ -33,11 +36,17 @@ class ReplayManager final : public Manager {
     // Plays the best run of the level at that index; -1, with a notice for
     // the menu, when it has none or it cannot be played.
     int watchBestRun(int index);
+    // Plays the run of the entry of the table; backing out of it comes back
+    // to the tables of the best runs, at the level and rank given. -1
+    // (logged) when it cannot be played.
+    int watchEntry(const std::string& table, const TableEntry& entry, int levelIndex, int rank);
     // Plays the best runs of the levels in turn, one each time, or the demo
     // shipped with the game while there is none; -1 when nothing can be played.
     int playDemo();
-    // The level in play has just been finished with a new best score: its
-    // run is kept as the best run of that name (a level's, or a challenge's).
+    // The level in play has just been finished, or lost: its run goes to its table.
+    void keepRun();
+    // The run of the day has just been finished with its best score of the
+    // day: its run is kept as the best run of that name.
     void keepBestRun(const std::string& runName);
 
     bool isPlaying() const;
@@ -53,10 +62,13 @@ class ReplayManager final : public Manager {
 
     // The replay in the file, when it can be played here; logs why not.
     bool readPlayable(const std::string& file, Replay* replay) const;
-    // The best run of the level at the index, when it is still the level's
-    // best and can be played here; logs why not.
-    bool readBestRun(int index, Replay* replay) const;
-    void play(Replay replay, ReplayPlayer::Mode mode);
+    // Whether the replay can be played here; logs why not, naming where it came from.
+    bool isPlayable(const Replay& replay, const std::string& origin) const;
+    // The best run of the level at the index, when it has one that can be
+    // played; -1 when it has none, -2 when it cannot be played.
+    int readBestRun(int index, Replay* replay) const;
+    // leave: where backing out goes; empty for the menu.
+    void play(Replay replay, ReplayPlayer::Mode mode, std::function<void()> leave = {});
     void playbackEnded();
 
     std::unique_ptr<BestRuns> bestRuns;

@@ -60,10 +60,12 @@ std::string whyUnplayable(const LevelRecord& level, const Box& band, Fingerprint
 
 }  // namespace
 
-ReplayPlayer::ReplayPlayer(Replay played, Mode playMode, std::function<void()> whenEnded)
+ReplayPlayer::ReplayPlayer(Replay played, Mode playMode, std::function<void()> whenEnded,
+                           std::function<void()> backOutTo)
     : replay(std::move(played)),
       mode(playMode),
       ended(std::move(whenEnded)),
+      leave(std::move(backOutTo)),
       levelIndex(0),
       keyIndex(0),
       started(false),
@@ -260,7 +262,11 @@ void ReplayPlayer::backOut() {
         game.setGameOver(true);
     } else {
         sizeWorld(homeWorld);
-        LevelManager::getInstance().loadMenu();
+        if (leave) {
+            leave();
+        } else {
+            LevelManager::getInstance().loadMenu();
+        }
     }
     ended();
 }
@@ -303,8 +309,10 @@ std::string ReplayPlayer::labelText() const {
     if (mode == DEMO) {
         return "DEMO - press any key";
     }
-    const std::string quit =
-        "  " + keyName(QUIT_KEY) + (mode == FROM_COMMAND_LINE ? " quit" : " menu");
+    const std::string quit = "  " + keyName(QUIT_KEY) +
+                             (mode == FROM_COMMAND_LINE ? " quit"
+                              : leave                   ? " back"
+                                                        : " menu");
     const std::string pause = "  " + keyName(PAUSE_KEY);
     if (holding) {
         // Short enough to stand between the lives and the score.

@@ -28,8 +28,11 @@ class ReplayPlayer final : public InputWatcher, public ScreenChangeGuard {
         DEMO,               // played by the menu on its own
     };
 
-    // whenEnded is called once, when the playback has backed out or stopped.
-    ReplayPlayer(Replay played, Mode playMode, std::function<void()> whenEnded);
+    // whenEnded is called once, when the playback has backed out or stopped;
+    // leave, unless empty, is where backing out of a playback watched goes
+    // (to the menu when empty).
+    ReplayPlayer(Replay played, Mode playMode, std::function<void()> whenEnded,
+                 std::function<void()> backOutTo = {});
 
     // 0 when every level of the replay can be played in the world the band
     // holds (a world no wider than it, as high); -1 with the problem.
@@ -87,7 +90,8 @@ class ReplayPlayer final : public InputWatcher, public ScreenChangeGuard {
     Replay replay;
     Mode mode;
     std::function<void()> ended;
-    Box homeWorld;  // the world's size before the playback, given back after it
+    std::function<void()> leave;  // empty: back to the menu
+    Box homeWorld;                // the world's size before the playback, given back after it
     std::size_t levelIndex;
     std::size_t keyIndex;  // the next entry of the level's keys
     bool started;          // the first level has been built

@@ -7,12 +7,13 @@
 #include "enemies/BombEnemy.h"
 #include "replay/BestRuns.h"
 #include "replay/ReplayFile.h"
+#include "replay/TableManager.h"
 
 ReplayRecorder::ReplayRecorder(const BestRuns* runs, std::string file)
     : bestRuns(runs),
       recordFile(std::move(file)),
       recording(false),
-      bestRunDue(false),
+      runDue(false),
       keysDropped(false),
       keysOfStep(0) {}
 
@@ -28,16 +29,17 @@ void ReplayRecorder::levelStarting(const LevelStart& start) {
     level.bombRate = BombEnemy::globalBombRate;
     level.keyReleases = InputManager::getInstance().reportsKeyReleases();
     recording = true;
-    bestRunDue = false;
+    runDue = false;
     keysDropped = false;
+    TableManager::getInstance().runStarting();
 }
 
 void ReplayRecorder::worldLeaving() {
     if (!recording) {
         return;
     }
-    if (bestRunDue) {
-        saveBestRun();
+    if (runDue) {
+        enterRun();
     }
     endLevel();
 }
@@ -47,10 +49,10 @@ void ReplayRecorder::inputStarting() {
         return;
     }
     // Before the keys of the next step, as a playback looks at it; and
-    // before a best run is cut at this step, which holds it too.
+    // before a run is cut at this step, which holds it too.
     takeCheckpoint();
-    if (bestRunDue) {
-        saveBestRun();
+    if (runDue) {
+        enterRun();
     }
     // A level played longer than a record holds is recorded up to there.
     if (WorldManager::getInstance().getStepCount() >= MAX_REPLAY_STEPS) {
@@ -91,9 +93,16 @@ void ReplayRecorder::takeCheckpoint() {
     }
 }
 
+void ReplayRecorder::keepRun() {
+    if (recording) {
+        runDue = true;
+        bestRunName.clear();
+    }
+}
+
 void ReplayRecorder::keepBestRun(const std::string& runName) {
     if (recording) {
-        bestRunDue = true;
+        runDue = true;
         bestRunName = runName;
     }
 }
@@ -117,11 +126,15 @@ void ReplayRecorder::endLevel() {
     writeRecord();
 }
 
-void ReplayRecorder::saveBestRun() {
-    bestRunDue = false;
-    LevelRecord best = level;
-    best.outcome = currentOutcome();
-    bestRuns->save(best, bestRunName);
+void ReplayRecorder::enterRun() {
+    runDue = false;
+    LevelRecord run = level;
+    run.outcome = currentOutcome();
+    if (!bestRunName.empty()) {
+        bestRuns->save(run, bestRunName);
+    } else if (TableManager::getInstance().enter(run) == 1) {
+        BestRuns::withdrawNotices(run.levelName);
+    }
 }
 
 int ReplayRecorder::writeRecord() {

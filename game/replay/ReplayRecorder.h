@@ -6,16 +6,18 @@
 #include "levels/LevelRunObserver.h"
 #include "replay/Replay.h"
 
-class BestRuns;
-
 // Records the levels the player plays: what each one's course depends on at
 // its start, the keys the input manager delivered to it before each of its
 // steps (none while the world stands paused), how it stood every
-// CHECKPOINT_STEPS steps and when it was left. Every level of the run goes into the record file,
-// when there is one, and a level finished with a new best score gives its best run.
+// CHECKPOINT_STEPS steps and when it was left. Every level of the run goes
+// into the record file, when there is one, and the run of a level finished
+// or lost is entered in its table.
+class BestRuns;
+
 class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
   public:
     // recordFile empty: no record of the run is kept.
+    // The best runs kept by name (not owned), and the record file, or empty.
     ReplayRecorder(const BestRuns* bestRuns, std::string recordFile);
 
     void levelStarting(const LevelStart& start) override;
@@ -23,9 +25,12 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
     void inputStarting() override;
     void keyDelivering(int key, KeyAction action) override;
 
-    // The level in play has just been finished with a new best score: its run
-    // up to the end of the step under way (or up to its leaving, if that
-    // comes first) is saved as the best run of that name.
+    // The level in play has just been finished, or lost: its run up to the
+    // end of the step under way (or up to its leaving, if that comes first)
+    // is entered in its table.
+    void keepRun();
+    // The run of the day has just been finished with its best score of the
+    // day: its run, as above, is saved as the best run of that name.
     void keepBestRun(const std::string& runName);
     // The program ends: so does the level in play, and the record is written.
     void finish();
@@ -37,16 +42,18 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
   private:
     void takeCheckpoint();
     void endLevel();
-    void saveBestRun();
+    void enterRun();
 
     const BestRuns* bestRuns;  // not owned
     std::string recordFile;
-    bool recording;           // a level the player started is in play
-    bool bestRunDue;          // keepBestRun was called for the level in play
-    std::string bestRunName;  // the name it was kept under
-    bool keysDropped;         // a step of the level in play had more keys than a record holds
-    int keysOfStep;           // kept so far for the step the keys go before
-    LevelRecord level;        // the level in play, so far
-    Replay run;               // the levels left so far, for the record file
+    bool recording;     // a level the player started is in play
+    bool runDue;        // keepRun was called for the level in play
+    bool keysDropped;   // a step of the level in play had more keys than a record holds
+    int keysOfStep;     // kept so far for the step the keys go before
+    LevelRecord level;  // the level in play, so far
+    Replay run;         // the levels left so far, for the record file
+    // The run of the day has just been finished with its best score of the
+    // day: its run, as above, is saved as the best run of that name.
+    void keepBestRun(const std::string& runName);
     std::string recordProblem;
 };

@@ -5,7 +5,9 @@
 #include "common/HelperFunctions.h"
 #include "common/KeyBindings.h"
 #include "levels/LevelManager.h"
+#include "replay/ReplayManager.h"
 #include "screens/PictureKeys.h"
+#include "screens/RunNews.h"
 #include "screens/SeedLine.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
@@ -23,6 +25,11 @@ GameOver::GameOver() {
     setYVelocity(0);
     setPosition(viewCenter());
     setType(GAME_OVER_TYPE);
+    // A lost run counts too: its points may enter the level's table. A
+    // replay changes no score.
+    if (!LevelManager::getInstance().isReplaying()) {
+        ReplayManager::getInstance().keepRun();
+    }
 }
 
 int GameOver::eventHandler(Event* event) {
@@ -43,6 +50,7 @@ void GameOver::draw() {
     Object::draw();
     drawSeedLine(this);
     PictureKeys::draw(this, keysLine());
+    drawRunNews(this);
 }
 
 void GameOver::keyPress(const EventKeyboard* keyboard) {

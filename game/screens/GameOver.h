@@ -8,7 +8,9 @@ class EventKeyboard;
 
 // The picture put up when the tank's last life is lost, above the whole
 // world; offers a replay ("r") or the menu ("m"), with the keys in force
-// shown in it. Its existence tells the rest of the game the play ended.
+// shown in it. Its existence tells the rest of the game the play ended. The
+// run goes to the level's table, and what came of it is said under the
+// picture.
 class GameOver final : public Object {
   public:
     GameOver();

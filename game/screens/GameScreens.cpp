@@ -23,6 +23,7 @@
 #include "scenery/ProgressBar.h"
 #include "scenery/ProgressBarIcon.h"
 #include "screens/BandLayout.h"
+#include "screens/BestRunsScreen.h"
 #include "screens/EnemyHints.h"
 #include "screens/GameOver.h"
 #include "screens/LevelEnd.h"
@@ -94,6 +95,8 @@ void GameScreens::sizeWorldForLevel() {
         band->sizeToTerminal();
     }
 }
+
+void GameScreens::buildBestRuns(int levelIndex, int rank) { new BestRunsScreen(levelIndex, rank); }
 
 void GameScreens::buildLevel(const LevelDescription& level, int index) {
     // A replay's world is sized to it; either keeps its width to the end.

@@ -5,10 +5,10 @@
 class BandLayout;
 class Tank;
 
-// The game's screens: the menu, a level with everything around the rows of
-// its file, the empty playground and the game-over picture. With the band
-// the world is shown in, the menu follows the terminal's width and a level
-// starts at it and keeps it.
+// The game's screens: the menu, the tables of the best runs, a level with
+// everything around the rows of its file, the empty playground and the
+// game-over picture. With the band the world is shown in, the menu follows
+// the terminal's width and a level starts at it and keeps it.
 class GameScreens : public ScreenBuilder {
   public:
     // Null for a world whose size nothing changes.
@@ -22,6 +22,7 @@ class GameScreens : public ScreenBuilder {
 
     void buildMenu() override;
     void sizeWorldForLevel() override;
+    void buildBestRuns(int levelIndex, int rank) override;
     // The file's pieces first (so they exist before the tank), then the tank,
     // its treads, the walls, the scenery, the level end, the high score and
     // the pause control.

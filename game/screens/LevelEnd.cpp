@@ -2,29 +2,22 @@
 
 #include <cmath>
 
-#include "Color.h"
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
-#include "EventView.h"
-#include "GraphicsManager.h"
 #include "ResourceManager.h"
-#include "Sprite.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "common/KeyBindings.h"
-#include "common/Notices.h"
 #include "enemies/AbstractEnemy.h"
 #include "levels/DailyChallenge.h"
-#include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Explosion.h"
 #include "player/Tank.h"
-#include "replay/BestRuns.h"
 #include "replay/ReplayManager.h"
 #include "screens/PictureKeys.h"
+#include "screens/RunNews.h"
 #include "screens/SeedLine.h"
-#include "vocabulary/CounterLabels.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -32,9 +25,6 @@ namespace {
 
 const int LEVEL_BONUS = 1000;
 const float MARKER_SPEED = 0.5f;  // columns per step, the enemies' drift
-// The start of the line about a record that could not be saved; the reason
-// follows it.
-const std::string UNSAVED_RECORD = "The new record could not be saved: ";
 
 }  // namespace
 
@@ -94,40 +84,16 @@ void LevelEnd::completeLevel() {
     if (levels.isReplaying()) {
         return;
     }
-    const int points = tank->getPoints();
     // The run of the day keeps its best apart from the level's.
     if (levels.isChallenge()) {
-        if (DailyChallenge::getInstance().finish(points)) {
+        if (DailyChallenge::getInstance().finish(tank->getPoints())) {
             ReplayManager::getInstance().keepBestRun(DAILY_RUN_NAME);
         }
         return;
     }
-    HighScoreManager& scores = HighScoreManager::getInstance();
-    const int level = levels.getCurrentLevel();
-    if (points > scores.getScore(level)) {
-        saveRecord(points, level);
-        EventView record(HIGH_SCORE_COUNTER, points, false);
-        WorldManager::getInstance().onEvent(&record);
-    }
+    // The run goes to the level's table, and a new best to the high scores.
+    ReplayManager::getInstance().keepRun();
 }
-
-// The record stays in the table for the session either way; the menu keeps
-// the line until a later save writes the file, this record with it.
-void LevelEnd::saveRecord(int points, int level) {
-    HighScoreManager& scores = HighScoreManager::getInstance();
-    Notices& notices = Notices::getInstance();
-    if (scores.saveScore(points, level, true) == 0) {
-        notices.withdrawStartingWith(UNSAVED_RECORD);
-        // The best run goes with the best score: kept only when the score is.
-        ReplayManager::getInstance().keepBestRun(LevelManager::getInstance().getLevelName(level));
-        return;
-    }
-    const std::string reason = scores.getSaveError();
-    if (!reason.empty()) {
-        notices.withdrawStartingWith(UNSAVED_RECORD);
-        saveFailure = UNSAVED_RECORD + reason;
-        notices.post(saveFailure);
-    }
 }
 
 std::string LevelEnd::keysLine() {
@@ -144,33 +110,7 @@ void LevelEnd::draw() {
     }
     drawSeedLine(this);
     PictureKeys::draw(this, keysLine());
-    const std::string line = lineUnderBanner();
-    if (line.empty()) {
-        return;
-    }
-    // On the row right under the banner.
-    const Sprite* picture = getSprite();
-    const int below = picture ? picture->getHeight() - picture->getHeight() / 2 : 1;
-    const Position center = getPosition();
-    GraphicsManager::getInstance().drawString(Position(center.getX(), center.getY() + below), line,
-                                              CENTER_JUSTIFIED, YELLOW);
-}
-
-// The record that could not be saved; or, with the record saved, its best
-// run that could not be (saved a step later, once the step is whole).
-std::string LevelEnd::lineUnderBanner() const {
-    if (!saveFailure.empty()) {
-        return saveFailure;
-    }
-    const LevelManager& levels = LevelManager::getInstance();
-    const std::string start =
-        BestRuns::unsavedNoticeStart(levels.getLevelName(levels.getCurrentLevel()));
-    for (const std::string& notice : Notices::getInstance().getLines()) {
-        if (notice.rfind(start, 0) == 0) {
-            return notice;
-        }
-    }
-    return "";
+    drawRunNews(this);
 }
 
 void LevelEnd::transform() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "Object.h"
 
 class EventKeyboard;
@@ -9,8 +7,8 @@ class EventKeyboard;
 // The level's end marker: drifts in like the enemies, and when it touches the
 // tank the level is complete. It then turns into the level-complete banner
 // whose keys lead to the next level ("n"), a replay ("r") or the menu ("m").
-// A record that could not be saved, or the best run that made it, is said in
-// a line under the banner.
+// The run goes to the level's table, and what came of it is said under the
+// banner.
 class LevelEnd final : public Object {
   public:
     // The marker at column x, on the view's middle row.
@@ -30,14 +28,9 @@ class LevelEnd final : public Object {
 
   private:
     void completeLevel();
-    // Stores the record and writes the score file, telling the player when
-    // the file could not be written.
-    void saveRecord(int points, int level);
-    std::string lineUnderBanner() const;
     void keyPress(const EventKeyboard* keyboard);
 
-    bool banner;              // transformed: the level is complete
-    std::string saveFailure;  // why the record could not be saved, or empty
+    bool banner;  // transformed: the level is complete
 };
 
 // Blows up every enemy and enemy bullet in the world, awarding nothing.

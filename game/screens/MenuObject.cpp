@@ -14,6 +14,7 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "replay/ReplayManager.h"
+#include "replay/TableManager.h"
 #include "vocabulary/GameKeys.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
@@ -27,8 +28,9 @@ const int FIRST_LINE_OFFSET = 15;  // rows from the title's top to the first lev
 // The line of keys, with those in force.
 std::string keysLine() {
     const KeyBindings& keys = KeyBindings::getInstance();
-    return std::string("press a level's number  -  ") + static_cast<char>(WATCH_KEY) +
-           " and a number: its best run  -  " + keys.firstKeyName(GameAction::HELP) + " help  -  " +
+    return std::string("1-6 play  -  ") + static_cast<char>(WATCH_KEY) +
+           " and 1-6: its best run  -  " + keys.firstKeyName(GameAction::BEST_RUNS) +
+           " best runs  -  " + keys.firstKeyName(GameAction::HELP) + " help  -  " +
            keys.firstKeyName(GameAction::QUIT) + " quits";
 }
 const char* const WATCH_LINE = "watch the best run of which level? press its number";
@@ -58,6 +60,8 @@ MenuObject::MenuObject() : levelCount(0), watchAsked(false) {
 
 void MenuObject::updateLevelInfo() {
     const LevelManager& levels = LevelManager::getInstance();
+    // The machine's tables may have changed since: another player's record counts.
+    TableManager::getInstance().refreshBests();
     const HighScoreManager& scores = HighScoreManager::getInstance();
     levelCount = levels.getLevelCount();
     const std::string* names = levels.getLevels();
@@ -121,6 +125,10 @@ void MenuObject::keyPress(const EventKeyboard* keyboard) {
     }
     if (KeyBindings::getInstance().isKeyOf(GameAction::DAILY, keyboard->getKey())) {
         DailyChallenge::getInstance().start();
+        return;
+    }
+    if (KeyBindings::getInstance().isKeyOf(GameAction::BEST_RUNS, keyboard->getKey())) {
+        LevelManager::getInstance().loadBestRuns(0, 1);
         return;
     }
     const int level = levelOfKey(keyboard);

@@ -10,9 +10,9 @@ class EventKeyboard;
 
 // The main menu: a title picture, one numbered line per level with its high
 // score, a line of keys, and the notices for the player at the bottom. A
-// digit starts that level, "w" and a digit watch that level's best run, "?"
-// or "h" shows the help, "q" ends the program. Left 30 seconds without a
-// key, it plays a demo.
+// digit starts that level, "w" and a digit watch that level's best run, "b"
+// shows the tables of the best runs, "?" or "h" shows the help, "q" ends the
+// program. Left 30 seconds without a key, it plays a demo.
 class MenuObject final : public Object {
   public:
     MenuObject();

@@ -12,8 +12,13 @@ inline constexpr int REPLAY_KEY = 'r';
 inline constexpr int NEXT_LEVEL_KEY = 'n';
 inline constexpr int QUIT_KEY = 'q';
 inline constexpr int PAUSE_KEY = 'p';
-// On the menu, followed by a level's number: watch that level's best run.
+// On the menu, followed by a level's number: watch that level's best run;
+// on the tables of the best runs, watch the chosen entry's run.
 inline constexpr int WATCH_KEY = 'w';
+// On the menu: the tables of the best runs.
+inline constexpr int BEST_RUNS_KEY = 'b';
+// On the tables of the best runs: give an entry another name.
+inline constexpr int RENAME_KEY = 'e';
 // During a replay: four times faster, and back.
 inline constexpr int FASTER_KEY = 'f';
 // The help opens with either of these; it closes with any key but its own.

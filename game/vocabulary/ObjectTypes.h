@@ -29,6 +29,7 @@ inline const std::string GAME_OVER_TYPE = "GameOver";
 inline const std::string SPLASH_SCREEN_TYPE = "SplashScreen";
 inline const std::string TUTORIAL_TYPE = "Tutorial";
 inline const std::string MENU_TYPE = "Menu";
+inline const std::string BEST_RUNS_TYPE = "Best Runs";
 inline const std::string PAUSE_CONTROL_TYPE = "Pause Control";
 inline const std::string PAUSE_OVERLAY_TYPE = "Pause Overlay";
 inline const std::string HELP_TYPE = "Help";

@@ -22,8 +22,9 @@ run --help
 [ ! -s "$WORK/err" ] || fail "--help wrote to standard error: $(cat "$WORK/err")"
 [ "$(head -1 "$WORK/out")" = "Usage: tarnwick [--help | --version]" ] ||
     fail "--help does not start with the usage line: $(head -1 "$WORK/out")"
-for expected in --version --level --check --verify --record --replay --cast "q quits" "scores.sco" "tarnwick.log" \
-    "XDG_STATE_HOME" "80 x 24" "demo" "best run"; do
+for expected in --version --level --check --verify --record --replay --cast "q quits" "scores.sco" \
+    "tarnwick.log" "XDG_STATE_HOME" "80 x 24" "demo" "best run" --name \
+    "XDG_CONFIG_HOME/tarnwick/settings"; do
     grep -qF -- "$expected" "$WORK/out" || fail "--help does not mention '$expected'"
 done
 

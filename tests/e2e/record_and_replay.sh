@@ -38,7 +38,7 @@ recorded=$(score)
 [ "$recorded" -gt 1000 ] || fail "no enemy was shot: score $recorded"
 keys m
 wait_for "[1] level1 - High Score: $recorded"
-[ -s "$WORK/level1.replay" ] || fail "no best run of level1"
+[ -s "$WORK/level1-0.replay" ] || fail "no best run of level1"
 
 keys w
 sleep 0.2

@@ -14,6 +14,7 @@ struct ArgumentsCase {
     std::vector<std::string> files = {};
     std::string recordFile = "";
     std::string replayFile = "";
+    const char* playerName = nullptr;  // given with --name
 };
 
 const ArgumentsCase CASES[] = {
@@ -59,6 +60,18 @@ const ArgumentsCase CASES[] = {
     {{"--check", "a.lvl", "--verify", "b"}, CommandLine::CHECK, {"a.lvl", "--verify", "b"}},
     {{"--level", "a.lvl", "--verify", "b"}, CommandLine::MISUSE},
     {{"--replay", "a", "--verify", "b"}, CommandLine::MISUSE},
+    {{"--name", "alice b"}, CommandLine::PLAY, {}, "", "", "alice b"},
+    {{"--record", "r", "--name", "alice"}, CommandLine::PLAY, {}, "r", "", "alice"},
+    // Like a file, a name that looks like an option is the option's name.
+    {{"--name", "--help"}, CommandLine::PLAY, {}, "", "", "--help"},
+    {{"--name", "alice", "--help"}, CommandLine::HELP, {}, "", "", "alice"},
+    {{"--name"}, CommandLine::MISUSE},
+    {{"--name", ""}, CommandLine::MISUSE},
+    {{"--name", "a", "--name", "b"}, CommandLine::MISUSE},
+    {{"--name", "a", "--level", "b.lvl"}, CommandLine::MISUSE},
+    {{"--replay", "r", "--name", "a"}, CommandLine::MISUSE},
+    {{"--name", "a", "--verify", "b"}, CommandLine::MISUSE},
+    {{"--name", "a", "--seed", "7"}, CommandLine::PLAY, {}, "", "", "a"},
 };
 
 TEST(CommandLine, ArgumentsChooseTheAction) {
@@ -74,6 +87,10 @@ TEST(CommandLine, ArgumentsChooseTheAction) {
         EXPECT_EQ(commandLine.getFiles(), c.files) << shown;
         EXPECT_EQ(commandLine.getRecordFile(), c.recordFile) << shown;
         EXPECT_EQ(commandLine.getReplayFile(), c.replayFile) << shown;
+        const std::string* name = commandLine.getPlayerName();
+        EXPECT_EQ(name ? name->c_str() : "(none)",
+                  std::string(c.playerName ? c.playerName : "(none)"))
+            << shown;
     }
 }
 
@@ -156,6 +173,15 @@ TEST(CommandLine, MisuseSaysWhatIsWrongInOneLine) {
         {{"--level", "a.lvl", "--record", "b"},
          "tarnwick: '--record' and '--replay' go with none of '--level', '--check' and "
          "'--verify'"},
+        {{"--name"}, "tarnwick: '--name' needs a NAME"},
+        {{"--name", "seventeen letters"},
+         "tarnwick: the name 'seventeen letters' of --name is refused: it is longer than 16 "
+         "characters"},
+        {{"--name", "a\x1b[2Jb"},
+         "tarnwick: the name 'a\\x1b[2Jb' of --name is refused: it holds a character that is not "
+         "printable"},
+        {{"--name", "a", "--check", "b.lvl"},
+         "tarnwick: '--name' goes with neither '--replay', '--level', '--check' nor '--verify'"},
     };
     for (const MisuseCase& c : cases) {
         std::vector<const char*> argv = {"tarnwick"};

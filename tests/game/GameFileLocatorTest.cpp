@@ -176,29 +176,33 @@ TEST_F(Locator, AStateDirectoryThatCannotBeMadeStopsTheStart) {
               "$HOME names a directory");
 }
 
-// The key file goes with the player, wherever the data and the scores are.
-TEST_F(Locator, TheKeyFileIsInTheConfigurationDirectory) {
+// The key file and the settings go with the player, wherever the data and
+// the scores are.
+TEST_F(Locator, TheKeyFileAndSettingsAreInTheConfigurationDirectory) {
     makeData("inst");
     const struct {
         const char* name;
         std::string configHome;
         std::string home;
-        std::string keyFile;
+        std::string directory;
     } cases[] = {
-        {"its base directory", path("conf"), path("home"), path("conf/tarnwick/keys")},
-        {"a relative one is ignored", "conf", path("home"), path("home/.config/tarnwick/keys")},
-        {"by default under the home", "", path("home"), path("home/.config/tarnwick/keys")},
+        {"its base directory", path("conf"), path("home"), path("conf/tarnwick/")},
+        {"a relative one is ignored", "conf", path("home"), path("home/.config/tarnwick/")},
+        {"by default under the home", "", path("home"), path("home/.config/tarnwick/")},
         {"neither: no key file", "", "", ""},
     };
     for (const auto& c : cases) {
         const GameFileLocator locator("", path("state"), c.configHome, c.home, path("inst"));
         ASSERT_EQ(locator.locate(&files, &problem), 0) << c.name << ": " << problem;
-        EXPECT_EQ(files.keyFile, c.keyFile) << c.name;
+        EXPECT_EQ(files.keyFile, c.directory.empty() ? "" : c.directory + "keys") << c.name;
+        EXPECT_EQ(files.settingsFile, c.directory.empty() ? "" : c.directory + "settings")
+            << c.name;
     }
     makeData(".");
     const GameFileLocator here("", "", path("conf"), path("home"), path("inst"));
     ASSERT_EQ(here.locate(&files, &problem), 0);
     EXPECT_EQ(files.keyFile, path("conf/tarnwick/keys")) << "data in the working directory";
+    EXPECT_EQ(files.settingsFile, path("conf/tarnwick/settings"));
 }
 
 }  // namespace

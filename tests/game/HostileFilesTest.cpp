@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "GameFixture.h"
 #include "ResourceManager.h"
@@ -15,9 +17,11 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelDescription.h"
 #include "levels/LevelReader.h"
+#include "levels/PlayerTableFiles.h"
 #include "replay/Replay.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayManager.h"
+#include "replay/TableManager.h"
 #include "screens/GameScreens.h"
 
 namespace {
@@ -127,14 +131,28 @@ TEST_F(HostileFiles, EachReaderRefusesWhatIsNoFileOfItsKind) {
         EXPECT_EQ(readReplay("case/x.replay", &replay, &problem), -1);
         EXPECT_EQ(problem, c.replay);
 
-        // A best run, looked for beside the scores, is read by the same reader.
-        make("case/level1.replay", MAX_REPLAY_FILE_BYTES);
-        ASSERT_EQ(ReplayManager::getInstance().startUp("case", "", ""), 0);
+        // The run of a table's entry, kept beside the scores, is read by the
+        // same reader: the best run of its level.
+        make("case/level1-0.replay", MAX_REPLAY_FILE_BYTES);
+        writeFile("case/level1.table", "500 5 2026-01-01 10:00 0 alice\n");
+        std::vector<std::unique_ptr<TableFiles>> tables;
+        tables.push_back(std::make_unique<PlayerTableFiles>("case", "level1"));
+        ASSERT_EQ(TableManager::getInstance().startUp(std::move(tables), TableManager::PLAYERS_OWN,
+                                                      "alice"),
+                  0);
+        // The entry's score is the level's high score, as a best run's must be.
+        ASSERT_EQ(scores.startUpInMemory(), 0);
+        ASSERT_EQ(scores.saveScore(500, 0, false), 0);
         Notices::getInstance().clear();
         EXPECT_EQ(ReplayManager::getInstance().watchBestRun(0), -1);
-        EXPECT_TRUE(
-            logged("ReplayManager::readBestRun(): Best run 'case/level1.replay': " + c.replay));
+        // The parser's words follow a colon, the bounded reader's the path alone.
+        const bool parsed = c.replay.rfind("line ", 0) == 0;
+        EXPECT_TRUE(logged(std::string("TableManager::readRun(): The run of an entry of 'level1' "
+                                       "with [500] points cannot be watched: "
+                                       "'case/level1-0.replay'") +
+                           (parsed ? ": " : " ") + c.replay));
         EXPECT_EQ(Notices::getInstance().getLines().size(), 1u);
+        TableManager::getInstance().shutDown();
     }
 }
 

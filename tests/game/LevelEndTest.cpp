@@ -22,6 +22,7 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
+#include "replay/ReplayManager.h"
 #include "screens/LevelEnd.h"
 #include "vocabulary/ObjectTypes.h"
 
@@ -35,13 +36,6 @@ std::string scoreFile(const std::vector<int>& values) {
     return text;
 }
 
-std::string readFile(const std::string& name) {
-    std::ifstream file(name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // Every level is an empty stretch; the tests bring the marker to the tank.
 class LevelEndTest : public GameFixture {
   protected:
@@ -49,6 +43,14 @@ class LevelEndTest : public GameFixture {
         GameFixture::SetUp();
         loadGameSprites();
         registerEmptyGameLevels();
+        // Runs are recorded: a finished one goes to its level's table.
+        ASSERT_EQ(ReplayManager::getInstance().startUp("", "", ""), 0);
+    }
+
+    // The score file, and the tables beside it, which come to agree with it.
+    void startScoresAndTables(const std::string& scores) {
+        ASSERT_EQ(startScores(scores), 0);
+        ASSERT_EQ(startTables(), 0);
     }
 
     static LevelManager& levels() { return LevelManager::getInstance(); }
@@ -218,7 +220,7 @@ class LevelRecord : public LevelEndTest, public ::testing::WithParamInterface<Re
 TEST_P(LevelRecord, SavesOnlyAStrictlyBetterScore) {
     const RecordCase& record = GetParam();
     const std::string before = scoreFile({5, record.stored, 7, 0, 0, 0});
-    ASSERT_EQ(startScores(before), 0);
+    startScoresAndTables(before);
     ASSERT_EQ(levels().loadLevel(1), 0);
     Tank* tank = getTank();
     ASSERT_NE(tank, nullptr);
@@ -250,6 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Scores, LevelRecord, ::testing::ValuesIn(RECORDS),
 
 TEST_F(LevelEndTest, WithoutAScoreFileTheFirstRecordCreatesItAndCounts) {
     ASSERT_EQ(HighScoreManager::getInstance().startUp("scores.sco"), 0);
+    ASSERT_EQ(startTables(), 0);
     ASSERT_EQ(levels().loadLevel(2), 0);
     ASSERT_NE(counter("High Score:"), nullptr);
     EXPECT_EQ(counter("High Score:")->getValue(), 0);
@@ -306,15 +309,18 @@ class BannerScreen : public LevelEndTest {
 // told so under the banner and on the menu, until a later save writes it.
 TEST_F(BannerScreen, RecordThatCannotBeSavedIsSaidUnderTheBanner) {
     const std::string before = scoreFile({5, 0, 0, 0, 0, 0});
-    ASSERT_EQ(startScores(before), 0);
+    startScoresAndTables(before);
     std::filesystem::permissions("scores.sco", std::filesystem::perms::owner_read);
     ASSERT_EQ(levels().loadLevel(0), 0);
     ASSERT_TRUE(completeLevel());
+    const std::string news = "New record!";
     const std::string line = "The new record could not be saved: Permission denied";
-    // The banner of the test sprites stands on rows 9 to 14; the line is
-    // centred, over the scenery.
-    EXPECT_EQ(drawnRow(15).substr(40 - line.size() / 2, line.size()), line);
-    EXPECT_EQ(screenCell(40, 15).pair, YELLOW);
+    // The banner of the test sprites stands on rows 9 to 14; the lines are
+    // centred under it, over the scenery: the news, then what went wrong.
+    EXPECT_EQ(drawnRow(15).substr(40 - news.size() / 2, news.size()), news);
+    EXPECT_EQ(screenCell(40, 15).pair, GREEN);
+    EXPECT_EQ(drawnRow(16).substr(40 - line.size() / 2, line.size()), line);
+    EXPECT_EQ(screenCell(40, 16).pair, YELLOW);
     EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{line});
     EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 1000);
     EXPECT_EQ(readFile("scores.sco"), before);
@@ -324,7 +330,7 @@ TEST_F(BannerScreen, RecordThatCannotBeSavedIsSaidUnderTheBanner) {
     std::filesystem::permissions("scores.sco", std::filesystem::perms::owner_all);
     ASSERT_EQ(levels().loadLevel(1), 0);
     ASSERT_TRUE(completeLevel());
-    EXPECT_EQ(drawnRow(15).find("could not be saved"), std::string::npos);
+    EXPECT_EQ(drawnRow(16).find("could not be saved"), std::string::npos);
     EXPECT_TRUE(Notices::getInstance().getLines().empty());
     EXPECT_EQ(readFile("scores.sco"), scoreFile({1000, 1000, 0, 0, 0, 0}));
 }

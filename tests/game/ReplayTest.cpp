@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayLabel.h"
 #include "replay/ReplayManager.h"
+#include "replay/TableManager.h"
 #include "screens/HintMemory.h"
 #include "screens/LevelEnd.h"
 #include "vocabulary/ObjectTypes.h"
@@ -77,6 +79,7 @@ class Replays : public GameFixture {
         writeLevel("level1", LEVEL1);
         writeLevel("level2", LEVEL2);
         ASSERT_EQ(startScores(SCORES), 0);
+        ASSERT_EQ(startTables(), 0);
     }
 
     void TearDown() override {
@@ -283,8 +286,9 @@ TEST_F(Replays, KeysAreRecordedBeforeTheStepTheyComeBeforeAndNotWhilePaused) {
     EXPECT_EQ(level.bombRate, 240);
 }
 
-// The idle tank on the short level: finished with 1000 points, the level's
-// first better score; pressed on after the banner, which the best run leaves out.
+// The idle tank on the short level: finished with 1000 points, the first
+// entry of the level's table; pressed on after the banner, which its run
+// leaves out.
 class BestRun : public Replays {
   protected:
     void SetUp() override {
@@ -308,16 +312,16 @@ class BestRun : public Replays {
     int completedAfter = 0;
 };
 
-TEST_F(BestRun, ANewBestScoreKeepsTheRunUpToTheStepThatFinishedTheLevel) {
+TEST_F(BestRun, AnEntryKeepsTheRunUpToTheStepThatFinishedTheLevel) {
     ASSERT_GT(completedAfter, 0);
-    const Replay best = readRecord("level1.replay");
+    const Replay best = readRecord("level1-0.replay");
     ASSERT_EQ(best.levels.size(), 1u);
     EXPECT_EQ(best.levels[0].outcome.steps, completedAfter);
     EXPECT_EQ(best.levels[0].outcome.score, 1000);
     EXPECT_EQ(best.levels[0].outcome.lives, 5);
     EXPECT_TRUE(best.levels[0].keys.empty()) << "the keys after the banner are no part of it";
     EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 1000);
-    EXPECT_FALSE(BestRuns("").exists("level2"));
+    EXPECT_TRUE(TableManager::getInstance().getTable("level2").isEmpty());
 }
 
 TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
@@ -369,45 +373,38 @@ TEST_F(BestRun, ItIsWatchedFromTheMenuAndChangesNoScoreOrFile) {
     EXPECT_FALSE(LevelManager::getInstance().isReplaying());
 }
 
-struct BestRunFailure {
+struct EntryFailure {
     const char* what;
-    std::function<void()> spoil;  // makes the best run's file unwritable
+    std::function<void()> spoil;  // makes the run's file unwritable
     rlim_t sizeLimit;             // of every file while it is saved; 0: none
     std::string reason;
 };
 
-// The record is saved, and its best run cannot be: the player is told, under
-// the banner and on the menu, and the old best run is not offered.
-TEST_F(Replays, ABestRunThatCannotBeSavedSaysSoBesideTheSavedScore) {
+// The run of a new best cannot be written: neither the entry nor the record
+// is kept, so that the score file never names a best without its run; the
+// player is told, under the banner and on the menu, and no run is offered.
+TEST_F(Replays, ARunThatCannotBeSavedKeepsNoRecordAndSaysSo) {
     useTerminal();
     writeLevel("level1", SHORT_LEVEL);
-    const BestRunFailure cases[] = {
-        {"a best run made read-only",
-         [this] {
-             // A whole run of the old best, which no longer matches the score file.
-             LevelRecord old;
-             old.levelName = "level1";
-             EXPECT_TRUE(LevelReader::fingerprintOf("levels/level1.lvl", &old.levelFile));
-             old.seed = 1;
-             old.worldWidth = WIDTH;
-             old.worldHeight = HEIGHT;
-             old.bombRate = BombEnemy::START_BOMB_RATE;
-             old.outcome = {10, 500, 5, 0};
-             Replay run;
-             run.levels.push_back(old);
-             writeFile("level1.replay", formatReplay(run));
-             chmod("level1.replay", 0444);
+    const char* const run = "level1-0.replay";
+    const EntryFailure cases[] = {
+        {"a run's file made read-only",
+         [this, run] {
+             writeFile(run, "");
+             chmod(run, 0444);
          },
          0, "Permission denied"},
         {"a directory in its place",
-         [] { std::filesystem::create_directories("level1.replay/inside"); }, 0, "Is a directory"},
-        // The score file fits under the limit, the run does not.
+         [run] { std::filesystem::create_directories(std::string(run) + "/inside"); }, 0,
+         "Is a directory"},
+        // The table and the score file fit under the limit, the run does not.
         {"over the file-size limit", [] {}, 160, "File too large"},
     };
-    for (const BestRunFailure& c : cases) {
+    for (const EntryFailure& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all("level1.replay");
+        std::filesystem::remove_all(run);
         ASSERT_EQ(startScores(SCORES), 0);
+        ASSERT_EQ(startTables(), 0);
         Notices::getInstance().clear();
         c.spoil();
         ASSERT_EQ(replays().startUp("", "", ""), 0);
@@ -423,10 +420,22 @@ TEST_F(Replays, ABestRunThatCannotBeSavedSaysSoBesideTheSavedScore) {
                 c.sizeLimit ? std::make_unique<FileSizeLimit>(c.sizeLimit) : nullptr;
             loopFrame();
         }
-        EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 1000);
-        EXPECT_EQ(fileText("scores.sco").rfind("level1:1000\r\n", 0), 0u);
-        const std::string notice = "The best run of level1 could not be saved: " + c.reason;
+        EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 0);
+        EXPECT_EQ(fileText("scores.sco"), SCORES);
+        EXPECT_FALSE(std::filesystem::exists("level1.table"));
+        // In the system's words; the log names the file and the step.
+        const std::string notice = UNSAVED_ENTRY + c.reason;
         EXPECT_EQ(Notices::getInstance().getLines(), std::vector<std::string>{notice});
+        // Under the size limit the log cannot grow either.
+        if (c.sizeLimit == 0) {
+            const std::string lost =
+                "TableManager::enter(): The run of level 'level1' with [1000] points is lost: "
+                "'level1-0.replay', ";
+            const std::vector<std::string> lines = logMessages();
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                return line.rfind(lost, 0) == 0 && line.find(c.reason) != std::string::npos;
+            })) << "the log names the file";
+        }
         GraphicsManager& graphics = GraphicsManager::getInstance();
         graphics.swapBuffers();
         world().draw();
@@ -442,16 +451,16 @@ TEST_F(Replays, ABestRunThatCannotBeSavedSaysSoBesideTheSavedScore) {
             << "on the menu";
         loopFrame('w');
         loopFrame('1');
-        EXPECT_FALSE(replays().isPlaying()) << "no old best run beside the new score";
-        chmod("level1.replay", 0644);
+        EXPECT_FALSE(replays().isPlaying()) << "no run to watch";
+        chmod(run, 0644);
     }
 }
 
-// The score and its best run are saved one after the other: a best run
-// that is not the score file's best (a kill came between the two) is not
-// offered.
-TEST_F(BestRun, ARunThatIsNoLongerTheBestIsNotOffered) {
-    ASSERT_EQ(startScores(SCORES), 0);
+// The table is written before the score file: an entry whose score is not
+// the level's high score (a kill came between the two) is no best run to
+// offer, until the next start brings the score file up to the table.
+TEST_F(BestRun, ARunThatIsNotTheHighScoreIsNotOffered) {
+    HighScoreManager::getInstance().saveScore(0, 0, false);
     for (int key : {'w', '1'}) {
         loopFrame(key);
     }
@@ -459,8 +468,8 @@ TEST_F(BestRun, ARunThatIsNoLongerTheBestIsNotOffered) {
     EXPECT_EQ(Notices::getInstance().getLines(),
               std::vector<std::string>{BestRuns::unplayableNotice("level1")});
     EXPECT_TRUE(
-        logged("ReplayManager::readBestRun(): Best run 'level1.replay': its score [1000] "
-               "is not the level's best [0]"));
+        logged("ReplayManager::readBestRun(): The best run of level1: its score [1000] is not "
+               "the level's high score [0]"));
     // Nor does the demo play it.
     FakeClock clock;
     for (int second = 0; second < 31; second++) {
@@ -473,7 +482,7 @@ TEST_F(BestRun, ARunThatIsNoLongerTheBestIsNotOffered) {
 // A level that ends otherwise than its record says so: in the log, with both
 // outcomes, and on the label of the picture that stands.
 TEST_F(BestRun, APlaybackThatEndsOtherwiseThanRecordedSaysSo) {
-    Replay replay = readRecord("level1.replay");
+    Replay replay = readRecord("level1-0.replay");
     ASSERT_EQ(replay.levels.size(), 1u);
     replay.levels[0].outcome.score = 1001;
     playBack(replay);
@@ -495,7 +504,7 @@ TEST_F(BestRun, APlaybackThatEndsOtherwiseThanRecordedSaysSo) {
 // The record says how the level stood every 300 steps: the first checkpoint
 // that differs ends the level's playback there, and says so.
 TEST_F(BestRun, ACheckpointThatDiffersEndsTheLevelsPlaybackThere) {
-    Replay replay = readRecord("level1.replay");
+    Replay replay = readRecord("level1-0.replay");
     ASSERT_EQ(replay.levels.size(), 1u);
     LevelRecord& level = replay.levels[0];
     ASSERT_GT(completedAfter, 300);
@@ -546,11 +555,10 @@ struct WatchCase {
 
 TEST_F(Replays, WatchingALevelWithoutABestRunOnlySaysSo) {
     ASSERT_EQ(replays().startUp("", "", ""), 0);
-    writeFile("level2.replay", "tarnwick-replay 1\nlevel level2\n");
+    writeFile("level2.table", "900 5 2026-01-01 10:00 0 alice\n");
+    writeFile("level2-0.replay", "tarnwick-replay 1\nlevel level2\n");
     const WatchCase cases[] = {
-        {"no best run",
-         {'w', '1'},
-         "No best run of level1 to watch yet: finish it with a new high score"},
+        {"no best run", {'w', '1'}, "No best run of level1 to watch yet: play it and score"},
         {"a broken best run",
          {'w', '2'},
          "The best run of level2 cannot be watched: see tarnwick.log"},
@@ -627,7 +635,8 @@ TEST_F(Demo, AtItsEndTheMenuComesBack) {
 }
 
 TEST_F(Demo, WithoutABestRunTheShippedDemoPlays) {
-    std::filesystem::rename("level1.replay", "demo.replay");
+    std::filesystem::rename("level1-0.replay", "demo.replay");
+    std::filesystem::remove("level1.table");
     ASSERT_EQ(replays().startUp("", "", ""), 0);
     LevelManager::getInstance().loadMenu();
     idle(31);
@@ -656,6 +665,8 @@ struct HostileReplay {
 class HostileReplays : public Replays {
   protected:
     enum Way { FROM_COMMAND_LINE, WATCHED, AS_THE_DEMO };
+    // A score no play reaches.
+    static constexpr int RECORDED_SCORE = 123456789;
 
     // Level 1 on seed 1 in the fixture's world, with the keys, each of its
     // copies said to end after the steps on a screen no play shows.
@@ -668,8 +679,7 @@ class HostileReplays : public Replays {
         level.worldHeight = HEIGHT;
         level.bombRate = BombEnemy::START_BOMB_RATE;
         level.keys = c.keys;
-        // The level's best, as a best run must be to be watched.
-        level.outcome = {c.steps, 0, 5, 0};
+        level.outcome = {c.steps, RECORDED_SCORE, 5, 0};
         Replay replay;
         replay.levels.assign(static_cast<std::size_t>(c.levels), level);
         return replay;
@@ -682,7 +692,12 @@ class HostileReplays : public Replays {
             replays().playFromCommandLine(replay);
             return true;
         }
-        EXPECT_EQ(writeReplay("level1.replay", replay, &problem), 0) << problem;
+        // The run of the first entry of level1's table: its best run.
+        // The run of the level's high score, as a best run's must be.
+        writeFile("level1.table",
+                  std::to_string(RECORDED_SCORE) + " 5 2026-01-01 10:00 0 player\n");
+        HighScoreManager::getInstance().saveScore(RECORDED_SCORE, 0, false);
+        EXPECT_EQ(writeReplay("level1-0.replay", replay, &problem), 0) << problem;
         EXPECT_EQ(replays().startUp("", "", ""), 0);
         LevelManager::getInstance().loadMenu();
         loopFrame();
@@ -728,20 +743,19 @@ TEST_F(HostileReplays, PlayWithinWhatTheyRecordedAndWriteNothing) {
     };
     for (const HostileReplay& c : cases) {
         for (const Way way : {FROM_COMMAND_LINE, WATCHED, AS_THE_DEMO}) {
-            SCOPED_TRACE(std::string(c.what) + ", way " + std::to_string(way));
-            ASSERT_EQ(replays().startUp("", "", ""), 0);
-            std::filesystem::remove("level1.replay");
-            GameManager::getInstance().setGameOver(false);
-            const Replay replay = madeUp(c);
-            // A best run is one level's run: more are not offered.
-            const bool offered = way == FROM_COMMAND_LINE || c.levels == 1;
-            ASSERT_EQ(startPlayback(replay, way), offered);
-            if (!offered) {
-                EXPECT_TRUE(
-                    logged("ReplayManager::readBestRun(): Best run 'level1.replay': holds "
-                           "no single run of level1"));
+            // An entry's run is one level's: a file of more is no entry's,
+            // and is refused before it plays.
+            if (c.levels > 1 && way != FROM_COMMAND_LINE) {
                 continue;
             }
+            SCOPED_TRACE(std::string(c.what) + ", way " + std::to_string(way));
+            ASSERT_EQ(replays().startUp("", "", ""), 0);
+            std::filesystem::remove("level1-0.replay");
+            std::filesystem::remove("level1.table");
+            GameManager::getInstance().setGameOver(false);
+            HighScoreManager::getInstance().saveScore(0, 0, false);
+            const Replay replay = madeUp(c);
+            ASSERT_TRUE(startPlayback(replay, way));
             const std::map<std::string, std::string> before = files();
             const ReplayPlayer* player = replays().getPlayer();
             for (int frame = 0; frame < 40 && replays().isPlaying() && !player->isHolding();
@@ -765,7 +779,8 @@ TEST_F(HostileReplays, PlayWithinWhatTheyRecordedAndWriteNothing) {
             EXPECT_EQ(GameManager::getInstance().getGameOver(), way == FROM_COMMAND_LINE);
             loopFrame();
             EXPECT_EQ(files(), before);
-            EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 0);
+            EXPECT_EQ(HighScoreManager::getInstance().getScore(0),
+                      way == FROM_COMMAND_LINE ? 0 : RECORDED_SCORE);
         }
     }
 }

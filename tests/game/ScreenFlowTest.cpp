@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "GameManager.h"
 #include "GraphicsManager.h"
+#include "InputManager.h"
 #include "ObjectList.h"
 #include "Terminal.h"
 #include "ViewObject.h"
@@ -16,6 +17,8 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
+#include "replay/ReplayManager.h"
+#include "replay/TableManager.h"
 #include "screens/MenuObject.h"
 #include "screens/SplashScreen.h"
 #include "screens/Tutorial.h"
@@ -31,6 +34,9 @@ class ScreenFlow : public GameFixture {
         startScores(
             "level1:4200\r\nlevel2:0\r\nlevel3:30\r\nlevel1-hyper:0\r\n"
             "level2-hyper:0\r\nlevel3-hyper:60\r\n");
+        // The runs the player finishes go to the tables, and a record with them.
+        ASSERT_EQ(ReplayManager::getInstance().startUp("", "", ""), 0);
+        ASSERT_EQ(startTables(), 0);
     }
 
     static LevelManager& levels() { return LevelManager::getInstance(); }
@@ -515,6 +521,28 @@ TEST_F(MenuScreen, NewRecordShowsWhenTheBannerLeadsBackToTheMenu) {
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[2].second, "[3] level3 - High Score: 1000");
     EXPECT_EQ(lines[0].second, "[1] level1 - High Score: 4200");
+}
+
+// A run lost with points enters the level's table too, and the game-over
+// picture says where; its keys stay the picture's.
+TEST_F(MenuScreen, ALostRunWithPointsIsAnEntryToo) {
+    ASSERT_EQ(levels().loadMenu(), 0);
+    pressKey('2');
+    update();
+    getTank()->addPoints(30000);
+    loseLastLife();
+    InputManager::getInstance().getInput();
+    const ScoreTable table = TableManager::getInstance().getTable("level2");
+    ASSERT_EQ(table.getEntries().size(), 1U);
+    EXPECT_EQ(table.getEntries()[0].score, 20000);
+    EXPECT_EQ(table.getEntries()[0].lives, 0);
+    // The picture of the test sprites stands on rows 8 to 15.
+    levelLines();
+    EXPECT_EQ(screenRow(16).find("New record!"), 35U) << "centred: " << screenRow(16);
+    EXPECT_EQ(counter("High Score:")->getValue(), 20000);
+    pressKey('r');
+    update();
+    expectFreshLevel(1);
 }
 
 // The frame in which the key arrives already shows the new screen.

@@ -13,6 +13,8 @@
 #include "levels/LevelManager.h"
 #include "levels/LevelReader.h"
 #include "player/Tank.h"
+#include "replay/ReplayManager.h"
+#include "replay/TableManager.h"
 #include "screens/SingleLevelScreens.h"
 #include "vocabulary/GameKeys.h"
 
@@ -32,6 +34,9 @@ class SingleLevel : public GameFixture {
         levels.addLevel(LevelReader::nameOf(LEVEL_FILE), LEVEL_FILE);
         levels.setScreenBuilder(&screens);
         ASSERT_EQ(HighScoreManager::getInstance().startUpInMemory(), 0);
+        // Its runs are recorded in memory, for a best that lasts the run.
+        ASSERT_EQ(ReplayManager::getInstance().startUp("", "", ""), 0);
+        ASSERT_EQ(TableManager::getInstance().startUp({}, TableManager::PLAYERS_OWN, "player"), 0);
         ASSERT_EQ(levels.loadLevel(0), 0);
         frame();
     }

@@ -38,6 +38,18 @@ if ! report=$(lintian --fail-on error,warning -I --pedantic "$deb" 2>&1); then
 fi
 grep -v "running with root privileges" <<<"$report" || true
 
+# Its scripts make the machine's tables and set the program set-group-id
+# games (the shared-tables test runs them); the package itself holds no
+# privileged file.
+control=$WORK/control
+dpkg-deb -e "$deb" "$control"
+for script in postinst postrm; do
+    [ -x "$control/$script" ] || fail "the package has no $script"
+    grep -q "^tables='/var/games/tarnwick'\$" "$control/$script" ||
+        fail "$script does not make the tables in /var/games/tarnwick"
+done
+grep -q "^program='/usr/games/tarnwick'\$" "$control/postinst" || fail "postinst names another program"
+
 contents=$(dpkg-deb -c "$deb")
 data=./usr/share/games/tarnwick
 for file in ./usr/games/tarnwick $data/sprites/tank_up.spr $data/levels/level1.lvl \
@@ -51,6 +63,10 @@ for file in ./usr/games/tarnwick $data/sprites/tank_up.spr $data/levels/level1.l
     ./usr/share/icons/hicolor/scalable/apps/tarnwick.svg; do
     grep -qE " $file\$" <<<"$contents" || fail "the package lacks $file"
 done
+# Set-group-id is given by the postinst, never carried in the archive.
+if grep -E '^(...|......)[sS]' <<<"$contents"; then
+    fail "the package holds the set-user-id or set-group-id files above"
+fi
 if grep -E ' \./usr/(bin|local|share/tarnwick)/' <<<"$contents"; then
     fail "the package puts the files above outside Debian's places for a game"
 fi
@@ -88,6 +104,8 @@ for page in "$root"/usr/share/man/man*/*.gz; do
 done
 zcat "$root/usr/share/man/man6/tarnwick.6.gz" | grep -q '/usr/share/games/tarnwick' ||
     fail "the manual page does not name the package's data directory"
+zcat "$root/usr/share/man/man6/tarnwick.6.gz" | grep -q '/var/games/tarnwick' ||
+    fail "the manual page does not name the machine's tables"
 
 # Hardened: relocations resolved at start and then read-only, a
 # position-independent program, stack protection and checked buffer

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 
 #include "EventCollision.h"
@@ -15,10 +16,12 @@
 #include "levels/DailyChallenge.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
+#include "levels/PlayerTableFiles.h"
 #include "player/Explosion.h"
 #include "player/PlayerBullet.h"
 #include "player/Tank.h"
 #include "replay/ReplayManager.h"
+#include "replay/TableManager.h"
 #include "screens/HintMemory.h"
 #include "screens/LevelEnd.h"
 #include "vocabulary/ObjectTypes.h"
@@ -82,6 +85,7 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
     // Before the world goes: a level in play ends with it.
     ReplayManager::getInstance().shutDown();
+    TableManager::getInstance().shutDown();
     WorldFixture::TearDown();
     HighScoreManager::getInstance().shutDown();
     HintMemory::getInstance().shutDown();
@@ -117,6 +121,17 @@ void GameFixture::writeLevel(const std::string& name, const std::string& content
 int GameFixture::startScores(const std::string& content, const std::string& file) {
     writeFile(file, content);
     return HighScoreManager::getInstance().startUp(file);
+}
+
+int GameFixture::startTables(const std::string& playerName) {
+    std::vector<std::unique_ptr<TableFiles>> files;
+    const LevelManager& levels = LevelManager::getInstance();
+    files.reserve(static_cast<std::size_t>(levels.getLevelCount()));
+    for (int index = 0; index < levels.getLevelCount(); index++) {
+        files.push_back(std::make_unique<PlayerTableFiles>("", levels.getLevelName(index)));
+    }
+    return TableManager::getInstance().startUp(std::move(files), TableManager::PLAYERS_OWN,
+                                               playerName);
 }
 
 ViewObject* GameFixture::counter(const std::string& label) const {
@@ -179,6 +194,8 @@ bool GameFixture::completeLevel(int budget) {
     for (int i = 0; i < budget && !end->isBanner(); i++) {
         update();
     }
+    // The next frame's input: a run recorded goes to its table then.
+    InputManager::getInstance().getInput();
     return end->isBanner();
 }
 

@@ -35,7 +35,7 @@ std::string levelState();
 // The world fixture with the game's own managers reset: no levels registered
 // (or the game's six with registerGameLevels()), the game's screens to load,
 // each level seeded from random() as the test left it, the high scores
-// unstarted, no notices, and the shared bomb rate at its start value.
+// unstarted, no tables, no notices, and the shared bomb rate at its start value.
 // Sprites for every label of the game can be loaded with loadGameSprites():
 // small pictures of known sizes, made by the test, never the game's art.
 class GameFixture : public WorldFixture {
@@ -54,6 +54,9 @@ class GameFixture : public WorldFixture {
     void writeLevel(const std::string& name, const std::string& content);
     // Writes the score file and starts the high-score manager with it.
     int startScores(const std::string& content, const std::string& file = "scores.sco");
+    // The player's own tables of the levels registered, in the working
+    // directory beside the scores, entered under the name.
+    int startTables(const std::string& playerName = "player");
 
     // The on-screen counter with the label, or null.
     ViewObject* counter(const std::string& label) const;
@@ -70,7 +73,8 @@ class GameFixture : public WorldFixture {
     void loseLastLife();
     // Lets the level end enter the world a few columns right of the tank and
     // steps until it has turned into the banner or the budget of updates has
-    // run out; whether it did.
+    // run out, then reads the next frame's input, when a run recorded goes to
+    // its table; whether the banner came.
     bool completeLevel(int budget = 40);
 
     // The first seed for which the draws made right after seeding satisfy the

@@ -83,6 +83,13 @@ void WorldFixture::loopFrame(int typedKey) {
     frame();
 }
 
+std::string WorldFixture::readFile(const std::string& name) {
+    std::ifstream file(name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 // A name and a content, both strings, named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void WorldFixture::writeFile(const std::string& name, const std::string& content) {

@@ -38,6 +38,8 @@ class WorldFixture : public ::testing::Test {
 
     // Writes a file in the working directory.
     void writeFile(const std::string& name, const std::string& content);
+    // What a file holds, byte for byte; empty when it cannot be read.
+    static std::string readFile(const std::string& name);
     // Writes a sprite file of that many frames filled with the character and
     // loads it under the label; returns what loadSprite returned.
     int loadTestSprite(const std::string& label, int frames, int width, int height,
