@@ -18,9 +18,9 @@ run() {
     wait_for "[1] level1 - High Score: 1000" 10
     quit_game
     release_game
-    # The next run starts from the same scores, with no best run.
+    # The next run starts from the same scores, with no tables and no runs.
     initial_scores >"$WORK/scores.sco"
-    rm -f "$WORK/level1.replay"
+    rm -f "$WORK"/*.table "$WORK"/*-[0-9]*.replay
 }
 
 # The course of the level: all but the keys and the end, which the moment
