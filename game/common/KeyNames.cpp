@@ -48,11 +48,11 @@ bool sameWord(const std::string& a, const std::string& b) {
 }
 
 const char* const ACTION_NAMES[GAME_ACTION_COUNT] = {
-    "left",        "right",       "flip",       "aim-left",  "aim-straight",
-    "aim-right",   "pause",       "help",       "menu",      "quit",
-    "next-level",  "replay",      "help-page",  "hints-again", "daily",
-    "best-runs",   "previous-table", "next-table", "entry-up", "entry-down",
-    "watch-entry", "rename",      "back",       "keep-name", "cancel-name",
+    "left",        "right",          "flip",       "aim-left",    "aim-straight",
+    "aim-right",   "pause",          "help",       "menu",        "quit",
+    "next-level",  "replay",         "help-page",  "hints-again", "daily",
+    "best-runs",   "previous-table", "next-table", "entry-up",    "entry-down",
+    "watch-entry", "rename",         "back",       "keep-name",   "cancel-name",
 };
 
 }  // namespace

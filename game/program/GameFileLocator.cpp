@@ -99,8 +99,8 @@ GameFileLocator GameFileLocator::fromEnvironment() {
 
 int GameFileLocator::locate(GameFiles* files, std::string* problem, StateDirectoryUse use) const {
     if (holdsData(".")) {
-        *files = GameFiles{"", "", SCORE_FILE, LOG_FILE, "", HINT_FILE, getKeyFile(), DAILY_FILE,
-                           getSettingsFile()};
+        *files = GameFiles{"",        "",           SCORE_FILE, LOG_FILE,         "",
+                           HINT_FILE, getKeyFile(), DAILY_FILE, getSettingsFile()};
         return 0;
     }
     std::string data;

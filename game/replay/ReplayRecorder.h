@@ -46,14 +46,12 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
 
     const BestRuns* bestRuns;  // not owned
     std::string recordFile;
-    bool recording;     // a level the player started is in play
-    bool runDue;        // keepRun was called for the level in play
-    bool keysDropped;   // a step of the level in play had more keys than a record holds
-    int keysOfStep;     // kept so far for the step the keys go before
-    LevelRecord level;  // the level in play, so far
-    Replay run;         // the levels left so far, for the record file
-    // The run of the day has just been finished with its best score of the
-    // day: its run, as above, is saved as the best run of that name.
-    void keepBestRun(const std::string& runName);
+    bool recording;           // a level the player started is in play
+    bool runDue;              // keepRun or keepBestRun was called for the level in play
+    std::string bestRunName;  // the name keepBestRun gave; empty: the run goes to its table
+    bool keysDropped;         // a step of the level in play had more keys than a record holds
+    int keysOfStep;           // kept so far for the step the keys go before
+    LevelRecord level;        // the level in play, so far
+    Replay run;               // the levels left so far, for the record file
     std::string recordProblem;
 };

@@ -26,8 +26,9 @@ GameOver::GameOver() {
     setPosition(viewCenter());
     setType(GAME_OVER_TYPE);
     // A lost run counts too: its points may enter the level's table. A
-    // replay changes no score.
-    if (!LevelManager::getInstance().isReplaying()) {
+    // replay changes no score, and the run of the day keeps none there.
+    const LevelManager& levels = LevelManager::getInstance();
+    if (!levels.isReplaying() && !levels.isChallenge()) {
         ReplayManager::getInstance().keepRun();
     }
 }

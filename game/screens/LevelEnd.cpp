@@ -94,7 +94,6 @@ void LevelEnd::completeLevel() {
     // The run goes to the level's table, and a new best to the high scores.
     ReplayManager::getInstance().keepRun();
 }
-}
 
 std::string LevelEnd::keysLine() {
     const KeyBindings& keys = KeyBindings::getInstance();
