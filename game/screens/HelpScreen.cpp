@@ -52,15 +52,18 @@ std::vector<std::string> keyLines() {
         {"", k.describe({A::PAUSE, A::QUIT}), "pause"},
         {"", k.describe({A::MENU}), "back to the menu"},
         {"", k.describe({A::HELP}), "this help, the level paused"},
-        {"Paused", k.describe({A::PAUSE}), "resume"},
-        {"", k.describe({A::MENU}) + " / " + k.describe({A::QUIT}), "menu / quit"},
-        {"", k.describe({A::HELP}), "this help"},
+        {"Paused",
+         k.describe({A::PAUSE}) + " / " + k.describe({A::MENU}) + " / " + k.describe({A::QUIT}) +
+             " / " + k.describe({A::HELP}),
+         "resume / menu / quit / help"},
         {"Level done",
          k.describe({A::NEXT_LEVEL}) + " / " + k.describe({A::REPLAY}) + " / " +
              k.describe({A::MENU}),
          "next level / replay / menu"},
-        {"Game over", k.describe({A::REPLAY}) + " / " + k.describe({A::MENU}), "replay / menu"},
-        {"", k.describe({A::QUIT}) + " or Esc", "menu, too"},
+        {"Game over",
+         k.describe({A::REPLAY}) + " / " + k.describe({A::MENU}) + ", " + k.describe({A::QUIT}) +
+             " or Esc",
+         "replay / menu"},
     };
     std::size_t keysColumn = MIN_KEYS_COLUMN;
     for (const KeyRow& row : rows) {

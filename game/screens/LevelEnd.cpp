@@ -6,6 +6,7 @@
 #include "EventIn.h"
 #include "EventKeyboard.h"
 #include "ResourceManager.h"
+#include "Sprite.h"
 #include "WorldManager.h"
 #include "common/HelperFunctions.h"
 #include "common/KeyBindings.h"

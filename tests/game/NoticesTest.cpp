@@ -9,12 +9,13 @@
 #include "WorldManager.h"
 #include "common/Notices.h"
 #include "levels/LevelManager.h"
+#include "replay/BestRuns.h"
 #include "replay/ReplayManager.h"
 
 namespace {
 
 const std::string STANDING = "Some pictures could not be loaded: see tarnwick.log";
-const std::string NO_RUN = "No best run of level2 to watch yet: finish it with a new high score";
+const std::string NO_RUN = BestRuns::missingNotice("level2");
 
 class MenuNotices : public GameFixture {
   protected:
