@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +28,33 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Whether the text has the shape: each '#' of the shape a digit, any other
+// character itself.
+bool hasShape(const std::string& text, const std::string& shape) {
+    if (text.size() != shape.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); i++) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (shape[i] == '#' ? !digit : text[i] != shape[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the name is that of a run file of level1: level1-SLOT.replay.
+bool isRunFileOfLevel1(const std::string& name) {
+    const std::string start = "level1-";
+    const std::string end = ".replay";
+    if (name.size() <= start.size() + end.size() || name.rfind(start, 0) != 0 ||
+        name.compare(name.size() - end.size(), end.size(), end) != 0) {
+        return false;
+    }
+    const std::string slot = name.substr(start.size(), name.size() - start.size() - end.size());
+    return hasShape(slot, std::string(slot.size(), '#'));
+}
 
 const std::string ZERO_SCORES =
     "level1:0\r\nlevel2:0\r\nlevel3:0\r\nlevel1-hyper:0\r\nlevel2-hyper:0\r\nlevel3-hyper:0\r\n";
@@ -119,7 +146,7 @@ class Tables : public GameFixture {
         std::vector<std::string> names;
         for (const auto& file : fs::directory_iterator(".")) {
             const std::string name = file.path().filename().string();
-            if (std::regex_match(name, std::regex("level1-[0-9]+\\.replay"))) {
+            if (isRunFileOfLevel1(name)) {
                 names.push_back(name);
             }
         }
@@ -132,8 +159,7 @@ TEST_F(Tables, AnEntryKeepsItsRunAndTheBestIsTheScoreFiles) {
     startOwnTables();
     EXPECT_EQ(tables().enter(runOf("level1", 500, 4)), 1);
     EXPECT_EQ(tables().getNews(), "New record!");
-    EXPECT_TRUE(std::regex_match(readFile("level1.table"),
-                                 std::regex("500 4 \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d 0 alice\n")))
+    EXPECT_TRUE(hasShape(readFile("level1.table"), "500 4 ####-##-## ##:## 0 alice\n"))
         << readFile("level1.table");
     EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 500);
     EXPECT_EQ(readFile("scores.sco").substr(0, 12), "level1:500\r\n");
@@ -323,8 +349,8 @@ TEST_F(Tables, TheMachinesTablesAreKeptInPlaceAndShownAsTheBests) {
     EXPECT_EQ(tables().enter(runOf("level1", 500)), 1);
     EXPECT_EQ(tables().enter(runOf("level1", 700)), 1);
     EXPECT_EQ(readFile("shared/level1.lock"), "0") << "two saves: back to the first slot";
-    EXPECT_TRUE(std::regex_match(sharedTable(), std::regex("700 3 [-0-9]{10} [0-9:]{5} 1 bob\n"
-                                                           "500 3 [-0-9]{10} [0-9:]{5} 0 bob\n")))
+    EXPECT_TRUE(
+        hasShape(sharedTable(), "700 3 ####-##-## ##:## 1 bob\n500 3 ####-##-## ##:## 0 bob\n"))
         << sharedTable();
     EXPECT_EQ(HighScoreManager::getInstance().getScore(0), 700);
     EXPECT_FALSE(fs::exists("scores.sco")) << "the machine's bests are only shown";
