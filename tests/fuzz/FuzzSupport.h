@@ -15,6 +15,8 @@
 #include "ResourceManager.h"
 #include "WorldManager.h"
 #include "levels/LevelManager.h"
+#include "levels/ScreenBuilder.h"
+#include "program/SpriteCatalogue.h"
 
 // Stops the fuzzer, saying what failed, when the target cannot do its work:
 // a target that gave up on every input would pass having read none.
@@ -53,5 +55,16 @@ inline void startEngine() {
 inline void startLevelList() {
     require(LogManager::getInstance().startUp(false) == 0, "the log's start");
     require(LevelManager::getInstance().startUp() == 0, "the level list's start");
+    registerLevels();
+}
+
+// The engine, the game's pictures from the data directory and its levels as
+// the game starts them, the screens made by the builder given.
+inline void startGame(const char* dataDirectory, ScreenBuilder* screens) {
+    startEngine();
+    require(loadResources(dataDirectory).empty(), "loading the game's pictures");
+    LevelManager& levels = LevelManager::getInstance();
+    require(levels.startUp() == 0, "the level list's start");
+    levels.setScreenBuilder(screens);
     registerLevels();
 }

@@ -11,7 +11,6 @@
 #include "common/Notices.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
-#include "program/SpriteCatalogue.h"
 #include "screens/GameScreens.h"
 
 namespace {
@@ -25,12 +24,7 @@ GameScreens screens;
 
 // The engine and the game's managers as the game starts them.
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    startEngine();
-    require(loadResources(TARNWICK_SOURCE_DIR).empty(), "loading the game's pictures");
-    LevelManager& levels = LevelManager::getInstance();
-    require(levels.startUp() == 0, "the level list's start");
-    levels.setScreenBuilder(&screens);
-    registerLevels();
+    startGame(TARNWICK_SOURCE_DIR, &screens);
     HighScoreManager::getInstance().startUp("fuzz-scores.sco");
     std::error_code error;
     std::filesystem::create_directory("levels", error);

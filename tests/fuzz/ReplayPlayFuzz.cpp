@@ -19,7 +19,6 @@
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "levels/LevelReader.h"
-#include "program/SpriteCatalogue.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayManager.h"
 #include "replay/ReplayPlayer.h"
@@ -36,13 +35,9 @@ std::map<std::string, std::string> fingerprints;  // of the game's level files, 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    startEngine();
-    require(loadResources(TARNWICK_SOURCE_DIR).empty(), "loading the game's pictures");
+    startGame(TARNWICK_SOURCE_DIR, &screens);
     LevelManager& levels = LevelManager::getInstance();
-    require(levels.startUp() == 0, "the level list's start");
-    levels.setScreenBuilder(&screens);
     levels.setDataDirectory(TARNWICK_SOURCE_DIR);
-    registerLevels();
     require(HighScoreManager::getInstance().startUpInMemory() == 0, "the scores' start");
     for (int index = 0; index < levels.getLevelCount(); index++) {
         std::string& fingerprint = fingerprints[levels.getLevelName(index)];
