@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -118,18 +119,30 @@ int AtomicFile::replace(const std::string& text) {
 const char* AtomicFile::getFailedStep() const { return failedStep; }
 
 std::vector<std::string> AtomicFile::removeStaleTemporaries() const {
-    const std::filesystem::path target(path);
-    const std::string prefix = temporaryPrefix(target);
+    return removeStaleTemporaries(std::vector<std::string>{path});
+}
+
+std::vector<std::string> AtomicFile::removeStaleTemporaries(const std::vector<std::string>& paths) {
+    std::map<std::filesystem::path, std::vector<std::string>> prefixesByDirectory;
+    for (const std::string& file : paths) {
+        const std::filesystem::path target(file);
+        prefixesByDirectory[directoryOf(target)].push_back(temporaryPrefix(target));
+    }
     std::vector<std::string> removed;
-    std::error_code error;
-    std::filesystem::directory_iterator entry(directoryOf(target), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        std::error_code removal;
-        if (isTemporaryName(name, prefix) &&
-            entry->symlink_status(error).type() == std::filesystem::file_type::regular &&
-            std::filesystem::remove(entry->path(), removal)) {
-            removed.push_back(entry->path().string());
+    for (const auto& [directory, prefixes] : prefixesByDirectory) {
+        std::error_code error;
+        std::filesystem::directory_iterator entry(directory, error);
+        for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+            const std::string name = entry->path().filename().string();
+            const bool isTemporary = std::any_of(
+                prefixes.begin(), prefixes.end(),
+                [&name](const std::string& prefix) { return isTemporaryName(name, prefix); });
+            std::error_code removal;
+            if (isTemporary &&
+                entry->symlink_status(error).type() == std::filesystem::file_type::regular &&
+                std::filesystem::remove(entry->path(), removal)) {
+                removed.push_back(entry->path().string());
+            }
         }
     }
     return removed;

@@ -19,6 +19,9 @@ class AtomicFile {
     // left beside the file, only files of exactly their pattern; returns the
     // paths removed.
     std::vector<std::string> removeStaleTemporaries() const;
+    // The same for each of the files, listing each of their directories once
+    // however many of its files are named.
+    static std::vector<std::string> removeStaleTemporaries(const std::vector<std::string>& paths);
 
   private:
     std::string path;

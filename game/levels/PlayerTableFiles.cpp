@@ -104,16 +104,11 @@ bool PlayerTableFiles::hasRun(int slot) {
 }
 
 std::vector<std::string> PlayerTableFiles::removeTemporaries() {
-    std::vector<std::string> removed = AtomicFile(tablePath()).removeStaleTemporaries();
-    for (std::string& path : AtomicFile(formerBestRunPath()).removeStaleTemporaries()) {
-        removed.push_back(std::move(path));
-    }
+    std::vector<std::string> files{tablePath(), formerBestRunPath()};
     for (int slot = 0; slot < ScoreTable::RUN_SLOTS; slot++) {
-        for (std::string& path : AtomicFile(runPath(slot)).removeStaleTemporaries()) {
-            removed.push_back(std::move(path));
-        }
+        files.push_back(runPath(slot));
     }
-    return removed;
+    return AtomicFile::removeStaleTemporaries(files);
 }
 
 std::string PlayerTableFiles::describe() const { return "'" + tablePath() + "'"; }
