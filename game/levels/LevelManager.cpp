@@ -40,6 +40,7 @@ LevelManager::LevelManager()
       currentSeed(0),
       challenge(false),
       challengeSeed(0),
+      arcade(false),
       runObserver(nullptr),
       screenGuard(nullptr),
       replaying(false) {}
@@ -52,6 +53,7 @@ LevelManager& LevelManager::getInstance() {
 int LevelManager::startUp() {
     levelCount = 0;
     challenge = false;
+    arcade = false;
     return Manager::startUp();
 }
 
@@ -153,6 +155,31 @@ int LevelManager::loadChallenge(int index, unsigned seed) {
 
 bool LevelManager::isChallenge() const { return challenge; }
 
+int LevelManager::loadArcadeRun() {
+    const bool wasArcade = arcade;
+    arcade = true;
+    if (loadLevel(0) < 0) {
+        arcade = wasArcade;
+        return -1;
+    }
+    return 0;
+}
+
+int LevelManager::continueArcadeRun(const TankStart& carried) {
+    const int next = currentLevel + 1;
+    if (!arcade || currentLevel < 0 || next >= levelCount) {
+        LogManager::getInstance().writeLog(
+            "LevelManager::continueArcadeRun(): No arcade run goes on after level [%d]",
+            currentLevel);
+        return -1;
+    }
+    return startLevel("continueArcadeRun", next, nullptr, carried);
+}
+
+bool LevelManager::isArcadeRun() const { return arcade; }
+
+const TankStart& LevelManager::getTankStart() const { return tankStart; }
+
 void LevelManager::setRunObserver(LevelRunObserver* observer) { runObserver = observer; }
 
 void LevelManager::setScreenChangeGuard(ScreenChangeGuard* guard) { screenGuard = guard; }
@@ -183,8 +210,9 @@ int LevelManager::loadMenu() {
     if (!screens || !mayChangeScreen()) {
         return -1;
     }
-    // The menu ends a challenge.
+    // The menu ends a challenge, and the arcade run.
     challenge = false;
+    arcade = false;
     WorldManager::getInstance().changeWorld([this, screens] {
         clearWorld();
         setCurrentLevel(-1);
@@ -226,13 +254,16 @@ ScreenBuilder* LevelManager::builderForLevel(const char* operation, int index) c
     return builderFor(operation);
 }
 
-int LevelManager::loadLevel(int index) { return startLevel("loadLevel", index, nullptr); }
+int LevelManager::loadLevel(int index) {
+    return startLevel("loadLevel", index, nullptr, TankStart());
+}
 
 // An index and a seed, both numbers, named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-int LevelManager::replayLevel(int index, unsigned seed, const std::string& fileFingerprint) {
+int LevelManager::replayLevel(int index, unsigned seed, const std::string& fileFingerprint,
+                              const TankStart& tank) {
     const RecordedStart recorded{seed, fileFingerprint};
-    return startLevel("replayLevel", index, &recorded);
+    return startLevel("replayLevel", index, &recorded, tank);
 }
 
 LevelPlacement LevelManager::placementFor(const ScreenBuilder& screens) {
@@ -242,7 +273,8 @@ LevelPlacement LevelManager::placementFor(const ScreenBuilder& screens) {
     return {std::max(LEVEL_FIRST_COLUMN, width), screens.getRoomForPieces(), screens.getFloorRow()};
 }
 
-int LevelManager::startLevel(const char* operation, int index, const RecordedStart* recorded) {
+int LevelManager::startLevel(const char* operation, int index, const RecordedStart* recorded,
+                             const TankStart& tank) {
     ScreenBuilder* screens = builderForLevel(operation, index);
     // A replay's own next level needs no leave of the playback.
     if (!screens || (!recorded && !mayChangeScreen())) {
@@ -275,17 +307,20 @@ int LevelManager::startLevel(const char* operation, int index, const RecordedSta
     // challenge's; any other on one the source gives as it starts.
     const bool seedGiven = replay || challenge;
     const unsigned givenSeed = replay ? recorded->seed : challengeSeed;
+    const bool arcadeLevel = arcade && !replay;
     WorldManager::getInstance().changeWorld(
-        [this, screens, level, index, replay, seedGiven, givenSeed] {
+        [this, screens, level, index, replay, seedGiven, givenSeed, tank, arcadeLevel] {
             clearWorld();
             const unsigned seed = seedGiven ? givenSeed : seedSource();
             srandom(seed);
             currentSeed = seed;
             setCurrentLevel(index);
             replaying = replay;
+            tankStart = tank;
             // A replay is no play of the player's to record.
             if (runObserver && !replay) {
-                runObserver->levelStarting({index, level.name, seed, level.fileFingerprint});
+                runObserver->levelStarting(
+                    {index, level.name, seed, level.fileFingerprint, tank, arcadeLevel});
             }
             screens->buildLevel(level, index);
             Notices::getInstance().withdraw(unreadableNotice(level.name));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Manager.h"
+#include "player/TankStart.h"
 
 class LevelRunObserver;
 class ScreenBuilder;
@@ -75,6 +76,18 @@ class LevelManager final : public Manager {
     int loadChallenge(int index, unsigned seed);
     // Whether the level shown (or about to be) is a challenge's.
     bool isChallenge() const;
+    // Plays the levels in order as one run, from the first: each level after
+    // it starts with what the one before was left with, until the run's last
+    // level is done, or the menu. -1 as loadLevel.
+    int loadArcadeRun();
+    // The arcade run goes on to the level after the one shown, whose tank
+    // starts with what is carried over; -1 (nothing changes) when no arcade
+    // run is on, the level shown is its last, or the next one cannot be loaded.
+    int continueArcadeRun(const TankStart& carried);
+    // Whether the level shown (or about to be) is one of the arcade run's.
+    bool isArcadeRun() const;
+    // What the tank of the level shown (or the last one) started with.
+    const TankStart& getTankStart() const;
     // 0 when the level was built, or will be at the start of the next frame.
     // -1 for a level not in the list (nothing changes), or for a file that
     // cannot be read, breaks the format or places more than the world can
@@ -82,9 +95,11 @@ class LevelManager final : public Manager {
     // other screen the menu is put up.
     int loadLevel(int index);
     // Plays the level again as it was recorded: on the seed, from a file
-    // with the fingerprint. -1, changing nothing, when the level is not in
-    // the list, cannot be read or its file has changed since.
-    int replayLevel(int index, unsigned seed, const std::string& fileFingerprint);
+    // with the fingerprint, the tank starting as it did. -1, changing
+    // nothing, when the level is not in the list, cannot be read or its file
+    // has changed since.
+    int replayLevel(int index, unsigned seed, const std::string& fileFingerprint,
+                    const TankStart& tank);
     // Whether the level shown is a replay: it stores no score, and the
     // player's own controls are left out of it.
     bool isReplaying() const;
@@ -105,8 +120,10 @@ class LevelManager final : public Manager {
 
     // Reads and builds the level at the start of the next frame, on a seed
     // of its own or, for a replay, the recorded one once the file is found
-    // unchanged; -1 when it cannot be.
-    int startLevel(const char* operation, int index, const RecordedStart* recorded);
+    // unchanged, its tank starting as given (a replay: as recorded); -1 when
+    // it cannot be.
+    int startLevel(const char* operation, int index, const RecordedStart* recorded,
+                   const TankStart& tank);
     // Where the level's columns start in the world as it is, and its room.
     static LevelPlacement placementFor(const ScreenBuilder& screens);
     // The builder, or null after logging that the operation has none.
@@ -131,6 +148,8 @@ class LevelManager final : public Manager {
     unsigned currentSeed;            // the level shown started on it
     bool challenge;                  // the levels loaded are a challenge's, until the menu
     unsigned challengeSeed;          // the seed they start on
+    bool arcade;                     // the levels loaded are the arcade run's, until the menu
+    TankStart tankStart;             // what the tank of the level shown started with
     LevelRunObserver* runObserver;   // not owned; null for none
     ScreenChangeGuard* screenGuard;  // not owned; null for none
     bool replaying;                  // the level shown is a replay

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "player/TankStart.h"
+
 // How a level the player started began: besides the keys, all that its course
 // depends on which the level manager decides.
 struct LevelStart {
@@ -9,6 +11,8 @@ struct LevelStart {
     std::string name;
     unsigned seed;                // random() was seeded with it just now
     std::string fileFingerprint;  // SHA-256 of the level file the level was built from
+    TankStart tank;               // what its tank starts with
+    bool arcadeRun = false;       // one of the arcade run's levels, which begins with the first
 };
 
 // Told by the level manager of the runs of levels: a recorder of the keys.

@@ -30,7 +30,6 @@ const int FIRE_READY = 7;
 const int INVULNERABLE_STEPS = 90;
 const int BLINK_STEPS = 3;  // while invulnerable, shown and hidden by turns
 const int HIT_PENALTY = 10000;
-const int START_LIVES = 5;
 // Where the tank starts: near the left edge, standing on the floor.
 const int START_COLUMN = 7;
 const int START_ROWS_ABOVE_BOTTOM = 5;
@@ -77,15 +76,15 @@ std::vector<Tank*>& tanksInWorld() {
 
 }  // namespace
 
-Tank::Tank()
+Tank::Tank(const TankStart& start)
     : fireDirection(FIRE_FORWARD_RIGHT),
       flipCooldown(0),
       orientation(ON_FLOOR),
-      lives(START_LIVES),
+      lives(start.lives),
       fireCooldown(0),
       blinkCounter(0),
       invulnerable(0),
-      points(0),
+      points(start.points),
       heldStepColumns(0),
       nextHeldStep(0) {
     if (!setSpriteOrWarn(this, "Tank", TANK_UP_SPRITE)) {

@@ -4,6 +4,7 @@
 
 #include "Object.h"
 #include "player/PlayerBullet.h"
+#include "player/TankStart.h"
 #include "vocabulary/Orientation.h"
 
 class EventCollision;
@@ -20,11 +21,12 @@ struct TankActions {
 
 // The player's tank: drives along the floor or, flipped, the ceiling, steps
 // left and right, turns its turret and fires. It keeps the lives and score of
-// one play of a level and shows them through view events, and reports when
-// its last life is gone; what screen follows is not its business.
+// one play of a level, from those it starts with, and shows them through view
+// events, and reports when its last life is gone; what screen follows is not
+// its business.
 class Tank final : public Object {
   public:
-    Tank();
+    explicit Tank(const TankStart& start = TankStart());
     ~Tank() override;
     int eventHandler(Event* event) override;
 

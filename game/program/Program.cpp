@@ -42,6 +42,7 @@
 #include "screens/HintMemory.h"
 #include "screens/SingleLevelScreens.h"
 #include "screens/SplashScreen.h"
+#include "vocabulary/LevelNames.h"
 
 namespace {
 
@@ -154,8 +155,9 @@ void startDailyRun(const PlayOptions& options, const GameFiles& files) {
 }
 
 // The tables of the best runs: the machine's when they could be opened, or
-// else the player's own beside the score file (and the menu says why, when
-// the game has the machine's), entered under the player's name.
+// else the player's own beside the score file, the levels' and the arcade
+// run's (and the menu says why, when the game has the machine's), entered
+// under the player's name. The machine's hold the levels' only.
 void startTables(const PlayOptions& options, const GameFiles& files) {
     // A level file played on its own has no table: its best counts for the
     // run of the program only.
@@ -182,11 +184,12 @@ void startTables(const PlayOptions& options, const GameFiles& files) {
     }
     std::vector<std::unique_ptr<TableFiles>> own;
     const LevelManager& levels = LevelManager::getInstance();
-    own.reserve(static_cast<std::size_t>(levels.getLevelCount()));
+    own.reserve(static_cast<std::size_t>(levels.getLevelCount()) + 1);
     for (int index = 0; index < levels.getLevelCount(); index++) {
         own.push_back(
             std::make_unique<PlayerTableFiles>(files.stateDirectory, levels.getLevelName(index)));
     }
+    own.push_back(std::make_unique<PlayerTableFiles>(files.stateDirectory, ARCADE_RUN));
     TableManager::getInstance().startUp(std::move(own), TableManager::PLAYERS_OWN, name);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EventKeyboard.h"
+#include "player/TankStart.h"
 #include "replay/LevelOutcome.h"
 
 // The most bytes a replay file may hold: hours of play.
@@ -45,6 +46,7 @@ struct LevelRecord {
     int worldWidth = 0;
     int worldHeight = 0;
     int bombRate = 0;               // the bomb enemies' shared rate at the start
+    TankStart tankStart;            // carried over from the level before, in a run of levels
     bool keyReleases = false;       // the keys came with their releases: held keys count
     std::vector<RecordedKey> keys;  // in delivery order: steps never go down
     // After every CHECKPOINT_STEPS steps up to the end, in order.

@@ -17,6 +17,10 @@ namespace {
 
 const char* const HEADER = "tarnwick-replay";
 const char* const VERSION = "2";
+// The version of a file in which a level's tank starts other than fresh,
+// carried over in a run of levels; files without are still written in the
+// version before, so that they stay as they were.
+const char* const CARRIED_START_VERSION = "3";
 // The version before checkpoints, whose weak fingerprint of the level file
 // could be forged: its replays are recorded again, not read.
 const char* const OLD_VERSION = "1";
@@ -26,6 +30,7 @@ const std::size_t FINGERPRINT_DIGITS = 16;
 const std::size_t LEVEL_FILE_DIGITS = 64;  // a SHA-256 digest in hexadecimal
 const std::size_t QUOTED_LENGTH = 40;      // of a bad line, in a message
 const char* const KEY_RELEASES = "key-releases";
+const char* const TANK_START = "start";
 // After a key's code in a level with key releases: repeated, released.
 const char REPEAT_MARK = '+';
 const char RELEASE_MARK = '-';
@@ -201,14 +206,17 @@ class ReplayParser {
             return fail(std::string("the replay is in the format's version ") + OLD_VERSION +
                         ", which this game no longer plays: record it again");
         }
-        if (words.size() == 2 && words[0] == HEADER && words[1] != VERSION) {
+        if (words.size() == 2 && words[0] == HEADER && words[1] != VERSION &&
+            words[1] != CARRIED_START_VERSION) {
             return fail("the replay format's version '" + words[1] +
-                        "' is not one this game reads (it reads " + VERSION + ")");
+                        "' is not one this game reads (it reads " + VERSION + " and " +
+                        CARRIED_START_VERSION + ")");
         }
         if (words.size() != 2 || words[0] != HEADER) {
             return fail(std::string("not a replay file: it should begin with '") + HEADER + " " +
                         VERSION + "'");
         }
+        carriedStarts = words[1] == CARRIED_START_VERSION;
         return true;
     }
 
@@ -268,6 +276,7 @@ class ReplayParser {
 
     // The keys and the checkpoints, in the order of their steps, then the end.
     bool readKeysAndEnd(LevelRecord* level) {
+        tankStartRead = false;
         int keysLine = 0;
         int checkLine = 0;
         while (field()) {
@@ -279,6 +288,12 @@ class ReplayParser {
                     return false;
                 }
                 checkLine = lineNumber;
+                continue;
+            }
+            if (words[0] == TANK_START) {
+                if (!readTankStart(level)) {
+                    return false;
+                }
                 continue;
             }
             if (words[0] == KEY_RELEASES) {
@@ -301,6 +316,22 @@ class ReplayParser {
             keysLine = lineNumber;
         }
         return false;
+    }
+
+    // What the tank started with, carried over from the level before.
+    bool readTankStart(LevelRecord* level) {
+        if (!carriedStarts) {
+            return fail(std::string("a '") + TANK_START + "' line needs the format's version " +
+                        CARRIED_START_VERSION);
+        }
+        if (tankStartRead || !level->keys.empty() || !level->checkpoints.empty()) {
+            return fail(std::string("'") + TANK_START +
+                        " LIVES SCORE' stands once, before the level's keys and checkpoints");
+        }
+        tankStartRead = true;
+        return expect(TANK_START, 3, "start LIVES SCORE") &&
+               number(1, "lives", 1, MAX_REPLAY_LIVES, &level->tankStart.lives) &&
+               number(2, "score", INT_MIN, INT_MAX, &level->tankStart.points);
     }
 
     bool readKeys(LevelRecord* level) {
@@ -394,6 +425,8 @@ class ReplayParser {
     std::vector<std::string> words;
     int lineNumber;
     std::string problem;
+    bool carriedStarts = false;  // the version read allows "start" lines
+    bool tankStartRead = false;  // the level being read has its "start" line
 };
 
 }  // namespace
@@ -409,13 +442,20 @@ void writeOutcome(std::ostringstream& text, const char* keyword, const LevelOutc
 
 std::string formatReplay(const Replay& replay) {
     std::ostringstream text;
-    text << HEADER << " " << VERSION << "\n";
+    const bool carriedStarts =
+        std::any_of(replay.levels.begin(), replay.levels.end(),
+                    [](const LevelRecord& level) { return !level.tankStart.isFresh(); });
+    text << HEADER << " " << (carriedStarts ? CARRIED_START_VERSION : VERSION) << "\n";
     for (const LevelRecord& level : replay.levels) {
         text << "level " << level.levelName << "\n"
              << "level-file " << level.levelFile << "\n"
              << "seed " << level.seed << "\n"
              << "world " << level.worldWidth << " " << level.worldHeight << "\n"
              << "bomb-rate " << level.bombRate << "\n";
+        if (!level.tankStart.isFresh()) {
+            text << TANK_START << " " << level.tankStart.lives << " " << level.tankStart.points
+                 << "\n";
+        }
         if (level.keyReleases) {
             text << KEY_RELEASES << "\n";
         }

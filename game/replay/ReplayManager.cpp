@@ -145,6 +145,12 @@ void ReplayManager::keepBestRun(const std::string& runName) {
     }
 }
 
+void ReplayManager::keepArcadeRun() {
+    if (recorder) {
+        recorder->keepArcadeRun();
+    }
+}
+
 bool ReplayManager::isPlaying() const { return player && !player->isOver(); }
 
 const ReplayPlayer* ReplayManager::getPlayer() const { return player.get(); }

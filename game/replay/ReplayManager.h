@@ -48,6 +48,9 @@ class ReplayManager final : public Manager {
     // The run of the day has just been finished with its best score of the
     // day: its run is kept as the best run of that name.
     void keepBestRun(const std::string& runName);
+    // The arcade run has just ended in the level in play, lost or done: its
+    // levels go to its table.
+    void keepArcadeRun();
 
     bool isPlaying() const;
     // The playback under way or the last one; null before the first.

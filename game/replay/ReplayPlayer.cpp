@@ -106,7 +106,8 @@ void ReplayPlayer::startLevel() {
     sizeWorld(Box(Position(0, 0), level.worldWidth, level.worldHeight));
     BombEnemy::globalBombRate = level.bombRate;
     LevelManager& levels = LevelManager::getInstance();
-    if (levels.replayLevel(levels.findLevel(level.levelName), level.seed, level.levelFile) < 0) {
+    if (levels.replayLevel(levels.findLevel(level.levelName), level.seed, level.levelFile,
+                           level.tankStart) < 0) {
         stop("level '" + level.levelName + "' cannot be replayed as it was recorded");
         return;
     }

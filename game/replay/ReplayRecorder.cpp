@@ -5,9 +5,11 @@
 #include "LogManager.h"
 #include "WorldManager.h"
 #include "enemies/BombEnemy.h"
+#include "levels/LevelManager.h"
 #include "replay/BestRuns.h"
 #include "replay/ReplayFile.h"
 #include "replay/TableManager.h"
+#include "vocabulary/LevelNames.h"
 
 ReplayRecorder::ReplayRecorder(const BestRuns* runs, std::string file)
     : bestRuns(runs),
@@ -15,9 +17,22 @@ ReplayRecorder::ReplayRecorder(const BestRuns* runs, std::string file)
       recording(false),
       runDue(false),
       keysDropped(false),
+      inArcadeRun(false),
+      arcadeRunDue(false),
+      arcadeRunOpen(false),
       keysOfStep(0) {}
 
 void ReplayRecorder::levelStarting(const LevelStart& start) {
+    // Any level but the next of the open arcade run means it was left.
+    if (arcadeRunOpen && (!start.arcadeRun || start.index == 0)) {
+        enterArcadeRun();
+    }
+    if (start.arcadeRun && start.index == 0) {
+        arcadeRun.levels.clear();
+        arcadeRunOpen = true;
+    }
+    inArcadeRun = start.arcadeRun && arcadeRunOpen;
+    arcadeRunDue = false;
     const Box world = WorldManager::getInstance().getBoundary();
     level = LevelRecord();
     level.levelName = start.name;
@@ -28,6 +43,7 @@ void ReplayRecorder::levelStarting(const LevelStart& start) {
     // Kept from level to level for the whole run of the program.
     level.bombRate = BombEnemy::globalBombRate;
     level.keyReleases = InputManager::getInstance().reportsKeyReleases();
+    level.tankStart = start.tank;
     recording = true;
     runDue = false;
     keysDropped = false;
@@ -35,13 +51,16 @@ void ReplayRecorder::levelStarting(const LevelStart& start) {
 }
 
 void ReplayRecorder::worldLeaving() {
-    if (!recording) {
-        return;
+    if (recording) {
+        if (runDue) {
+            enterRun();
+        }
+        endLevel();
     }
-    if (runDue) {
-        enterRun();
+    // The screen that comes is no level of the arcade run: it was left.
+    if (arcadeRunOpen && !LevelManager::getInstance().isArcadeRun()) {
+        enterArcadeRun();
     }
-    endLevel();
 }
 
 void ReplayRecorder::inputStarting() {
@@ -53,6 +72,9 @@ void ReplayRecorder::inputStarting() {
     takeCheckpoint();
     if (runDue) {
         enterRun();
+    }
+    if (arcadeRunDue) {
+        enterArcadeRun();
     }
     // A level played longer than a record holds is recorded up to there.
     if (WorldManager::getInstance().getStepCount() >= MAX_REPLAY_STEPS) {
@@ -107,11 +129,28 @@ void ReplayRecorder::keepBestRun(const std::string& runName) {
     }
 }
 
-// The program's end leaves the level in play as a change of screen does.
-void ReplayRecorder::finish() { worldLeaving(); }
+void ReplayRecorder::keepArcadeRun() {
+    if (recording && inArcadeRun) {
+        arcadeRunDue = true;
+    }
+}
+
+// The program's end leaves the level in play as a change of screen does, and
+// the arcade run with it.
+void ReplayRecorder::finish() {
+    worldLeaving();
+    if (arcadeRunOpen) {
+        enterArcadeRun();
+    }
+}
 
 void ReplayRecorder::endLevel() {
     recording = false;
+    level.outcome = currentOutcome();
+    if (inArcadeRun) {
+        arcadeRun.levels.push_back(level);
+    }
+    inArcadeRun = false;
     if (recordFile.empty()) {
         return;
     }
@@ -121,7 +160,6 @@ void ReplayRecorder::endLevel() {
             recordFile.c_str(), level.levelName.c_str());
         return;
     }
-    level.outcome = currentOutcome();
     run.levels.push_back(level);
     writeRecord();
 }
@@ -134,6 +172,21 @@ void ReplayRecorder::enterRun() {
         bestRuns->save(run, bestRunName);
     } else if (TableManager::getInstance().enter(run) == 1) {
         BestRuns::withdrawNotices(run.levelName);
+    }
+}
+
+void ReplayRecorder::enterArcadeRun() {
+    arcadeRunDue = false;
+    arcadeRunOpen = false;
+    Replay entered = std::move(arcadeRun);
+    arcadeRun.levels.clear();
+    if (recording && inArcadeRun) {
+        entered.levels.push_back(level);
+        entered.levels.back().outcome = currentOutcome();
+    }
+    inArcadeRun = false;
+    if (!entered.levels.empty()) {
+        TableManager::getInstance().enterRun(ARCADE_RUN, entered);
     }
 }
 

@@ -11,7 +11,8 @@
 // steps (none while the world stands paused), how it stood every
 // CHECKPOINT_STEPS steps and when it was left. Every level of the run goes
 // into the record file, when there is one, and the run of a level finished
-// or lost is entered in its table.
+// or lost is entered in its table; the levels of an arcade run go together,
+// into the arcade run's table, when it ends.
 class BestRuns;
 
 class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
@@ -32,6 +33,12 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
     // The run of the day has just been finished with its best score of the
     // day: its run, as above, is saved as the best run of that name.
     void keepBestRun(const std::string& runName);
+    // The arcade run has just ended in its level in play (lost, or its last
+    // level done): its levels, the one in play up to the end of the step under
+    // way, are entered in its table. Left before that, by a change of screen
+    // that does not go on with it or by the program's end, it is entered as
+    // it was left.
+    void keepArcadeRun();
     // The program ends: so does the level in play, and the record is written.
     void finish();
     // Writes the record file with the levels left so far (at the start,
@@ -43,6 +50,9 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
     void takeCheckpoint();
     void endLevel();
     void enterRun();
+    // The arcade run's levels so far, and the level in play with how it
+    // stands now if it is still in play, go to its table; the run is over.
+    void enterArcadeRun();
 
     const BestRuns* bestRuns;  // not owned
     std::string recordFile;
@@ -50,6 +60,10 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
     bool runDue;              // keepRun or keepBestRun was called for the level in play
     std::string bestRunName;  // the name keepBestRun gave; empty: the run goes to its table
     bool keysDropped;         // a step of the level in play had more keys than a record holds
+    bool inArcadeRun;         // the level in play is one of the open arcade run's
+    bool arcadeRunDue;        // keepArcadeRun was called for the level in play
+    Replay arcadeRun;         // the levels of the open arcade run left so far
+    bool arcadeRunOpen;       // an arcade run is under way and not yet entered
     int keysOfStep;           // kept so far for the step the keys go before
     LevelRecord level;        // the level in play, so far
     Replay run;               // the levels left so far, for the record file

@@ -19,11 +19,24 @@ namespace {
 
 const char* const RECORD_NEWS = "New record!";
 
+// The index of the level the table is of, or -1 for a table of another kind
+// of run (looked up quietly: most tables are a level's).
+int levelOfTable(const std::string& table) {
+    const LevelManager& levels = LevelManager::getInstance();
+    const std::string* names = levels.getLevels();
+    const std::string* found = std::find(names, names + levels.getLevelCount(), table);
+    return found == names + levels.getLevelCount() ? -1 : static_cast<int>(found - names);
+}
+
 // Whether the replay is the recorded run of the entry in that table: one
-// level, the table's, that ended on the entry's score.
+// level, the table's, or for a table of another kind of run its levels, the
+// last of them left on the entry's score.
 bool isRunOf(const Replay& replay, const std::string& table, const TableEntry& entry) {
-    return replay.levels.size() == 1 && replay.levels.front().levelName == table &&
-           replay.levels.front().outcome.score == entry.score;
+    const bool levelTable = levelOfTable(table) >= 0;
+    return !replay.levels.empty() &&
+           (!levelTable ||
+            (replay.levels.size() == 1 && replay.levels.front().levelName == table)) &&
+           replay.levels.back().outcome.score == entry.score;
 }
 
 }  // namespace
@@ -43,9 +56,8 @@ int TableManager::startUp(std::vector<std::unique_ptr<TableFiles>> files, Kind t
     tables = std::move(files);
     kind = tablesKind;
     playerName = std::move(name);
-    const LevelManager& levels = LevelManager::getInstance();
     for (const std::unique_ptr<TableFiles>& table : tables) {
-        startTable(*table, levels.findLevel(table->getTableName()));
+        startTable(*table, levelOfTable(table->getTableName()));
     }
     return Manager::startUp();
 }
@@ -128,9 +140,10 @@ void TableManager::startTable(TableFiles& files, int levelIndex) {
         storeBest(levelIndex, table.getBestScore());
         return;
     }
-    // A score file that cannot be read is not written over.
+    // A score file that cannot be read is not written over; a table of
+    // another kind of run than a level's has no high score to agree with.
     HighScoreManager& scores = HighScoreManager::getInstance();
-    if (!scores.isStarted()) {
+    if (!scores.isStarted() || levelIndex < 0) {
         return;
     }
     // The shipped starting scores are no player's.
@@ -199,7 +212,7 @@ ScoreTable TableManager::getTable(const std::string& name) {
                                            files->getProblem().c_str());
     } else if (kind == MACHINES) {
         // A table that cannot be read says nothing of the machine's best.
-        storeBest(LevelManager::getInstance().findLevel(name), table.getBestScore());
+        storeBest(levelOfTable(name), table.getBestScore());
     }
     return table;
 }
@@ -218,12 +231,6 @@ void TableManager::runStarting() {
     saveProblem.clear();
 }
 
-std::string TableManager::runText(const LevelRecord& run) {
-    Replay replay;
-    replay.levels.push_back(run);
-    return formatReplay(replay);
-}
-
 int TableManager::enter(const LevelRecord& run) {
     runStarting();
     if (!isStarted()) {
@@ -231,7 +238,9 @@ int TableManager::enter(const LevelRecord& run) {
     }
     int rank = 0;
     if (TableFiles* files = filesOf(run.levelName)) {
-        rank = enterInTable(*files, run);
+        Replay replay;
+        replay.levels.push_back(run);
+        rank = enterInTable(*files, replay);
         if (rank < 0) {
             return -1;
         }
@@ -244,25 +253,38 @@ int TableManager::enter(const LevelRecord& run) {
     return rank;
 }
 
-int TableManager::enterInTable(TableFiles& files, const LevelRecord& run) {
+int TableManager::enterRun(const std::string& tableName, const Replay& run) {
+    runStarting();
+    TableFiles* files = filesOf(tableName);
+    if (!isStarted() || !files || run.levels.empty()) {
+        return 0;
+    }
+    const int rank = enterInTable(*files, run);
+    if (rank > 0) {
+        news = "New entry #" + std::to_string(rank) + " in the " + tableName + " top ten";
+    }
+    return rank;
+}
+
+int TableManager::enterInTable(TableFiles& files, const Replay& run) {
     ScoreTable table;
     const std::unique_ptr<FileLock> held = lockAndRead(files, FileLock::EXCLUSIVE, &table);
     // Another player's record since the level began is the one to beat.
     if (held) {
-        storeBest(LevelManager::getInstance().findLevel(run.levelName), table.getBestScore());
+        storeBest(levelOfTable(files.getTableName()), table.getBestScore());
     }
-    const int score = run.outcome.score;
+    const LevelOutcome& outcome = run.levels.back().outcome;
+    const int score = outcome.score;
     if (held && table.rankOf(score) == 0) {
         return 0;
     }
-    const TableEntry entry{score, run.outcome.lives, tableDateNow(), table.freeRunSlot(),
-                           playerName};
+    const TableEntry entry{score, outcome.lives, tableDateNow(), table.freeRunSlot(), playerName};
     std::vector<TableEntry> dropped;
     int rank = 0;
     std::string problem;
     std::string reason;
     // The run first: the table names only a run that is whole.
-    if (!held || files.writeRun(entry.run, runText(run)) < 0) {
+    if (!held || files.writeRun(entry.run, formatReplay(run)) < 0) {
         problem = files.getProblem();
         reason = files.getReason();
     } else {
@@ -277,8 +299,10 @@ int TableManager::enterInTable(TableFiles& files, const LevelRecord& run) {
     notices.withdrawStartingWith(UNSAVED_ENTRY);
     LogManager& log = LogManager::getInstance();
     if (!problem.empty()) {
-        log.writeLog("TableManager::enter(): The run of level '%s' with [%d] points is lost: %s",
-                     run.levelName.c_str(), score, problem.c_str());
+        const std::string& name = files.getTableName();
+        const std::string what = (levelOfTable(name) >= 0 ? "level '" : "'") + name + "'";
+        log.writeLog("TableManager::enter(): The run of %s with [%d] points is lost: %s",
+                     what.c_str(), score, problem.c_str());
         // The player is told in the system's words, the log says the file and the step.
         saveProblem = UNSAVED_ENTRY + reason;
         notices.post(saveProblem);

@@ -49,6 +49,10 @@ class TableManager final : public Manager {
     // takes its run with it. A score above the level's high score is its new
     // high score (also of a level without a table, for the run of the program).
     int enter(const LevelRecord& run);
+    // Enters a run of several levels in the table of that name, which is no
+    // level's (the arcade run's), ranked by the score its last level was left
+    // with; the rank, 0 or -1 as enter says. No level's high score changes.
+    int enterRun(const std::string& table, const Replay& run);
     // What the last run entered means for the player: "New record!", "New
     // entry #3 in the level2 top ten", or empty.
     const std::string& getNews() const;
@@ -88,15 +92,13 @@ class TableManager final : public Manager {
     // The table's best becomes the level's high score, written when it is the player's.
     void storeBest(int levelIndex, int best);
     // The run entered in the table's files: the rank, 0 or -1 as enter says.
-    int enterInTable(TableFiles& files, const LevelRecord& run);
+    int enterInTable(TableFiles& files, const Replay& run);
     // Stores the run's score as its level's high score, when it is above it;
     // whether it was.
     bool keepRecord(const LevelRecord& run);
     // The entry's run from its slot, checked to be the entry's; -1 with the problem.
     int readEntryRun(TableFiles& files, const TableEntry& entry, Replay* replay,
                      std::string* problem);
-    // The run as the file of a slot holds it.
-    static std::string runText(const LevelRecord& run);
 
     std::vector<std::unique_ptr<TableFiles>> tables;
     Kind kind;

@@ -25,10 +25,13 @@ GameOver::GameOver() {
     setYVelocity(0);
     setPosition(viewCenter());
     setType(GAME_OVER_TYPE);
-    // A lost run counts too: its points may enter the level's table. A
-    // replay changes no score, and the run of the day keeps none there.
+    // A lost run counts too: its points may enter the level's table, or
+    // those of the arcade run, which ends here, its own. A replay changes no
+    // score, and the run of the day keeps none there.
     const LevelManager& levels = LevelManager::getInstance();
-    if (!levels.isReplaying() && !levels.isChallenge()) {
+    if (levels.isArcadeRun()) {
+        ReplayManager::getInstance().keepArcadeRun();
+    } else if (!levels.isReplaying() && !levels.isChallenge()) {
         ReplayManager::getInstance().keepRun();
     }
 }
@@ -43,8 +46,9 @@ int GameOver::eventHandler(Event* event) {
 
 std::string GameOver::keysLine() {
     const KeyBindings& keys = KeyBindings::getInstance();
-    return keys.offer(GameAction::REPLAY, "replay this level") + "     " +
-           keys.offer(GameAction::MENU, "menu");
+    const bool arcade = LevelManager::getInstance().isArcadeRun();
+    return keys.offer(GameAction::REPLAY, arcade ? "new arcade run" : "replay this level") +
+           "     " + keys.offer(GameAction::MENU, "menu");
 }
 
 void GameOver::draw() {
@@ -59,7 +63,12 @@ void GameOver::keyPress(const EventKeyboard* keyboard) {
     const KeyBindings& keys = KeyBindings::getInstance();
     const int key = keyboard->getKey();
     if (keys.isKeyOf(GameAction::REPLAY, key)) {
-        levels.loadLevel(levels.getCurrentLevel());
+        // The arcade run is over: it begins again from its first level.
+        if (levels.isArcadeRun()) {
+            levels.loadArcadeRun();
+        } else {
+            levels.loadLevel(levels.getCurrentLevel());
+        }
     } else if (keys.isKeyOf(GameAction::MENU, key) || keys.isKeyOf(GameAction::QUIT, key) ||
                key == EventKeyboard::ESCAPE) {
         // The keys that leave the other screens leave this one too.

@@ -106,7 +106,8 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
     for (const PlacedPiece& placed : level.pieces) {
         place(placed);
     }
-    const Tank* tank = createPlayground();
+    // A level of a run of levels goes on with what the one before left.
+    const Tank* tank = createPlayground(LevelManager::getInstance().getTankStart());
     for (int i = 0; i < BackgroundSkyline::count(); i++) {
         new BackgroundSkyline(BackgroundSkyline::screenPlace(i));
     }
@@ -143,8 +144,8 @@ void GameScreens::buildEmptyLevel() {
 
 void GameScreens::buildGameOver() { new GameOver(); }
 
-Tank* createPlayground() {
-    Tank* tank = new Tank();
+Tank* createPlayground(const TankStart& start) {
+    Tank* tank = new Tank(start);
     if (tank) {
         // The play is over: the game-over picture goes up over it.
         tank->setLastLifeReport([] { LevelManager::getInstance().showGameOver(); });

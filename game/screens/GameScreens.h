@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/ScreenBuilder.h"
+#include "player/TankStart.h"
 
 class BandLayout;
 class Tank;
@@ -36,9 +37,9 @@ class GameScreens : public ScreenBuilder {
     BandLayout* band;  // not owned; null for none
 };
 
-// The tank, its treads and the walls, as every level has them, the tank's
-// last life followed by the game-over picture; returns the tank (null when
-// the world is full).
-Tank* createPlayground();
+// The tank, starting as given, its treads and the walls, as every level has
+// them, the tank's last life followed by the game-over picture; returns the
+// tank (null when the world is full).
+Tank* createPlayground(const TankStart& start = TankStart());
 // The floor and the ceiling.
 void createBoundaries();

@@ -85,6 +85,13 @@ void LevelEnd::completeLevel() {
     if (levels.isReplaying()) {
         return;
     }
+    // The arcade run is entered in its own table once, when its last level is done.
+    if (levels.isArcadeRun()) {
+        if (levels.getCurrentLevel() + 1 == levels.getLevelCount()) {
+            ReplayManager::getInstance().keepArcadeRun();
+        }
+        return;
+    }
     // The run of the day keeps its best apart from the level's.
     if (levels.isChallenge()) {
         if (DailyChallenge::getInstance().finish(tank->getPoints())) {
@@ -99,6 +106,11 @@ void LevelEnd::completeLevel() {
 std::string LevelEnd::keysLine() {
     const KeyBindings& keys = KeyBindings::getInstance();
     const std::string gap = "     ";
+    // A level of the arcade run is played once: the run goes on or ends.
+    if (LevelManager::getInstance().isArcadeRun()) {
+        return keys.offer(GameAction::NEXT_LEVEL, "next level") + gap +
+               keys.offer(GameAction::MENU, "menu");
+    }
     return keys.offer(GameAction::NEXT_LEVEL, "next level") + gap +
            keys.offer(GameAction::REPLAY, "replay") + gap + keys.offer(GameAction::MENU, "menu");
 }
@@ -135,15 +147,18 @@ void LevelEnd::keyPress(const EventKeyboard* keyboard) {
     const KeyBindings& keys = KeyBindings::getInstance();
     const int key = keyboard->getKey();
     if (keys.isKeyOf(GameAction::NEXT_LEVEL, key)) {
+        const Tank* tank = getTank();
         // The run of the day is one level: what comes next is the menu.
         if (current + 1 == levels.getLevelCount() || levels.isChallenge()) {
             levels.loadMenu();
+        } else if (levels.isArcadeRun() && tank) {
+            levels.continueArcadeRun({tank->getLives(), tank->getPoints()});
         } else {
             levels.loadLevel(current + 1);
         }
     } else if (keys.isKeyOf(GameAction::MENU, key)) {
         levels.loadMenu();
-    } else if (keys.isKeyOf(GameAction::REPLAY, key)) {
+    } else if (keys.isKeyOf(GameAction::REPLAY, key) && !levels.isArcadeRun()) {
         levels.loadLevel(current);
     }
 }

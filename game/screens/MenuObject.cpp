@@ -16,13 +16,16 @@
 #include "replay/ReplayManager.h"
 #include "replay/TableManager.h"
 #include "vocabulary/GameKeys.h"
+#include "vocabulary/LevelNames.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
 namespace {
 
 const int TITLE_HALF_WIDTH = 20;
-const int TITLE_ROW = 1;
+// At the top, so that under the picture the line of keys, the levels, the
+// arcade run, the run of the day and a notice fit 24 rows.
+const int TITLE_ROW = 0;
 const int FIRST_LINE_OFFSET = 15;  // rows from the title's top to the first level line
 // Right above the level lines, below the title picture.
 // The line of keys, with those in force.
@@ -71,6 +74,10 @@ void MenuObject::updateLevelInfo() {
                           " - High Score: " + std::to_string(scores.getScore(index)));
     }
     if (levelCount > 0) {
+        entries.push_back(
+            "[" + std::to_string(levelCount + 1) + "] arcade run: the " +
+            std::to_string(levelCount) + " levels in a row - Best: " +
+            std::to_string(TableManager::getInstance().getTable(ARCADE_RUN).getBestScore()));
         const DailyChallenge& daily = DailyChallenge::getInstance();
         const DailyRun run = daily.today();
         entries.push_back(KeyBindings::getInstance().offer(GameAction::DAILY, "daily run") + " " +
@@ -135,6 +142,9 @@ void MenuObject::keyPress(const EventKeyboard* keyboard) {
     if (level >= 0) {
         notices.dropAnswers();
         LevelManager::getInstance().loadLevel(level);
+    } else if (levelCount > 0 && keyboard->getKey() == LEVEL_KEY_BASE + levelCount + 1) {
+        notices.dropAnswers();
+        LevelManager::getInstance().loadArcadeRun();
     }
 }
 

@@ -9,10 +9,12 @@
 class EventKeyboard;
 
 // The main menu: a title picture, one numbered line per level with its high
-// score, a line of keys, and the notices for the player at the bottom. A
-// digit starts that level, "w" and a digit watch that level's best run, "b"
-// shows the tables of the best runs, "?" or "h" shows the help, "q" ends the
-// program. Left 30 seconds without a key, it plays a demo.
+// score, the arcade run's line (the number after the last level's) with its
+// best, the run of the day's, a line of keys, and the notices for the player
+// at the bottom. A digit starts that level or the arcade run, "w" and a
+// digit watch that level's best run, "b" shows the tables of the best runs,
+// "?" or "h" shows the help, "q" ends the program. Left 30 seconds without a
+// key, it plays a demo.
 class MenuObject final : public Object {
   public:
     MenuObject();

@@ -61,7 +61,7 @@ refused() {
 refused "$WORK/none.replay" "$WORK/none.replay: cannot be read: No such file or directory"
 printf 'tarnwick-replay 9\n' >"$WORK/future.replay"
 refused "$WORK/future.replay" \
-    "$WORK/future.replay: line 1: the replay format's version '9' is not one this game reads (it reads 2)"
+    "$WORK/future.replay: line 1: the replay format's version '9' is not one this game reads (it reads 2 and 3)"
 printf 'tarnwick-replay 1\nlevel level1\n' >"$WORK/old.replay"
 refused "$WORK/old.replay" \
     "$WORK/old.replay: line 1: the replay is in the format's version 1, which this game no longer plays: record it again"

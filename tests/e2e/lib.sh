@@ -377,16 +377,16 @@ step_right() {
     done
 }
 
-# The six menu lines as the screen shows them, on rows 16 to 21.
+# The six menu lines as the screen shows them, on rows 15 to 20.
 menu_rows() {
-    screen | sed -n '17,22p' | sed 's/^ *//; s/ *$//'
+    screen | sed -n '16,21p' | sed 's/^ *//; s/ *$//'
 }
 
 menu_is() {
     [ "$(menu_rows)" = "$1" ]
 }
 
-# expect_menu LINES: until rows 16 to 21 hold exactly these lines.
+# expect_menu LINES: until rows 15 to 20 hold exactly these lines.
 expect_menu() {
     wait_until 20 "the menu lines:
 $1" menu_is "$1"

@@ -22,7 +22,7 @@ done
 
 # Narrowed on the menu, the game follows; a level then starts at 80 columns.
 start_game 200 50
-wait_row $(($(band_top 50) + 16)) "[1] level1 - High Score: 250" 15
+wait_row $(($(band_top 50) + 15)) "[1] level1 - High Score: 250" 15
 resize 80 24
 expect_menu "$INITIAL_MENU"
 shows "needs a terminal" && fail "the menu asks for the width it started with"
@@ -30,7 +30,7 @@ keys 1
 wait_row 23 "High Score: 250"
 expect_band 80 24
 keys m
-wait_row 16 "[1] level1 - High Score: 250"
+wait_row 15 "[1] level1 - High Score: 250"
 
 # A hit: the score and the message change with the lives, in the same frame.
 keys 2
@@ -61,7 +61,7 @@ for i in $(seq 1 10); do
     [ "$(score_now)" = "$final" ] || { dump_pane; fail "the score moved after the last life"; }
 done
 keys m
-wait_row 16 "[1] level1 - High Score: 250"
+wait_row 15 "[1] level1 - High Score: 250"
 quit_game
 
 # looks ROW [TEXT]: for each cell of the screen row (or of the first place
@@ -105,7 +105,7 @@ print(out[at : at + len(needle)] if needle and at >= 0 else out)
 new_pane
 GAME_SETUP="NO_COLOR=1; export NO_COLOR;"
 start_game 80 24
-wait_row 16 "[1] level1 - High Score: 250" 15
+wait_row 15 "[1] level1 - High Score: 250" 15
 keys 2
 wait_row 12 "........"
 wait_row 19 "<e>" 20

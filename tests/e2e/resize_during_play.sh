@@ -67,6 +67,6 @@ expect_band 80 40
 wait_until 10 "the progress icon to move on" icon_past 40 "$(icon_column 40)"
 
 keys m
-wait_row 24 "[1] level1 - High Score: 250"
+wait_row 23 "[1] level1 - High Score: 250"
 quit_game
 echo "PASS"

@@ -13,7 +13,7 @@ top=$(band_top "$rows")
 make_data
 start_game "$columns" "$rows"
 
-wait_row $((top + 16)) "[1] level1 - High Score: 250" 15
+wait_row $((top + 15)) "[1] level1 - High Score: 250" 15
 keys 1
 wait_row "$top" "Lives: 5"
 wait_row "$top" "Score: 0"
@@ -33,6 +33,6 @@ score_file_has_the_record() {
 wait_until 5 "the score file to hold the record" score_file_has_the_record
 
 keys m
-wait_row $((top + 16)) "[1] level1 - High Score: 1000"
+wait_row $((top + 15)) "[1] level1 - High Score: 1000"
 quit_game
 echo "PASS"

@@ -82,7 +82,7 @@ TEST_F(Band, BetweenLevelsTheWorldFollowsTheTerminalAndALevelKeepsItsWidth) {
         layout.terminalSized(r.columns, 24);
         EXPECT_EQ(world.getBoundary().getHorizontal(), r.width) << r.columns;
         EXPECT_EQ(world.getView().getHorizontal(), r.width) << r.columns;
-        EXPECT_EQ(menu->getPosition(), Position(r.titleColumn, 1)) << r.columns;
+        EXPECT_EQ(menu->getPosition(), Position(r.titleColumn, 0)) << r.columns;
         EXPECT_EQ(layout.fits(r.columns, 24), r.columns >= 80) << r.columns;
     }
 

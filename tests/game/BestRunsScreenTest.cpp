@@ -144,7 +144,7 @@ class BestRunsScreen : public GameFixture {
 
 TEST_F(BestRunsScreen, TheMenusKeyShowsTheTablesALevelAtATime) {
     finishLevel1();
-    EXPECT_NE(rows()[15].find("b best runs"), std::string::npos) << rows()[15];
+    EXPECT_NE(rows()[14].find("b best runs"), std::string::npos) << rows()[14];
     loopFrame('b');
     ASSERT_EQ(countOfType(BEST_RUNS_TYPE), 1);
     std::vector<std::string> shown = rows();

@@ -112,7 +112,7 @@ TEST_F(LevelRun, AReplayIsBuiltOnItsSeedWithoutThePlayersPauseAndReportsNoStart)
     ASSERT_EQ(levels().loadMenu(), 0);
     srandom(99);
 
-    ASSERT_EQ(levels().replayLevel(0, journal.starts[0].seed, sha256Hex(LEVEL)), 0);
+    ASSERT_EQ(levels().replayLevel(0, journal.starts[0].seed, sha256Hex(LEVEL), TankStart()), 0);
     EXPECT_EQ(levelAsBuilt(), played) << "the scenery drawn as when it was played";
     EXPECT_TRUE(levels().isReplaying());
     pressKey('p');
@@ -149,7 +149,7 @@ TEST_F(LevelRun, AReplayOfAChangedOrUnknownLevelChangesNothing) {
          "or directory"},
     };
     for (const Refusal& refusal : refusals) {
-        EXPECT_EQ(levels().replayLevel(refusal.index, 5, refusal.fileFingerprint), -1);
+        EXPECT_EQ(levels().replayLevel(refusal.index, 5, refusal.fileFingerprint, TankStart()), -1);
         EXPECT_TRUE(logged(refusal.message)) << refusal.message;
         EXPECT_EQ(countOfType(MENU_TYPE), 1) << refusal.message;
         EXPECT_FALSE(levels().isReplaying());

@@ -158,8 +158,8 @@ TEST_F(ReplayFiles, ABadFileIsRefusedWithItsLine) {
         {"the first version", "tarnwick-replay 1\nlevel level1\n",
          "line 1: the replay is in the format's version 1, which this game no longer plays: "
          "record it again"},
-        {"a later version", "tarnwick-replay 3\n",
-         "line 1: the replay format's version '3' is not one this game reads (it reads 2)"},
+        {"a later version", "tarnwick-replay 4\n",
+         "line 1: the replay format's version '4' is not one this game reads (it reads 2 and 3)"},
         {"header only", "tarnwick-replay 2\n", "line 2: the file holds no level"},
         {"truncated in a level", full.substr(0, full.find("keys 7")),
          "line 8: the file ends before the level's 'end' line"},
@@ -251,6 +251,88 @@ TEST_F(ReplayFiles, ABadFileIsRefusedWithItsLine) {
         EXPECT_EQ(parseReplay(c.text, &replay, &problem), -1) << c.name;
         EXPECT_EQ(problem, c.problem) << c.name;
         EXPECT_EQ(replay.levels.size(), 1u) << c.name << ": the replay is left alone";
+    }
+}
+
+// The file above in the version that carries starts, with a line put in
+// before the line of that number.
+std::string carriedWith(int number, const std::string& line,
+                        std::string text = withLine(1, "tarnwick-replay 3")) {
+    std::size_t start = 0;
+    for (int at = 1; at < number; at++) {
+        start = text.find('\n', start) + 1;
+    }
+    return text.insert(start, line + "\n");
+}
+
+// A level of a run of levels starts with what the one before left: the file
+// says so where that is not a fresh tank's, and only then in version 3, so
+// that every other file stays as it was.
+TEST_F(ReplayFiles, ALevelsStartIsWrittenWhereItIsNotFresh) {
+    Replay replay = twoLevels();
+    replay.levels[1].tankStart = {3, 12500};
+    const std::string text = formatReplay(replay);
+    EXPECT_EQ(text, carriedWith(20, "start 3 12500"));
+    Replay read;
+    std::string problem;
+    ASSERT_EQ(parseReplay(text, &read, &problem), 0) << problem;
+    EXPECT_TRUE(read.levels[0].tankStart.isFresh());
+    EXPECT_EQ(read.levels[1].tankStart, (TankStart{3, 12500}));
+
+    struct GoodStart {
+        const char* name;
+        std::string text;
+        TankStart second;
+        TankStart first = TankStart();
+    };
+    const GoodStart cases[] = {
+        {"the fewest lives, the lowest score",
+         carriedWith(20, "start 1 -2147483648"),
+         {1, -2147483648}},
+        {"the most lives, the highest score",
+         carriedWith(20, "start 1000 2147483647"),
+         {1000, 2147483647}},
+        {"a fresh start said", carriedWith(20, "start 5 0"), {5, 0}},
+        {"after the key releases", carriedWith(20, "key-releases\nstart 4 0"), {4, 0}},
+        // Each level says its own: the first's does not count twice.
+        {"one in each level",
+         carriedWith(7, "start 2 9", carriedWith(20, "start 4 0")),
+         {4, 0},
+         {2, 9}},
+        {"none", withLine(1, "tarnwick-replay 3"), {5, 0}},
+    };
+    for (const GoodStart& c : cases) {
+        ASSERT_EQ(parseReplay(c.text, &read, &problem), 0) << c.name << ": " << problem;
+        EXPECT_EQ(read.levels[1].tankStart, c.second) << c.name;
+        EXPECT_EQ(read.levels[0].tankStart, c.first) << c.name;
+    }
+}
+
+TEST_F(ReplayFiles, ABadStartLineIsRefusedWithItsLine) {
+    const BadFile cases[] = {
+        {"in the version before", withLine(20, "start 3 12500\nend 0 0 5 0000000000000000"),
+         "line 20: a 'start' line needs the format's version 3"},
+        {"no lives left", carriedWith(20, "start 0 100"),
+         "line 20: lives '0' is out of range [1, 1000]"},
+        {"too many lives", carriedWith(20, "start 1001 100"),
+         "line 20: lives '1001' is out of range [1, 1000]"},
+        {"a huge score", carriedWith(20, "start 3 2147483648"),
+         "line 20: score '2147483648' is out of range [-2147483648, 2147483647]"},
+        {"no score", carriedWith(20, "start 3"),
+         "line 20: expected 'start LIVES SCORE', found 'start 3'"},
+        {"no number", carriedWith(20, "start three 0"), "line 20: lives 'three' is not a number"},
+        {"twice", carriedWith(20, "start 3 0\nstart 3 0"),
+         "line 21: 'start LIVES SCORE' stands once, before the level's keys and checkpoints"},
+        {"after keys", carriedWith(8, "start 3 0"),
+         "line 8: 'start LIVES SCORE' stands once, before the level's keys and checkpoints"},
+        {"after a checkpoint", carriedWith(11, "start 3 0"),
+         "line 11: 'start LIVES SCORE' stands once, before the level's keys and checkpoints"},
+    };
+    for (const BadFile& c : cases) {
+        Replay replay;
+        std::string problem;
+        EXPECT_EQ(parseReplay(c.text, &replay, &problem), -1) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
     }
 }
 

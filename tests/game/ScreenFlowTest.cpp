@@ -178,6 +178,7 @@ struct MenuKeyCase {
     int key;
     int level;  // the level started, -1 for none
     bool quits;
+    bool arcade = false;  // the level is the first of the arcade run
 };
 
 void PrintTo(const MenuKeyCase& key, std::ostream* out) { *out << key.name; }
@@ -186,7 +187,9 @@ const MenuKeyCase MENU_KEYS[] = {
     {"One", '1', 0, false},
     {"Three", '3', 2, false},
     {"Six", '6', 5, false},
-    {"Seven", '7', -1, false},
+    // The number after the last level's.
+    {"Seven", '7', 0, false, true},
+    {"Eight", '8', -1, false},
     {"Zero", '0', -1, false},
     {"Letter", 'a', -1, false},
     {"Arrow", EventKeyboard::ARROW_RIGHT, -1, false},
@@ -207,6 +210,7 @@ TEST_P(MenuKeys, DigitStartsItsLevelAndQEndsTheGame) {
     } else {
         expectMenu();
     }
+    EXPECT_EQ(levels().isArcadeRun(), key.arcade);
     EXPECT_EQ(gameOver(), key.quits);
 }
 
@@ -232,7 +236,7 @@ TEST_F(ScreenFlow, MenuIsTheTitleAtTheTopOfTheScreen) {
     ASSERT_EQ(levels().loadMenu(), 0);
     Object* menu = only("Menu");
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->getPosition(), Position(20, 1));
+    EXPECT_EQ(menu->getPosition(), Position(20, 0));
     EXPECT_FALSE(menu->isCentered());
     EXPECT_EQ(menu->getAltitude(), 4);
     EXPECT_EQ(menu->getSolidness(), INTANGIBLE);
@@ -465,7 +469,7 @@ class MenuScreen : public ScreenFlow {
         WorldManager::getInstance().draw();
         GraphicsManager::getInstance().swapBuffers();
         std::vector<std::pair<int, std::string>> lines;
-        for (int y = 16; y < 22; y++) {
+        for (int y = 15; y < 21; y++) {
             const std::string row = screenRow(y);
             const std::size_t first = row.find_first_not_of(' ');
             const std::size_t last = row.find_last_not_of(' ');
@@ -487,13 +491,17 @@ class MenuScreen : public ScreenFlow {
     std::unique_ptr<CursesTerminal> terminal;
 };
 
-TEST_F(MenuScreen, ListsEveryLevelWithItsHighScoreCentredFromRow16) {
+TEST_F(MenuScreen, ListsEveryLevelWithItsHighScoreCentredFromRow15) {
     ASSERT_EQ(levels().loadMenu(), 0);
     EXPECT_EQ(levelLines(),
               centred({"[1] level1 - High Score: 4200", "[2] level2 - High Score: 0",
                        "[3] level3 - High Score: 30", "[4] level1-hyper - High Score: 0",
                        "[5] level2-hyper - High Score: 0", "[6] level3-hyper - High Score: 60"}));
-    // Under them the run of the day, and nothing below that.
+    // Under them the arcade run and the run of the day, and nothing below
+    // that: the row of the notices.
+    EXPECT_NE(screenRow(21).find("[7] arcade run: the 6 levels in a row - Best: 0"),
+              std::string::npos)
+        << screenRow(21);
     EXPECT_NE(screenRow(22).find("[d] daily run "), std::string::npos) << screenRow(22);
     EXPECT_EQ(screenRow(23).find_first_not_of(' '), std::string::npos) << "nothing below";
 }
@@ -553,7 +561,7 @@ TEST_F(MenuScreen, FrameOfTheDigitShowsTheLevel) {
     levelLines();
     EXPECT_NE(screenRow(0).find("Lives: 5"), std::string::npos) << screenRow(0);
     EXPECT_NE(screenRow(23).find("High Score: 0"), std::string::npos) << screenRow(23);
-    EXPECT_EQ(screenRow(16).find("[1] level1"), std::string::npos) << "the menu is gone";
+    EXPECT_EQ(screenRow(15).find("[1] level1"), std::string::npos) << "the menu is gone";
 }
 
 TEST_F(MenuScreen, LevelThatCannotBeLoadedLeavesTheMenuWithANoticeAtTheBottom) {

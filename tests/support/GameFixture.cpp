@@ -126,10 +126,11 @@ int GameFixture::startScores(const std::string& content, const std::string& file
 int GameFixture::startTables(const std::string& playerName) {
     std::vector<std::unique_ptr<TableFiles>> files;
     const LevelManager& levels = LevelManager::getInstance();
-    files.reserve(static_cast<std::size_t>(levels.getLevelCount()));
+    files.reserve(static_cast<std::size_t>(levels.getLevelCount()) + 1);
     for (int index = 0; index < levels.getLevelCount(); index++) {
         files.push_back(std::make_unique<PlayerTableFiles>("", levels.getLevelName(index)));
     }
+    files.push_back(std::make_unique<PlayerTableFiles>("", "arcade"));
     return TableManager::getInstance().startUp(std::move(files), TableManager::PLAYERS_OWN,
                                                playerName);
 }
@@ -173,7 +174,7 @@ void GameFixture::shootFromRight(const Object* target) {
 void GameFixture::loseLastLife() {
     Tank* tank = getTank();
     ASSERT_NE(tank, nullptr);
-    tank->decrementLives(4);
+    tank->decrementLives(tank->getLives() - 1);
     auto* shooter = new BasicEnemy(Position(150, 8));
     auto* bullet = new EnemyBullet(shooter);
     EventCollision hit(bullet, tank, tank->getPosition());

@@ -54,8 +54,8 @@ class GameFixture : public WorldFixture {
     void writeLevel(const std::string& name, const std::string& content);
     // Writes the score file and starts the high-score manager with it.
     int startScores(const std::string& content, const std::string& file = "scores.sco");
-    // The player's own tables of the levels registered, in the working
-    // directory beside the scores, entered under the name.
+    // The player's own tables of the levels registered and of the arcade
+    // run, in the working directory beside the scores, entered under the name.
     int startTables(const std::string& playerName = "player");
 
     // The on-screen counter with the label, or null.
@@ -69,7 +69,7 @@ class GameFixture : public WorldFixture {
     // A player bullet two columns right of the target, flying left into it.
     void shootFromRight(const Object* target);
 
-    // The world's tank takes its fifth hit, as from an enemy bullet.
+    // The world's tank takes its last hit, as from an enemy bullet.
     void loseLastLife();
     // Lets the level end enter the world a few columns right of the tank and
     // steps until it has turned into the banner or the budget of updates has
