@@ -39,6 +39,12 @@ bool isRunOf(const Replay& replay, const std::string& table, const TableEntry& e
            replay.levels.back().outcome.score == entry.score;
 }
 
+// The "High Score:" counter of the level shown says the new best.
+void showNewBest(int score) {
+    EventView record(HIGH_SCORE_COUNTER, score, false);
+    WorldManager::getInstance().onEvent(&record);
+}
+
 }  // namespace
 
 TableManager::TableManager() : kind(PLAYERS_OWN) {}
@@ -73,6 +79,8 @@ void TableManager::shutDown() {
 TableManager::Kind TableManager::getKind() const { return kind; }
 
 const std::string& TableManager::getPlayerName() const { return playerName; }
+
+bool TableManager::hasTable(const std::string& name) const { return filesOf(name) != nullptr; }
 
 TableFiles* TableManager::filesOf(const std::string& name) const {
     const auto found = std::find_if(
@@ -263,6 +271,10 @@ int TableManager::enterRun(const std::string& tableName, const Replay& run) {
     if (rank > 0) {
         news = "New entry #" + std::to_string(rank) + " in the " + tableName + " top ten";
     }
+    // The run's best is the one its levels were played against.
+    if (rank == 1) {
+        showNewBest(run.levels.back().outcome.score);
+    }
     return rank;
 }
 
@@ -333,8 +345,7 @@ bool TableManager::keepRecord(const LevelRecord& run) {
         notices.withdrawStartingWith(UNSAVED_RECORD);
         notices.post(saveProblem);
     }
-    EventView record(HIGH_SCORE_COUNTER, score, false);
-    WorldManager::getInstance().onEvent(&record);
+    showNewBest(score);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "replay/ReplayManager.h"
 #include "replay/TableManager.h"
 #include "vocabulary/GameKeys.h"
+#include "vocabulary/LevelNames.h"
 #include "vocabulary/ObjectTypes.h"
 
 namespace {
@@ -38,6 +39,12 @@ std::string livesText(int lives) {
     return lives == TableEntry::UNKNOWN_LIVES ? "-" : std::to_string(lives);
 }
 
+// The table's name at the index: a level's, or after them the arcade run's.
+std::string tableName(int index) {
+    const LevelManager& levels = LevelManager::getInstance();
+    return index < levels.getLevelCount() ? levels.getLevelName(index) : ARCADE_RUN;
+}
+
 // A line feed is the Enter of some terminals.
 int typedKey(const EventKeyboard* keyboard) {
     return keyboard->getKey() == '\n' ? EventKeyboard::ENTER : keyboard->getKey();
@@ -47,20 +54,24 @@ int typedKey(const EventKeyboard* keyboard) {
 
 // The level's index and the entry's rank, named at every call.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
-BestRunsScreen::BestRunsScreen(int index, int rank) : levelIndex(0), chosen(0) {
+BestRunsScreen::BestRunsScreen(int index, int rank) : tableIndex(0), chosen(0) {
     setType(BEST_RUNS_TYPE);
     setSolidness(INTANGIBLE);
     setAltitude(4);
     registerInterest(KEYBOARD_EVENT);
-    showLevel(index);
+    showTable(index);
     choose(rank);
 }
 
-void BestRunsScreen::showLevel(int index) {
-    const LevelManager& levels = LevelManager::getInstance();
-    const int count = levels.getLevelCount();
-    levelIndex = count > 0 ? ((index % count) + count) % count : 0;
-    table = TableManager::getInstance().getTable(levels.getLevelName(levelIndex));
+int BestRunsScreen::tableCount() {
+    const int levels = LevelManager::getInstance().getLevelCount();
+    return levels + (levels > 0 && TableManager::getInstance().hasTable(ARCADE_RUN) ? 1 : 0);
+}
+
+void BestRunsScreen::showTable(int index) {
+    const int count = tableCount();
+    tableIndex = count > 0 ? ((index % count) + count) % count : 0;
+    table = TableManager::getInstance().getTable(tableName(tableIndex));
     status.clear();
     choose(1);
 }
@@ -85,15 +96,15 @@ void BestRunsScreen::keyPress(const EventKeyboard* keyboard) {
         return;
     }
     const int number = key - LEVEL_KEY_BASE;
-    if (number >= 1 && number <= LevelManager::getInstance().getLevelCount()) {
-        showLevel(number - 1);
+    if (number >= 1 && number <= tableCount()) {
+        showTable(number - 1);
         return;
     }
     const KeyBindings& keys = KeyBindings::getInstance();
     if (keys.isKeyOf(GameAction::PREVIOUS_TABLE, key)) {
-        showLevel(levelIndex - 1);
+        showTable(tableIndex - 1);
     } else if (keys.isKeyOf(GameAction::NEXT_TABLE, key)) {
-        showLevel(levelIndex + 1);
+        showTable(tableIndex + 1);
     } else if (keys.isKeyOf(GameAction::ENTRY_UP, key)) {
         choose(chosen - 1);
     } else if (keys.isKeyOf(GameAction::ENTRY_DOWN, key)) {
@@ -116,7 +127,7 @@ void BestRunsScreen::watch() {
         status = "This entry has no recorded run to watch";
         return;
     }
-    if (ReplayManager::getInstance().watchEntry(table.getName(), entry, levelIndex, chosen) < 0) {
+    if (ReplayManager::getInstance().watchEntry(table.getName(), entry, tableIndex, chosen) < 0) {
         status = "Its run cannot be watched: " + seeTheLog();
     }
 }
@@ -158,11 +169,10 @@ Position BestRunsScreen::rowStart(int row) const {
 
 void BestRunsScreen::draw() {
     GraphicsManager& graphics = GraphicsManager::getInstance();
-    const LevelManager& levels = LevelManager::getInstance();
     const bool machines = TableManager::getInstance().getKind() == TableManager::MACHINES;
     graphics.drawString(rowStart(TITLE_ROW),
-                        "BEST RUNS  -  " + table.getName() + " (" + std::to_string(levelIndex + 1) +
-                            " of " + std::to_string(levels.getLevelCount()) + ")  -  " +
+                        "BEST RUNS  -  " + table.getName() + " (" + std::to_string(tableIndex + 1) +
+                            " of " + std::to_string(tableCount()) + ")  -  " +
                             (machines ? "this machine" : "yours"),
                         CENTER_JUSTIFIED, GREEN);
     graphics.drawString(rowStart(HEADER_ROW), tableRow(' ', "#", "score", "lives", "name", "date"),
@@ -181,9 +191,11 @@ void BestRunsScreen::drawEntries() const {
     GraphicsManager& graphics = GraphicsManager::getInstance();
     const std::vector<TableEntry>& entries = table.getEntries();
     if (entries.empty()) {
+        const std::string run =
+            table.getName() == ARCADE_RUN ? "an arcade run" : "a run of " + table.getName();
         graphics.drawString(rowStart(FIRST_ENTRY_ROW),
-                            "No entry yet: a run of " + table.getName() + " with points enters",
-                            CENTER_JUSTIFIED, WHITE);
+                            "No entry yet: " + run + " with points enters", CENTER_JUSTIFIED,
+                            WHITE);
         return;
     }
     for (std::size_t index = 0; index < entries.size(); index++) {
@@ -207,7 +219,7 @@ std::string BestRunsScreen::keysLine() const {
     }
     std::string line = keys.shortList(GameAction::PREVIOUS_TABLE) + "/" +
                        keys.shortList(GameAction::NEXT_TABLE) + " 1-" +
-                       std::to_string(LevelManager::getInstance().getLevelCount()) + " level";
+                       std::to_string(tableCount()) + " table";
     if (chosen > 0) {
         line += "   " + keys.shortList(GameAction::ENTRY_UP) + "/" +
                 keys.shortList(GameAction::ENTRY_DOWN) + " entry   " +

@@ -12,12 +12,14 @@
 #include "enemies/ShieldEnemy.h"
 #include "enemies/ShootingEnemy.h"
 #include "enemies/SpreadEnemy.h"
+#include "levels/DailyChallenge.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelDescription.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
 #include "player/TankTreads.h"
 #include "player/Wall.h"
+#include "replay/TableManager.h"
 #include "scenery/Background.h"
 #include "scenery/BackgroundSkyline.h"
 #include "scenery/ProgressBar.h"
@@ -31,6 +33,7 @@
 #include "screens/PauseControl.h"
 #include "screens/Tutorial.h"
 #include "vocabulary/CounterLabels.h"
+#include "vocabulary/LevelNames.h"
 
 namespace {
 
@@ -48,6 +51,19 @@ int backgroundPieces() {
     const int width = WorldManager::getInstance().getBoundary().getHorizontal();
     return BACKGROUND_PIECES * ((width + BACKGROUND_COLUMNS - 1) / BACKGROUND_COLUMNS);
 }
+// The best the level is played against: the level's high score, or the
+// arcade run's and the run of the day's own.
+int bestToBeat(int index) {
+    const LevelManager& levels = LevelManager::getInstance();
+    if (levels.isArcadeRun()) {
+        return TableManager::getInstance().getTable(ARCADE_RUN).getBestScore();
+    }
+    if (levels.isChallenge()) {
+        return DailyChallenge::getInstance().getBestToday();
+    }
+    return HighScoreManager::getInstance().getScore(index);
+}
+
 // What a level file's character makes; the tutorial places itself.
 void place(const PlacedPiece& placed) {
     const Position at = placed.at;
@@ -117,8 +133,7 @@ void GameScreens::buildLevel(const LevelDescription& level, int index) {
         new Background();
     }
     new LevelEnd(level.levelEndColumn);
-    new ViewObject(HIGH_SCORE_COUNTER, HighScoreManager::getInstance().getScore(index), LOWER_RIGHT,
-                   false, WHITE);
+    new ViewObject(HIGH_SCORE_COUNTER, bestToBeat(index), LOWER_RIGHT, false, WHITE);
     new PauseControl();
     // A replay neither shows hints nor counts what it meets.
     if (!LevelManager::getInstance().isReplaying()) {

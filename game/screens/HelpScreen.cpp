@@ -32,15 +32,15 @@ std::vector<std::string> keyLines() {
     const std::string watch(1, static_cast<char>(WATCH_KEY));
     const std::vector<KeyRow> rows = {
         {"Splash", "any key", "go to the menu"},
-        {"Menu", "a level's number", "start that level"},
+        {"Menu", "a level's number / the next", "start that level / the arcade run"},
         {"", watch + ", then a number", "watch that level's best run"},
         {"",
          k.describe({A::BEST_RUNS}) + " / " + k.describe({A::HELP}) + " / " + k.describe({A::QUIT}),
          "best runs / this help / quit"},
         {"Best runs",
-         k.describe({A::PREVIOUS_TABLE, A::NEXT_TABLE}) + ", 1 to 6 / " +
+         k.describe({A::PREVIOUS_TABLE, A::NEXT_TABLE}) + ", 1 to 7 / " +
              k.describe({A::ENTRY_UP, A::ENTRY_DOWN}),
-         "choose a level / an entry"},
+         "choose a table / an entry"},
         {"", k.describe({A::WATCH_ENTRY}) + " / " + k.describe({A::RENAME}),
          "watch its run / rename it"},
         {"Play", k.describe({A::LEFT}) + " / " + k.describe({A::RIGHT}), "step left / right"},

@@ -5,6 +5,7 @@
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
+#include "EventView.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
@@ -19,6 +20,7 @@
 #include "screens/PictureKeys.h"
 #include "screens/RunNews.h"
 #include "screens/SeedLine.h"
+#include "vocabulary/CounterLabels.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -96,6 +98,9 @@ void LevelEnd::completeLevel() {
     if (levels.isChallenge()) {
         if (DailyChallenge::getInstance().finish(tank->getPoints())) {
             ReplayManager::getInstance().keepBestRun(DAILY_RUN_NAME);
+            // The day's best is the one the level was played against.
+            EventView best(HIGH_SCORE_COUNTER, tank->getPoints(), false);
+            WorldManager::getInstance().onEvent(&best);
         }
         return;
     }

@@ -74,10 +74,14 @@ void MenuObject::updateLevelInfo() {
                           " - High Score: " + std::to_string(scores.getScore(index)));
     }
     if (levelCount > 0) {
-        entries.push_back(
-            "[" + std::to_string(levelCount + 1) + "] arcade run: the " +
-            std::to_string(levelCount) + " levels in a row - Best: " +
-            std::to_string(TableManager::getInstance().getTable(ARCADE_RUN).getBestScore()));
+        // Its best, where it has a table (the machine's hold the levels' only).
+        TableManager& tables = TableManager::getInstance();
+        const std::string best =
+            tables.hasTable(ARCADE_RUN)
+                ? " - Best: " + std::to_string(tables.getTable(ARCADE_RUN).getBestScore())
+                : "";
+        entries.push_back("[" + std::to_string(levelCount + 1) + "] arcade run: the " +
+                          std::to_string(levelCount) + " levels in a row" + best);
         const DailyChallenge& daily = DailyChallenge::getInstance();
         const DailyRun run = daily.today();
         entries.push_back(KeyBindings::getInstance().offer(GameAction::DAILY, "daily run") + " " +

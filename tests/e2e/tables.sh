@@ -34,7 +34,7 @@ entry_rows() {
     screen | sed -n '5,7p' | sed 's/^ *//; s/ *$//'
 }
 keys b
-wait_for "BEST RUNS  -  level1 (1 of 6)  -  yours" 5
+wait_for "BEST RUNS  -  level1 (1 of 7)  -  yours" 5
 expected="^>  1      1000      5  Tess T            $date
    2      1000      5  Tess T            $date
    3       250      -  Tess T            $date\$"
@@ -69,7 +69,7 @@ wait_for "REPLAY ended  q back" 40
 shows "LEVEL COMPLETE" || fail "the run ended elsewhere than at the level's end"
 row_shows 0 "Score: 1000" || fail "the run ended with another score: $(screen_row 0)"
 keys q
-wait_for "BEST RUNS  -  level1 (1 of 6)  -  yours" 5
+wait_for "BEST RUNS  -  level1 (1 of 7)  -  yours" 5
 wait_row 5 ">  2      1000      5  Zed" 5
 after=$(cd "$WORK" && ls -l --time-style=+%s.%N level1* scores.sco)
 [ "$before" = "$after" ] || fail "watching changed the files: $(diff <(echo "$before") <(echo "$after"))"

@@ -5,6 +5,7 @@
 
 #include "EventKeyboard.h"
 #include "GameFixture.h"
+#include "ViewObject.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "player/Tank.h"
@@ -143,6 +144,7 @@ TEST_F(ArcadeRun, GameOverEndsTheRunAndEntersItsTableOnceWithTheRunsTotal) {
     EXPECT_TRUE(TableManager::getInstance().getTable("level2").isEmpty());
     EXPECT_EQ(HighScoreManager::getInstance().getScore(1), 0);
     EXPECT_EQ(TableManager::getInstance().getNews(), "New entry #1 in the arcade top ten");
+    EXPECT_EQ(counter("High Score:")->getValue(), total);
     // The run is over: its picture's replay key begins a new one.
     EXPECT_NE(GameOver::keysLine().find("new arcade run"), std::string::npos);
     loopFrame('r');
@@ -150,6 +152,7 @@ TEST_F(ArcadeRun, GameOverEndsTheRunAndEntersItsTableOnceWithTheRunsTotal) {
     EXPECT_TRUE(levels().isArcadeRun());
     EXPECT_EQ(getTank()->getLives(), 5);
     EXPECT_EQ(getTank()->getPoints(), 0);
+    EXPECT_EQ(counter("High Score:")->getValue(), total) << "the run's best, not the level's";
     // The lost run was entered once; the new one, left with no points, not at all.
     loopFrame('m');
     ASSERT_EQ(arcadeTable().getEntries().size(), 1u);

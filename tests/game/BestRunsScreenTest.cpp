@@ -148,24 +148,27 @@ TEST_F(BestRunsScreen, TheMenusKeyShowsTheTablesALevelAtATime) {
     loopFrame('b');
     ASSERT_EQ(countOfType(BEST_RUNS_TYPE), 1);
     std::vector<std::string> shown = rows();
-    EXPECT_EQ(shown[1], "BEST RUNS  -  level1 (1 of 6)  -  yours");
+    EXPECT_EQ(shown[1], "BEST RUNS  -  level1 (1 of 7)  -  yours");
     EXPECT_EQ(shown[3], "#     score  lives  name              date");
     const std::string date = tables().getTable("level1").getEntries().at(0).date;
     EXPECT_EQ(shown[4], ">  1      1000      5  alice             " + date);
     EXPECT_EQ(shown[5], "");
     EXPECT_EQ(shown[21],
-              "Left/Right 1-6 level   Up/Down entry   Enter/w watch   e rename   Esc/m menu");
+              "Left/Right 1-7 table   Up/Down entry   Enter/w watch   e rename   Esc/m menu");
 
     struct LevelKey {
         int key;
         const char* title;
     };
     const LevelKey keys[] = {
-        {EventKeyboard::ARROW_RIGHT, "BEST RUNS  -  level2 (2 of 6)  -  yours"},
-        {'6', "BEST RUNS  -  level3-hyper (6 of 6)  -  yours"},
-        {EventKeyboard::ARROW_RIGHT, "BEST RUNS  -  level1 (1 of 6)  -  yours"},
-        {EventKeyboard::ARROW_LEFT, "BEST RUNS  -  level3-hyper (6 of 6)  -  yours"},
-        {'7', "BEST RUNS  -  level3-hyper (6 of 6)  -  yours"},
+        {EventKeyboard::ARROW_RIGHT, "BEST RUNS  -  level2 (2 of 7)  -  yours"},
+        {'6', "BEST RUNS  -  level3-hyper (6 of 7)  -  yours"},
+        // After the levels' tables the arcade run's.
+        {EventKeyboard::ARROW_RIGHT, "BEST RUNS  -  arcade (7 of 7)  -  yours"},
+        {EventKeyboard::ARROW_RIGHT, "BEST RUNS  -  level1 (1 of 7)  -  yours"},
+        {EventKeyboard::ARROW_LEFT, "BEST RUNS  -  arcade (7 of 7)  -  yours"},
+        {'6', "BEST RUNS  -  level3-hyper (6 of 7)  -  yours"},
+        {'8', "BEST RUNS  -  level3-hyper (6 of 7)  -  yours"},
     };
     for (const LevelKey& level : keys) {
         loopFrame(level.key);
@@ -173,7 +176,7 @@ TEST_F(BestRunsScreen, TheMenusKeyShowsTheTablesALevelAtATime) {
     }
     shown = rows();
     EXPECT_EQ(shown[4], "No entry yet: a run of level3-hyper with points enters");
-    EXPECT_EQ(shown[21], "Left/Right 1-6 level   Esc/m menu") << "only the keys that work here";
+    EXPECT_EQ(shown[21], "Left/Right 1-7 table   Esc/m menu") << "only the keys that work here";
 
     for (const int back : {static_cast<int>(EventKeyboard::ESCAPE), static_cast<int>('m')}) {
         loopFrame(back);
@@ -240,6 +243,41 @@ TEST_F(BestRunsScreen, AnEntrysRunIsWatchedToItsEndAndTheScreenComesBack) {
     EXPECT_EQ(readFile("scores.sco"), scoresBefore);
 }
 
+// The arcade run's table stands after the levels': its entry's run plays
+// every level of the run as recorded, and the screen comes back to it.
+TEST_F(BestRunsScreen, TheArcadeRunsEntryIsWatchedWholeAndTheScreenComesBack) {
+    loopFrame('7');
+    for (int level = 0; level < 2; level++) {
+        for (int frames = 0; !isLevelComplete() && frames < 1000; frames++) {
+            loopFrame();
+        }
+        ASSERT_TRUE(isLevelComplete());
+        loopFrame(level == 0 ? 'n' : 'm');
+    }
+    loopFrame();
+    ASSERT_EQ(countOfType(MENU_TYPE), 1);
+    EXPECT_NE(rows()[21].find("[7] arcade run: the 6 levels in a row - Best: 2000"),
+              std::string::npos)
+        << rows()[21];
+    LevelManager::getInstance().loadBestRuns(6, 1);
+    loopFrame();
+    EXPECT_EQ(rows()[1], "BEST RUNS  -  arcade (7 of 7)  -  yours");
+    EXPECT_EQ(rows()[4].rfind(">  1      2000      5  alice", 0), 0U) << rows()[4];
+    loopFrame(EventKeyboard::ENTER);
+    ASSERT_TRUE(ReplayManager::getInstance().isPlaying());
+    const ReplayPlayer* player = ReplayManager::getInstance().getPlayer();
+    for (int frames = 0; !player->isHolding() && frames < 2000; frames++) {
+        loopFrame();
+    }
+    ASSERT_TRUE(player->isHolding());
+    EXPECT_EQ(player->getOutcomes().size(), 2u);
+    EXPECT_TRUE(player->hasEndedAsRecorded());
+    terminal->type("q");
+    loopFrame();
+    loopFrame();
+    EXPECT_EQ(rows()[1], "BEST RUNS  -  arcade (7 of 7)  -  yours");
+}
+
 TEST_F(BestRunsScreen, AnEntryWithoutARunOnlySaysSo) {
     writeFile("level2.table", "4200 - 2026-01-01 10:00 - alice\n");
     LevelManager::getInstance().loadBestRuns(1, 1);
@@ -284,7 +322,7 @@ TEST_F(BestRunsScreen, ItsKeysAreTheBindingsInForce) {
     LevelManager::getInstance().loadBestRuns(0, 1);
     loopFrame();
     EXPECT_EQ(rows()[21],
-              "Left/Right 1-6 level   Up/Down entry   Enter/w watch   x rename   z menu");
+              "Left/Right 1-7 table   Up/Down entry   Enter/w watch   x rename   z menu");
     loopFrame('e');
     EXPECT_EQ(rows()[16], "") << "e is no longer rename";
     loopFrame('x');
@@ -318,11 +356,12 @@ TEST_F(BestRunsScreen, TheMachinesTablesAreSaidSoAndOfferNoRename) {
     ASSERT_EQ(tables().enter(madeRun("level1", 900)), 1);
     LevelManager::getInstance().loadBestRuns(0, 1);
     loopFrame();
+    // The machine's tables hold the levels' only: the arcade run has none there.
     EXPECT_EQ(rows()[1], "BEST RUNS  -  level1 (1 of 6)  -  this machine");
-    EXPECT_EQ(rows()[21], "Left/Right 1-6 level   Up/Down entry   Enter/w watch   Esc/m menu");
+    EXPECT_EQ(rows()[21], "Left/Right 1-6 table   Up/Down entry   Enter/w watch   Esc/m menu");
     loopFrame('e');
     EXPECT_EQ(rows()[16], "");
-    EXPECT_EQ(rows()[21], "Left/Right 1-6 level   Up/Down entry   Enter/w watch   Esc/m menu");
+    EXPECT_EQ(rows()[21], "Left/Right 1-6 table   Up/Down entry   Enter/w watch   Esc/m menu");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "ViewObject.h"
 #include "levels/DailyChallenge.h"
 #include "levels/DailyRun.h"
 #include "levels/HighScoreManager.h"
@@ -127,6 +128,11 @@ TEST_F(DailyChallengeTest, ItsBestOfTheDayIsKeptApartWithItsRun) {
     EXPECT_EQ(run.levels[0].seed, today.seed);
     EXPECT_EQ(run.levels[0].levelName, GAME_LEVEL_NAMES[today.levelIndex]);
     EXPECT_EQ(run.levels[0].outcome.score, 1000);
+
+    // Played again, the day's best is the one to beat, not the level's.
+    ASSERT_EQ(daily().start(), 0);
+    frame();
+    EXPECT_EQ(counter("High Score:")->getValue(), 1000);
 
     // No better: nothing changes. Read again, the best stands for the day
     // only.

@@ -244,7 +244,7 @@ chmod 644 "$tables/level2.table-1"
 play "$player"
 wait_in "$player" "The machine's tables cannot be used: yours are kept; see tarnwick.log"
 to "$player" b
-wait_in "$player" "BEST RUNS  -  level1 (1 of 6)  -  yours" 5
+wait_in "$player" "BEST RUNS  -  level1 (1 of 7)  -  yours" 5
 to "$player" Escape
 quit "$player"
 [ "$(grep -c "The tables of this machine cannot be used" "$log")" = 1 ] ||
