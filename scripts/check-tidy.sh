@@ -19,7 +19,12 @@ mapfile -t files < <(git ls-files 'engine/*.cpp' 'game/*.cpp' 'bench/*.cpp' \
 # clang (the managers' start operations beside the base's).
 extra=(--extra-arg=-Wno-ignored-optimization-argument --extra-arg=-Wno-overloaded-virtual)
 reports=$(mktemp -d)
-trap 'rm -rf "$reports"' EXIT
+commands=$(mktemp -d)
+trap 'rm -rf "$reports" "$commands"' EXIT
+# g++'s precompiled headers are nothing clang can read: clang reads each file
+# with only its own includes, so a standard header a file forgets still shows.
+sed -E 's# -Winvalid-pch -include [^ "]*/cmake_pch\.hxx##g' "$build/compile_commands.json" \
+    >"$commands/compile_commands.json"
 start=$SECONDS
 # Each job writes its own report, so that parallel output never interleaves.
 printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} sh -c \
@@ -27,7 +32,7 @@ printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} sh -c \
     "$tidy" -p "$build" --quiet "$@" \
         --header-filter="^$root/(engine|game|bench|tests/support|tests/tools)/" "$file" \
         >"$reports/$(echo "$file" | tr / _).txt" 2>&1 || touch "$reports/failed"' \
-    _ "$tidy" "$build" "$root" "$reports" {} "${extra[@]}"
+    _ "$tidy" "$commands" "$root" "$reports" {} "${extra[@]}"
 if [ -e "$reports/failed" ]; then
     # A header's finding comes once for every file that includes it.
     grep -hE '(warning|error):' "$reports"/*.txt | sort -u >&2 || cat "$reports"/*.txt >&2
