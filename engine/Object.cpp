@@ -244,7 +244,10 @@ int performGenericVelocityStep(float& velocity, float& countdown) {
         return 0;
     }
     int cells = static_cast<int>(std::floor(static_cast<double>(1.0f - countdown)));
-    countdown = static_cast<float>(std::fmod(static_cast<double>(countdown), 1.0) + 1.0);
+    // What fmod(countdown, 1.0) gives, exactly, without the maths library,
+    // which the program then need not load at all.
+    const double left = static_cast<double>(countdown);
+    countdown = static_cast<float>(left - std::trunc(left) + 1.0);
     if (velocity < 0) {
         cells = -cells;
     }
