@@ -2,7 +2,7 @@
 # The arcade run: the menu's line under the levels starts level1, whose
 # banner offers no replay and leads on to level2 with the lives and the score
 # the tank had; left for the menu, the run's record holds both levels, the
-# second with its start, and verifies as recorded.
+# second with its start, verifies as recorded and casts whole.
 . "$(dirname "$0")/lib.sh"
 
 make_data
@@ -42,4 +42,9 @@ grep -qx "start $lives $score" "$WORK/arcade.replay" || fail "no start line for 
 [ "$(grep -c ': as recorded$' "$WORK/verify.txt")" -eq 2 ] || fail "verify: $(cat "$WORK/verify.txt")"
 grep -q "^arcade.replay: level2: .* $lives lives: as recorded$" "$WORK/verify.txt" ||
     fail "verify: $(cat "$WORK/verify.txt")"
+# Cast, the whole run: a marker at each of its levels' starts.
+(cd "$WORK" && env -u TERM "$GAME" --replay arcade.replay --cast arcade.cast </dev/null) ||
+    fail "the arcade run does not cast"
+[ "$(grep -o '"m", "level[12]"' "$WORK/arcade.cast" | tr '\n' ' ')" = '"m", "level1" "m", "level2" ' ] ||
+    fail "the cast's markers: $(grep '"m"' "$WORK/arcade.cast")"
 echo "PASS"
