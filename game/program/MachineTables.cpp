@@ -13,7 +13,9 @@
 std::string sharedScoreDirectory() { return TARNWICK_SHARED_SCORE_DIR; }
 
 std::vector<std::string> sharedTableNames() {
-    return std::vector<std::string>(std::begin(GAME_LEVELS), std::end(GAME_LEVELS));
+    std::vector<std::string> names(std::begin(GAME_LEVELS), std::end(GAME_LEVELS));
+    names.push_back(ARCADE_RUN);
+    return names;
 }
 
 MachineTables openMachineTables(const std::string& directory,

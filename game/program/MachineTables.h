@@ -17,7 +17,7 @@ struct MachineTables {
 
 // The shared score directory the game was built with; empty for none.
 std::string sharedScoreDirectory();
-// The names of the tables kept there: the game's levels'.
+// The names of the tables kept there: the game's levels' and the arcade run's.
 std::vector<std::string> sharedTableNames();
 // Opens every file of the tables in the directory (none for an empty one);
 // when any cannot be opened, none is kept, and the problem says which.

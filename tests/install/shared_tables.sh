@@ -89,7 +89,7 @@ sh "$build/packaging/debian/postinst" configure 1.0.0 || fail "the package's pos
 [ "$(stat -c '%a %U:%G' "$tables")" = "755 root:games" ] ||
     fail "the directory is $(stat -c '%a %U:%G' "$tables")"
 modes=$(cd "$tables" && stat -c '%a %U:%G %s' -- * | sort | uniq -c | sed 's/^ *//')
-[ "$modes" = "84 664 root:games 0" ] || fail "the files are: $modes"
+[ "$modes" = "98 664 root:games 0" ] || fail "the files are: $modes"
 
 data=$root/data
 cp -R "$root/usr/share/games/tarnwick" "$data"
@@ -212,7 +212,7 @@ for player in $players; do
     to "$player" m
     wait_in "$player" "[1] level1 - High Score: 1000"
     to "$player" b
-    wait_in "$player" "BEST RUNS  -  level1 (1 of 6)  -  this machine" 5
+    wait_in "$player" "BEST RUNS  -  level1 (1 of 7)  -  this machine" 5
     for other in $players; do
         wait_in "$player" "1000      5  $other" 5
     done
@@ -230,7 +230,7 @@ quit "$player"
 play "$player"
 wait_in "$player" "[1] level1 - High Score: 1000"
 to "$player" b
-wait_in "$player" "BEST RUNS  -  level1 (1 of 6)  -  this machine" 5
+wait_in "$player" "BEST RUNS  -  level1 (1 of 7)  -  this machine" 5
 shows_in "$player" "9999999" && fail "the hostile line was taken for an entry"
 log=$root/home/$player/.local/state/tarnwick/tarnwick.log
 skipped="TableManager::readTable(): In the shared table '$tables/level1', line"
