@@ -95,13 +95,20 @@ void LevelManager::removeLevel(const std::string& name) {
 }
 
 int LevelManager::findLevel(const std::string& name) const {
+    const int index = indexOfLevel(name);
+    if (index < 0) {
+        LogManager::getInstance().writeLog("LevelManager::findLevel(): Unable to find level '%s'",
+                                           name.c_str());
+    }
+    return index;
+}
+
+int LevelManager::indexOfLevel(const std::string& name) const {
     for (int index = 0; index < levelCount; index++) {
         if (levels[index] == name) {
             return index;
         }
     }
-    LogManager::getInstance().writeLog("LevelManager::findLevel(): Unable to find level '%s'",
-                                       name.c_str());
     return -1;
 }
 

@@ -38,8 +38,10 @@ class LevelManager final : public Manager {
     // A level read from that file instead of from the data directory.
     void addLevel(const std::string& name, const std::string& file);
     void removeLevel(const std::string& name);
-    // The index of the first level with the name, or -1.
+    // The index of the first level with the name, or -1 (logged).
     int findLevel(const std::string& name) const;
+    // The same, quietly: for a name that may be no level's.
+    int indexOfLevel(const std::string& name) const;
     // The name, or "__out_of_range__".
     std::string getLevelName(int index) const;
     int getLevelCount() const;

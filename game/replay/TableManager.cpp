@@ -20,12 +20,9 @@ namespace {
 const char* const RECORD_NEWS = "New record!";
 
 // The index of the level the table is of, or -1 for a table of another kind
-// of run (looked up quietly: most tables are a level's).
+// of run.
 int levelOfTable(const std::string& table) {
-    const LevelManager& levels = LevelManager::getInstance();
-    const std::string* names = levels.getLevels();
-    const std::string* found = std::find(names, names + levels.getLevelCount(), table);
-    return found == names + levels.getLevelCount() ? -1 : static_cast<int>(found - names);
+    return LevelManager::getInstance().indexOfLevel(table);
 }
 
 // Whether the replay is the recorded run of the entry in that table: one
