@@ -157,7 +157,7 @@ void startDailyRun(const PlayOptions& options, const GameFiles& files) {
 // The tables of the best runs: the machine's when they could be opened, or
 // else the player's own beside the score file, the levels' and the arcade
 // run's (and the menu says why, when the game has the machine's), entered
-// under the player's name. The machine's hold the levels' only.
+// under the player's name.
 void startTables(const PlayOptions& options, const GameFiles& files) {
     // A level file played on its own has no table: its best counts for the
     // run of the program only.

@@ -34,7 +34,7 @@ class TableManager final : public Manager {
 
     Kind getKind() const;
     const std::string& getPlayerName() const;
-    // Whether there is a table of that name (the machine's hold the levels' only).
+    // Whether there is a table of that name.
     bool hasTable(const std::string& name) const;
 
     // The table as its file holds it now; empty when it has none or cannot

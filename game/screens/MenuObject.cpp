@@ -74,7 +74,7 @@ void MenuObject::updateLevelInfo() {
                           " - High Score: " + std::to_string(scores.getScore(index)));
     }
     if (levelCount > 0) {
-        // Its best, where it has a table (the machine's hold the levels' only).
+        // Its best, where it has a table.
         TableManager& tables = TableManager::getInstance();
         const std::string best =
             tables.hasTable(ARCADE_RUN)

@@ -356,7 +356,7 @@ TEST_F(BestRunsScreen, TheMachinesTablesAreSaidSoAndOfferNoRename) {
     ASSERT_EQ(tables().enter(madeRun("level1", 900)), 1);
     LevelManager::getInstance().loadBestRuns(0, 1);
     loopFrame();
-    // The machine's tables hold the levels' only: the arcade run has none there.
+    // Tables without the arcade run's: the screen offers the levels' only.
     EXPECT_EQ(rows()[1], "BEST RUNS  -  level1 (1 of 6)  -  this machine");
     EXPECT_EQ(rows()[21], "Left/Right 1-6 table   Up/Down entry   Enter/w watch   Esc/m menu");
     loopFrame('e');
