@@ -153,3 +153,10 @@ std::uint64_t addToFingerprint(std::uint64_t sum, const std::string& bytes) {
     }
     return sum;
 }
+
+void logRemovedTemporaries(const char* origin, const std::vector<std::string>& removed) {
+    for (const std::string& path : removed) {
+        LogManager::getInstance().writeLog("%s: Removed '%s', left by an interrupted save", origin,
+                                           path.c_str());
+    }
+}

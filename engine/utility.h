@@ -69,6 +69,10 @@ std::vector<std::string> wrapText(const std::string& text, int width);
 // leaving the value alone, when the number lies outside the range of an int.
 bool stringToInt(const std::string& text, int* value);
 
+// Logs each file removed as a temporary that an interrupted save left behind,
+// one line each, as said by the origin ("Class::operation()").
+void logRemovedTemporaries(const char* origin, const std::vector<std::string>& removed);
+
 // A 64-bit fingerprint of the bytes (FNV-1a): equal bytes give equal
 // fingerprints, and a change of any byte almost surely another.
 std::uint64_t fingerprint(const std::string& bytes);

@@ -7,6 +7,7 @@
 #include "BoundedFile.h"
 #include "LogManager.h"
 #include "levels/LevelManager.h"
+#include "utility.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ DailyChallenge& DailyChallenge::getInstance() {
 int DailyChallenge::startUp(const std::string& path) {
     shutDown();
     LogManager& log = LogManager::getInstance();
-    for (const std::string& removed : AtomicFile(path).removeStaleTemporaries()) {
-        log.writeLog("DailyChallenge::startUp(): Removed '%s', left by an interrupted save",
-                     removed.c_str());
-    }
+    logRemovedTemporaries("DailyChallenge::startUp()", AtomicFile(path).removeStaleTemporaries());
     BoundedFile source(path, MAX_DAILY_FILE_BYTES);
     std::string bytes;
     if (source.read(&bytes) < 0 && !source.wasMissing()) {

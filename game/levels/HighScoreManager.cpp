@@ -45,11 +45,7 @@ int HighScoreManager::startUp(const std::string& file, const std::string& starti
         return -1;
     }
     // A save that was cut short (the process killed) leaves its temporary behind.
-    for (const std::string& removed : AtomicFile(file).removeStaleTemporaries()) {
-        LogManager::getInstance().writeLog(
-            "HighScoreManager::startUp(): Removed '%s', left by an interrupted save",
-            removed.c_str());
-    }
+    logRemovedTemporaries("HighScoreManager::startUp()", AtomicFile(file).removeStaleTemporaries());
     return readAtStart(file, startingFile);
 }
 

@@ -7,6 +7,7 @@
 #include "LogManager.h"
 #include "common/Notices.h"
 #include "replay/ReplayFile.h"
+#include "utility.h"
 
 namespace {
 
@@ -40,11 +41,8 @@ int BestRuns::save(const LevelRecord& run, const std::string& name) const {
 }
 
 void BestRuns::removeStaleTemporaries(const std::string& name) const {
-    for (const std::string& removed : AtomicFile(pathOf(name)).removeStaleTemporaries()) {
-        LogManager::getInstance().writeLog(
-            "BestRuns::removeStaleTemporaries(): Removed '%s', left by an interrupted save",
-            removed.c_str());
-    }
+    logRemovedTemporaries("BestRuns::removeStaleTemporaries()",
+                          AtomicFile(pathOf(name)).removeStaleTemporaries());
 }
 
 std::string BestRuns::missingNotice(const std::string& name) {

@@ -13,6 +13,7 @@
 #include "levels/LevelManager.h"
 #include "levels/TableFiles.h"
 #include "replay/ReplayFile.h"
+#include "utility.h"
 #include "vocabulary/CounterLabels.h"
 
 namespace {
@@ -112,11 +113,8 @@ void TableManager::logFaults(const TableFiles& files, const std::vector<FileFaul
 }
 
 void TableManager::removeLeftovers(TableFiles& files, const ScoreTable& table) {
+    logRemovedTemporaries("TableManager::startUp()", files.removeTemporaries());
     LogManager& log = LogManager::getInstance();
-    for (const std::string& removed : files.removeTemporaries()) {
-        log.writeLog("TableManager::startUp(): Removed '%s', left by an interrupted save",
-                     removed.c_str());
-    }
     for (int slot = 0; slot < ScoreTable::RUN_SLOTS; slot++) {
         if (table.namesRun(slot) || !files.hasRun(slot)) {
             continue;

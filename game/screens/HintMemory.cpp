@@ -8,6 +8,7 @@
 #include "BoundedFile.h"
 #include "LogManager.h"
 #include "enemies/EnemyGuide.h"
+#include "utility.h"
 
 namespace {
 
@@ -36,10 +37,7 @@ HintMemory& HintMemory::getInstance() {
 int HintMemory::startUp(const std::string& path) {
     shutDown();
     LogManager& log = LogManager::getInstance();
-    for (const std::string& removed : AtomicFile(path).removeStaleTemporaries()) {
-        log.writeLog("HintMemory::startUp(): Removed '%s', left by an interrupted save",
-                     removed.c_str());
-    }
+    logRemovedTemporaries("HintMemory::startUp()", AtomicFile(path).removeStaleTemporaries());
     BoundedFile source(path, MAX_HINT_FILE_BYTES);
     std::string bytes;
     if (source.read(&bytes) < 0 && !source.wasMissing()) {
