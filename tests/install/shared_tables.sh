@@ -185,8 +185,14 @@ for _ in $(seq 1 35); do
     done
     sleep 0.05
 done
+# A run is entered in its table at the step after the banner comes up, and
+# the banner then says what it means.
+news_in() {
+    screen_of "$1" | grep -qE "New record!|New entry #"
+}
 for player in $players; do
     wait_in "$player" "[n] next level" 40
+    wait_until 5 "the news of the run on the banner of $player" news_in "$player"
 done
 news=$(for player in $players; do
     screen_of "$player" | grep -oE "New record!|New entry #2 in the level1 top ten"
