@@ -44,7 +44,6 @@ int Settings::read(const std::string& path) {
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 void Settings::parse(const std::string& text, const std::string& path) {
     LogManager& log = LogManager::getInstance();
-    file = path;
     std::istringstream input(text);
     std::string line;
     int number = 0;
@@ -75,5 +74,3 @@ const std::string* Settings::get(const std::string& key) const {
     const auto found = values.find(key);
     return found == values.end() ? nullptr : &found->second;
 }
-
-const std::string& Settings::getFile() const { return file; }

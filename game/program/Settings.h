@@ -25,11 +25,8 @@ class Settings {
 
     // The value of the key, or null when it was not set.
     const std::string* get(const std::string& key) const;
-    // The file the settings came from, or empty.
-    const std::string& getFile() const;
 
   private:
     std::vector<std::string> knownKeys;
     std::map<std::string, std::string> values;
-    std::string file;
 };
