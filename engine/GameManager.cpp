@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "Box.h"
 #include "Clock.h"
@@ -135,7 +137,8 @@ GameManager::GameManager()
       sleeper(realSleep),
       screenLayout(nullptr),
       terminalFitted(true),
-      frameCount(0) {}
+      frameCount(0),
+      afterNextFrame() {}
 
 GameManager::~GameManager() = default;
 
@@ -189,6 +192,7 @@ int GameManager::startUp(bool flush) {
 }
 
 void GameManager::shutDown() {
+    afterNextFrame.clear();
     stopManager(WorldManager::getInstance(), WORLD_MANAGER);
     stopManager(InputManager::getInstance(), INPUT_MANAGER);
     stopManager(GraphicsManager::getInstance(), GRAPHICS_MANAGER);
@@ -239,6 +243,16 @@ void GameManager::runFrame() {
             screenLayout->getMessage(graphics.getHorizontal(), graphics.getVertical()));
     }
     graphics.swapBuffers();
+    // A task may ask for another, which waits for the frame after.
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(afterNextFrame);
+    for (const std::function<void()>& task : tasks) {
+        task();
+    }
+}
+
+void GameManager::runAfterNextFrame(std::function<void()> task) {
+    afterNextFrame.push_back(std::move(task));
 }
 
 bool GameManager::layOutScreen() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Manager.h"
 
@@ -47,6 +49,9 @@ class GameManager final : public Manager {
     void runFrame();
     // Frames run so far, by the loop or by a caller of runFrame.
     long getFrameCount() const;
+    // Work that need not hold up the picture: the task runs once, right after
+    // the next frame has been shown. Tasks not yet run are dropped at shutDown.
+    void runAfterNextFrame(std::function<void()> task);
 
     void setGameOver(bool gameOver);
     bool getGameOver() const;
@@ -84,4 +89,5 @@ class GameManager final : public Manager {
     ScreenLayout* screenLayout;  // not owned
     bool terminalFitted;         // the terminal held the view when last laid out
     long frameCount;             // frames run since the program started
+    std::vector<std::function<void()>> afterNextFrame;
 };

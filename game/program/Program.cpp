@@ -346,8 +346,10 @@ class Play {
             refuse(ReplayManager::getInstance().getProblem());
             return false;
         }
+        // Each table opens several files: the first picture does not wait
+        // for them, and no screen asks for a table before the second frame.
         if (!options.replayFile) {
-            startTables(options, files);
+            GameManager::getInstance().runAfterNextFrame([this] { startTables(options, files); });
         }
         return true;
     }

@@ -217,6 +217,31 @@ TEST_F(FrameLoop, TheFixturesFramesAreTheLoopsFrame) {
     EXPECT_EQ(game.getFrameCount(), before + 6);
 }
 
+// What need not hold up the picture waits until the frame has been run.
+TEST_F(FrameLoop, ATaskForAfterTheNextFrameRunsOnceAtTheEndOfIt) {
+    GameManager& game = GameManager::getInstance();
+    Probe* worker = new Probe("worker", &journal);
+    worker->registerInterest(STEP_EVENT);
+    long ranInFrame = 0;
+    game.runAfterNextFrame([&] {
+        journal.push_back("task");
+        ranInFrame = game.getFrameCount();
+        game.runAfterNextFrame([&] { journal.push_back("the task's own"); });
+    });
+    EXPECT_TRUE(journal.empty()) << "nothing runs before a frame";
+    const long before = game.getFrameCount();
+    frame(3);
+    EXPECT_EQ(ranInFrame, before + 1);
+    EXPECT_EQ(journal, (Journal{"worker:__step__", "task", "worker:__step__", "the task's own",
+                                "worker:__step__"}));
+
+    game.runAfterNextFrame([&] { journal.push_back("dropped"); });
+    game.shutDown();
+    frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "dropped"), 0)
+        << "a task still waiting at shutDown is dropped";
+}
+
 TEST_F(FrameLoop, ASpeedFactorShortensTheSleepsButNotTheFrameTime) {
     GameManager& game = GameManager::getInstance();
     game.setSpeedFactor(4);
