@@ -248,6 +248,8 @@ static_assert(std::is_same<chtype, std::uint32_t>::value, "a curses cell is 32 b
 // the terminal's own, so that the reset curses makes after each refresh
 // sets no colours of ours.
 constexpr short PLAIN_PAIR = WHITE + 1;
+// The terminal's own colour, to curses.
+constexpr short DEFAULT_COLOR = -1;
 
 // What no drawing makes (a NUL character): a cell of the shown frame that
 // is not known.
@@ -322,6 +324,7 @@ GraphicsManager::GraphicsManager()
       erasedCell(' '),
       windowAttributes(A_NORMAL),
       blackPair(BLACK),
+      onDefaultBackground(false),
       terminalOutput(-1),
       frameFile(nullptr) {}
 
@@ -394,18 +397,13 @@ int GraphicsManager::startUp() {
         log.writeLog("GraphicsManager::startUp(): Error leaving cursor on screen");
     }
     colored = has_colors() && !colorRefused();
+    onDefaultBackground = false;
     if (colored) {
         if (start_color() == ERR) {
             log.writeLog("GraphicsManager::startUp(): Error starting colors");
         }
-        for (short pair = 1; pair <= WHITE; pair++) {
-            init_pair(pair, pair, COLOR_BLACK);
-        }
-        blackPair = BLACK;
-        if (COLOR_PAIRS > PLAIN_PAIR && init_pair(PLAIN_PAIR, COLOR_WHITE, COLOR_BLACK) == OK &&
-            use_default_colors() == OK) {
-            blackPair = PLAIN_PAIR;
-        }
+        const bool plainPair = makeColorPairs(COLOR_BLACK) && use_default_colors() == OK;
+        blackPair = plainPair ? PLAIN_PAIR : static_cast<short>(BLACK);
         rememberPairBackgrounds();
     }
     if (wattr_on(window, A_BOLD, nullptr) == ERR) {
@@ -662,6 +660,25 @@ short GraphicsManager::backgroundOf(short pair) const {
     short background = -1;
     pair_content(pair, &foreground, &background);
     return background;
+}
+
+bool GraphicsManager::makeColorPairs(short background) {
+    for (short pair = 1; pair <= WHITE; pair++) {
+        init_pair(pair, pair, background);
+    }
+    return COLOR_PAIRS > PLAIN_PAIR && init_pair(PLAIN_PAIR, COLOR_WHITE, background) == OK;
+}
+
+void GraphicsManager::setDefaultBackgroundIsBlack(bool black) {
+    // The terminal's own colours are known to curses only where colour 0 has
+    // its own pair (see startUp).
+    if (!isColored() || blackPair != PLAIN_PAIR || black == onDefaultBackground) {
+        return;
+    }
+    onDefaultBackground = black;
+    makeColorPairs(black ? DEFAULT_COLOR : COLOR_BLACK);
+    // Blanks are matched by the backgrounds the pairs have now.
+    rememberPairBackgrounds();
 }
 
 // Asked of curses once, for the pairs the game can use, since blanks are

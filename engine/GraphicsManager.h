@@ -98,6 +98,11 @@ class GraphicsManager final : public Manager {
     // On a terminal that shows synchronized output, each frame that changes
     // something goes out in one write wrapped in its begin and end.
     void setSynchronizedOutput(bool synchronized);
+    // Where the terminal's own background is black (as the terminal says),
+    // the colours are drawn on it rather than on black: the picture is the
+    // same, and curses then sets no background at each change of colour.
+    // Each start draws on black until told; nothing changes without colour.
+    void setDefaultBackgroundIsBlack(bool black);
     // Shows what was drawn (curses is given the cells that changed since the
     // frame before), then starts the next frame blank.
     int swapBuffers();
@@ -128,6 +133,9 @@ class GraphicsManager final : public Manager {
     // The frames take the terminal's size: a blank frame to draw, and nothing
     // known shown, so that the next frame gives curses every row.
     void sizeFrames();
+    // Colours 1 to 7 and colour 0's own pair on the background; false when
+    // colour 0's pair could not be made.
+    bool makeColorPairs(short background);
     void rememberPairBackgrounds();
     // The background colour of a colour pair (-1 without colour).
     short backgroundOf(short pair) const;
@@ -171,6 +179,7 @@ class GraphicsManager final : public Manager {
     std::uint32_t erasedCell;        // what a cell of a new frame holds
     std::uint32_t windowAttributes;  // the drawing window's (bold), which every drawn cell takes
     short blackPair;                 // the colour pair colour 0 is drawn with
+    bool onDefaultBackground;        // the pairs' background is the terminal's own
     int terminalOutput;              // a descriptor of our own for the terminal, while curses runs
     std::FILE* frameFile;  // what curses writes during a synchronized frame; null for none
     std::string modesOff;  // sent before curses mode is left

@@ -38,9 +38,9 @@ const int ESCAPE_DELAY_MS = 25;
 const int MAX_CODES_PER_FRAME = 4096;
 
 // The questions asked at start: the keyboard protocol's flags, whether
-// synchronized output is known, and the device attributes, which every
-// terminal answers, last.
-const char* const START_QUESTIONS = "\033[?u\033[?2026$p\033[c";
+// synchronized output is known, the colour of the default background, and
+// the device attributes, which every terminal answers, last.
+const char* const START_QUESTIONS = "\033[?u\033[?2026$p\033]11;?\033\\\033[c";
 // How long the start waits for the answers; the last answer ends it early.
 const auto ANSWER_WAIT = std::chrono::milliseconds(100);
 const int SYNCHRONIZED_OUTPUT_MODE = 2026;
@@ -134,6 +134,7 @@ void InputManager::askTerminal() {
     }
     modesOn = true;
     bool synchronizedOutput = false;
+    bool blackBackground = false;
     bool answered = false;
     std::vector<TerminalReport> reports;
     const auto deadline = std::chrono::steady_clock::now() + ANSWER_WAIT;
@@ -159,6 +160,8 @@ void InputManager::askTerminal() {
                 synchronizedOutput = synchronizedOutput ||
                                      (report.mode == SYNCHRONIZED_OUTPUT_MODE &&
                                       (report.value == MODE_SET || report.value == MODE_RESET));
+            } else if (report.kind == TerminalReport::DEFAULT_BACKGROUND) {
+                blackBackground = report.black;
             } else if (report.kind == TerminalReport::DEVICE_ATTRIBUTES) {
                 answered = true;
             } else {
@@ -168,6 +171,7 @@ void InputManager::askTerminal() {
         reports.clear();
     }
     graphics.setSynchronizedOutput(synchronizedOutput);
+    graphics.setDefaultBackgroundIsBlack(blackBackground);
     if (terminalKeyReports) {
         keyReportsActive = true;
         // The protocol's sequences are read here, not by curses.
@@ -183,11 +187,11 @@ void InputManager::askTerminal() {
                       {modes.c_cc[VQUIT], SIGQUIT},
                       {modes.c_cc[VSUSP], SIGTSTP}};
     }
-    if (terminalKeyReports || synchronizedOutput) {
+    if (terminalKeyReports || synchronizedOutput || blackBackground) {
         LogManager::getInstance().writeLog(
-            "InputManager::startUp(): The terminal reports key releases [%d] and shows "
-            "synchronized output [%d]",
-            terminalKeyReports ? 1 : 0, synchronizedOutput ? 1 : 0);
+            "InputManager::startUp(): The terminal reports key releases [%d], shows "
+            "synchronized output [%d] and has a black background [%d]",
+            terminalKeyReports ? 1 : 0, synchronizedOutput ? 1 : 0, blackBackground ? 1 : 0);
     }
 }
 
@@ -353,6 +357,7 @@ void InputManager::handleReport(const TerminalReport& report, int* previousKey) 
         case TerminalReport::KEYBOARD_FLAGS:
         case TerminalReport::MODE_STATE:
         case TerminalReport::DEVICE_ATTRIBUTES:
+        case TerminalReport::DEFAULT_BACKGROUND:
             // An answer that came after the start stopped waiting.
             return;
     }

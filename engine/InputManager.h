@@ -35,8 +35,9 @@ class InputManager final : public Manager, public WorldClearListener {
     ~InputManager() override;
     // Sets the curses input modes and asks the terminal what it reports
     // (waiting at most a tenth of a second, less when it answers); then turns
-    // on what it offers: key releases and focus reports, and synchronized
-    // output for the graphics manager. Needs curses mode to be running.
+    // on what it offers: key releases and focus reports, and for the graphics
+    // manager synchronized output and a black background of the terminal's
+    // own. Needs curses mode to be running.
     int startUp() override;
     // Turns off what startUp turned on, before curses mode is left.
     void shutDown() override;

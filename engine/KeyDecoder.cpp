@@ -5,6 +5,8 @@
 namespace {
 
 const unsigned char ESC = 0x1b;
+// Ends an operating system command's string, as "ESC \" does.
+const unsigned char BEL = 0x07;
 // Numbers beyond this are no key, flag or cell any terminal sends.
 const int NUMBER_LIMIT = 9999999;
 // The keypad's keys among the protocol's keys that are not characters
@@ -31,6 +33,35 @@ const int MISSING = -1;
 bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7e; }
 bool isParameter(unsigned char byte) { return byte >= 0x30 && byte <= 0x3f; }
 bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2f; }
+bool isHexDigit(char byte) {
+    return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'f') ||
+           (byte >= 'A' && byte <= 'F');
+}
+
+// Whether the string ("ESC ] ..." without its end) is the answer about the
+// default background, "ESC ] 11 ; rgb:R/G/B" with one to four hexadecimal
+// digits a channel; and whether every channel of that colour is zero.
+bool readBackgroundAnswer(const std::string& bytes, bool* black) {
+    const std::string answer = "\033]11;rgb:";
+    if (bytes.compare(0, answer.size(), answer) != 0) {
+        return false;
+    }
+    *black = true;
+    std::size_t at = answer.size();
+    for (int channel = 0; channel < 3; channel++) {
+        if (channel > 0 && (at >= bytes.size() || bytes[at++] != '/')) {
+            return false;
+        }
+        const std::size_t start = at;
+        for (; at < bytes.size() && at - start < 4 && isHexDigit(bytes[at]); at++) {
+            *black = *black && bytes[at] == '0';
+        }
+        if (at == start) {
+            return false;
+        }
+    }
+    return at == bytes.size();
+}
 
 // A control sequence as it was sent: "ESC [", a private marker ("?", "<"
 // and the like), numbers separated by ";" with parts separated by ":",
@@ -271,12 +302,13 @@ void addMouse(const ControlSequence& sequence, std::vector<TerminalReport>* repo
 
 }  // namespace
 
-KeyDecoder::KeyDecoder() : state(GROUND), skipCount(0) {}
+KeyDecoder::KeyDecoder() : state(GROUND), skipCount(0), stringEscape(false) {}
 
 void KeyDecoder::reset() {
     state = GROUND;
     pending.clear();
     skipCount = 0;
+    stringEscape = false;
 }
 
 std::size_t KeyDecoder::pendingBytes() const { return pending.size(); }
@@ -297,6 +329,9 @@ void KeyDecoder::feed(unsigned char byte, std::vector<TerminalReport>* reports) 
             } else if (byte == 'O') {
                 state = SS3;
                 pending += static_cast<char>(byte);
+            } else if (byte == ']') {
+                state = STRING;
+                pending += static_cast<char>(byte);
             } else {
                 // Esc and a key (Alt and the key, in the legacy forms).
                 breakSequence(byte, reports);
@@ -314,6 +349,10 @@ void KeyDecoder::feed(unsigned char byte, std::vector<TerminalReport>* reports) 
             return;
         case CSI:
             readCsiByte(byte, reports);
+            return;
+        case STRING:
+        case SKIP_STRING:
+            readStringByte(byte, reports);
             return;
         case SKIP_TO_FINAL:
             if (isFinal(byte)) {
@@ -401,6 +440,53 @@ void KeyDecoder::finishCsi(unsigned char final, std::vector<TerminalReport>* rep
     }
 }
 
+void KeyDecoder::readStringByte(unsigned char byte, std::vector<TerminalReport>* reports) {
+    if (stringEscape) {
+        stringEscape = false;
+        if (byte == '\\') {
+            finishString(reports);
+            return;
+        }
+        // The Esc began another sequence: the string is dropped.
+        reset();
+        startSequence(ESC);
+        feed(byte, reports);
+        return;
+    }
+    if (byte == BEL) {
+        finishString(reports);
+        return;
+    }
+    if (byte == ESC) {
+        stringEscape = true;
+        return;
+    }
+    if (byte < ' ') {
+        breakSequence(byte, reports);
+        return;
+    }
+    if (state == SKIP_STRING) {
+        return;
+    }
+    if (pending.size() >= MAX_SEQUENCE) {
+        pending.clear();
+        state = SKIP_STRING;
+        return;
+    }
+    pending += static_cast<char>(byte);
+}
+
+void KeyDecoder::finishString(std::vector<TerminalReport>* reports) {
+    bool black = false;
+    const bool answered = state == STRING && readBackgroundAnswer(pending, &black);
+    reset();
+    if (answered) {
+        TerminalReport made = report(TerminalReport::DEFAULT_BACKGROUND);
+        made.black = black;
+        reports->push_back(made);
+    }
+}
+
 void KeyDecoder::breakSequence(unsigned char byte, std::vector<TerminalReport>* reports) {
     const bool loneEscape = state == ESCAPE;
     reset();
@@ -424,8 +510,8 @@ void KeyDecoder::endOfInput(bool flushPending, std::vector<TerminalReport>* repo
 // What is pending, byte by byte, as curses would have given it: Esc, then
 // the rest as typed characters.
 void KeyDecoder::flushAsTyped(std::vector<TerminalReport>* reports) {
-    const std::string bytes = pending;
-    const bool skipping = state == SKIP_BYTES || state == SKIP_TO_FINAL;
+    const std::string bytes = pending + (stringEscape ? std::string(1, ESC) : "");
+    const bool skipping = state == SKIP_BYTES || state == SKIP_TO_FINAL || state == SKIP_STRING;
     reset();
     if (skipping) {
         return;

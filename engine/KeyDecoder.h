@@ -13,9 +13,10 @@ struct TerminalReport {
         MOUSE,
         FOCUS_IN,
         FOCUS_OUT,
-        KEYBOARD_FLAGS,     // the key-report flags in force: the protocol is spoken
-        MODE_STATE,         // whether a mode is known, and set
-        DEVICE_ATTRIBUTES,  // the answer every terminal gives, last of the start's
+        KEYBOARD_FLAGS,      // the key-report flags in force: the protocol is spoken
+        MODE_STATE,          // whether a mode is known, and set
+        DEVICE_ATTRIBUTES,   // the answer every terminal gives, last of the start's
+        DEFAULT_BACKGROUND,  // the colour of the terminal's own background
     };
 
     Kind kind = KEY;
@@ -26,13 +27,16 @@ struct TerminalReport {
     int mode = 0;     // MODE_STATE: which mode
     int x = 0;        // MOUSE: the cell, from 0
     int y = 0;
+    bool black = false;  // DEFAULT_BACKGROUND: whether every channel of the colour is zero
 };
 
 // Turns the bytes a terminal sends into reports. It reads the keyboard
 // protocol that reports presses, repeats and releases ("CSI code[:shifted]
 // ; modifiers[:event] u", the arrows and other keys as "CSI 1 ; modifiers
 // [:event] A" or "CSI n ~"), the legacy forms of keys (a byte, SS3 arrows),
-// SGR mouse reports, focus reports and the answers to the start's questions.
+// SGR mouse reports, focus reports and the answers to the start's questions
+// (an operating system command, "ESC ] ... BEL" or "ESC ] ... ESC \", for
+// the default background; any other such string is dropped).
 // A sequence may arrive in pieces: what is not complete is kept for the next
 // bytes. A broken sequence is dropped, and the byte that broke it read anew;
 // sequences it does not know are dropped whole. Keys outside 7-bit ASCII
@@ -57,11 +61,14 @@ class KeyDecoder {
     std::size_t pendingBytes() const;
 
   private:
-    enum State { GROUND, ESCAPE, CSI, SS3, SKIP_TO_FINAL, SKIP_BYTES };
+    enum State { GROUND, ESCAPE, CSI, SS3, STRING, SKIP_TO_FINAL, SKIP_BYTES, SKIP_STRING };
 
     void startSequence(unsigned char byte);
     void readCsiByte(unsigned char byte, std::vector<TerminalReport>* reports);
     void finishCsi(unsigned char final, std::vector<TerminalReport>* reports);
+    // A byte of an operating system command's string, or of one too long to keep.
+    void readStringByte(unsigned char byte, std::vector<TerminalReport>* reports);
+    void finishString(std::vector<TerminalReport>* reports);
     // The sequence was broken by the byte: what was pending is dropped (or,
     // for a lone Esc, given as the Esc key) and the byte read anew.
     void breakSequence(unsigned char byte, std::vector<TerminalReport>* reports);
@@ -70,4 +77,5 @@ class KeyDecoder {
     State state;
     std::string pending;  // the bytes of the sequence under way, ESC included
     int skipCount;        // SKIP_BYTES: bytes still to drop
+    bool stringEscape;    // STRING, SKIP_STRING: an Esc came, which "\" makes the end
 };

@@ -40,6 +40,8 @@ std::string describe(const TerminalReport& report) {
             return "mode " + std::to_string(report.mode) + " " + std::to_string(report.value);
         case TerminalReport::DEVICE_ATTRIBUTES:
             return "attributes";
+        case TerminalReport::DEFAULT_BACKGROUND:
+            return report.black ? "background black" : "background not black";
     }
     return "?";
 }
@@ -143,16 +145,74 @@ TEST(KeyDecoder, ReadsTheKeysOfBothProtocolsAndTheTerminalsOtherReports) {
     }
 }
 
-TEST(KeyDecoder, WhatIsKeptStaysBounded) {
-    KeyDecoder decoder;
-    std::vector<TerminalReport> reports;
-    decoder.feed(0x1b, &reports);
-    decoder.feed('[', &reports);
-    for (int i = 0; i < 10000; i++) {
-        decoder.feed('1', &reports);
-        ASSERT_LE(decoder.pendingBytes(), KeyDecoder::MAX_SEQUENCE);
+// The answer about the default background: "ESC ] 11 ; rgb:R/G/B", one to
+// four hexadecimal digits a channel, ended by BEL or by ST ("ESC \\").
+TEST(KeyDecoder, ReadsTheDefaultBackgroundsAnswerAndDropsOtherStrings) {
+    const std::string BEL = "\a";
+    const std::string ST = ESC + "\\";
+    const std::string ANSWER = ESC + "]11;rgb:";
+    const DecoderCase cases[] = {
+        {"ended by BEL", {ANSWER + "0000/0000/0000" + BEL}, {"background black"}},
+        {"ended by ST", {ANSWER + "0000/0000/0000" + ST}, {"background black"}},
+        {"one digit a channel", {ANSWER + "0/0/0" + ST}, {"background black"}},
+        {"two digits a channel", {ANSWER + "00/00/00" + BEL}, {"background black"}},
+        {"white", {ANSWER + "ffff/FFFF/ffff" + ST}, {"background not black"}},
+        {"nearly black", {ANSWER + "0000/0000/0001" + BEL}, {"background not black"}},
+        {"in pieces, ST split",
+         {ESC + "]1", "1;rgb:00", "00/0000/0000" + ESC, "\\"},
+         {"background black"}},
+        {"a key right after",
+         {ANSWER + "0/0/0" + ST + "d"},
+         {"background black", "key 100/100 typed"}},
+        {"a key right before",
+         {"d" + ANSWER + "1/1/1" + BEL},
+         {"key 100/100 typed", "background not black"}},
+        {"five digits: no answer", {ANSWER + "00000/0/0" + BEL + "x"}, {"key 120/120 typed"}},
+        {"a channel missing", {ANSWER + "0/0" + BEL}, {}},
+        {"an empty channel", {ANSWER + "/0/0" + BEL}, {}},
+        {"not a digit", {ANSWER + "0/0/g" + BEL}, {}},
+        {"another colour space", {ESC + "]11;rgba:0/0/0/0" + ST}, {}},
+        {"the foreground's answer", {ESC + "]10;rgb:0/0/0" + ST}, {}},
+        {"a title", {ESC + "]2;rgb:0/0/0" + BEL}, {}},
+        {"too long to keep, ended by BEL",
+         {ANSWER + std::string(200, '0') + BEL + "x"},
+         {"key 120/120 typed"}},
+        {"too long to keep, in pieces, ST split",
+         {ANSWER + std::string(100, '0'), std::string(100, '0') + ESC, "\\x"},
+         {"key 120/120 typed"}},
+        // An Esc that is not ST begins the next sequence.
+        {"a string broken by a sequence",
+         {ANSWER + "0/0" + ESC + "[100u"},
+         {"key 100/100 pressed"}},
+        {"a string broken by a control byte",
+         {ANSWER + "0/0\rx"},
+         {"key 13/13 typed", "key 120/120 typed"}},
+        {"a broken string in legacy input",
+         {ESC + "]1"},
+         {"key 27/27 typed", "key 93/93 typed", "key 49/49 typed"},
+         true},
+    };
+    for (const DecoderCase& c : cases) {
+        KeyDecoder decoder;
+        EXPECT_EQ(decode(c.pieces, c.flush, &decoder), c.reports) << c.name;
+        EXPECT_EQ(decoder.pendingBytes(), 0u) << c.name;
     }
-    EXPECT_TRUE(reports.empty());
+}
+
+TEST(KeyDecoder, WhatIsKeptStaysBounded) {
+    // A control sequence and an operating system command's string that never end.
+    for (const char* start : {"\033[", "\033]"}) {
+        KeyDecoder decoder;
+        std::vector<TerminalReport> reports;
+        for (const char* byte = start; *byte != '\0'; byte++) {
+            decoder.feed(static_cast<unsigned char>(*byte), &reports);
+        }
+        for (int i = 0; i < 10000; i++) {
+            decoder.feed('1', &reports);
+            ASSERT_LE(decoder.pendingBytes(), KeyDecoder::MAX_SEQUENCE) << start + 1;
+        }
+        EXPECT_TRUE(reports.empty()) << start + 1;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <curses.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -265,6 +266,58 @@ TEST_F(KeyReports, FramesAreWrappedOnlyWhereTheTerminalAnnouncesSynchronizedOutp
         EXPECT_EQ(sent.find(SYNC_BEGIN) != std::string::npos, announced);
         EXPECT_EQ(sent.find(SYNC_BEGIN), sent.rfind(SYNC_BEGIN))
             << "the unchanged second frame sends nothing";
+        stopCurses();
+        terminal.reset();
+    }
+}
+
+struct BackgroundCase {
+    const char* name;
+    std::string answers;
+    bool onTerminalsOwn;  // the colours are drawn on the terminal's own background
+};
+
+// Where the terminal says its own background is black the colours are drawn
+// on it, which looks the same there, and curses sets no background when the
+// colour changes; any other answer, or none, keeps them on black, byte for
+// byte.
+TEST_F(KeyReports, ColoursAreDrawnOnTheTerminalsOwnBackgroundOnlyWhereItIsBlack) {
+    const BackgroundCase cases[] = {
+        {"no answer", PLAIN_TERMINAL_ANSWERS, false},
+        {"black", BLACK_BACKGROUND_TERMINAL_ANSWERS, true},
+        {"black in two digits, ended by BEL", ESC + "]11;rgb:00/00/00\a" + PLAIN_TERMINAL_ANSWERS,
+         true},
+        {"white", ESC + "]11;rgb:ffff/ffff/ffff" + ESC + "\\" + PLAIN_TERMINAL_ANSWERS, false},
+    };
+    std::string onBlack;  // the frame as it is sent where the colours are on black
+    for (const BackgroundCase& c : cases) {
+        start(c.answers);
+        const std::size_t startBytes = terminal->received().size();
+        GraphicsManager& graphics = GraphicsManager::getInstance();
+        // Colours side by side and apart, and colour 0.
+        graphics.drawString(Position(3, 3), "red", LEFT_JUSTIFIED, 1);
+        graphics.drawString(Position(6, 3), "green", LEFT_JUSTIFIED, 2);
+        graphics.drawString(Position(20, 3), "blue", LEFT_JUSTIFIED, 4);
+        graphics.drawString(Position(30, 5), "plain", LEFT_JUSTIFIED, 0);
+        graphics.swapBuffers();
+        const std::string frame = terminal->received().substr(startBytes);
+        EXPECT_NE(frame.find("green"), std::string::npos) << c.name;
+        EXPECT_EQ(frame.find(ESC + "[40m") == std::string::npos, c.onTerminalsOwn) << c.name;
+        for (short pair = 1; pair <= 8; pair++) {
+            short foreground = 0;
+            short background = 0;
+            pair_content(pair, &foreground, &background);
+            EXPECT_EQ(background, c.onTerminalsOwn ? -1 : COLOR_BLACK)
+                << c.name << " pair " << pair;
+        }
+        if (!c.onTerminalsOwn) {
+            if (onBlack.empty()) {
+                onBlack = frame;
+            }
+            EXPECT_EQ(frame, onBlack) << c.name;
+        } else {
+            EXPECT_LT(frame.size(), onBlack.size()) << c.name;
+        }
         stopCurses();
         terminal.reset();
     }

@@ -13,6 +13,9 @@ inline const std::string PLAIN_TERMINAL_ANSWERS = "\033[?62;22c";
 // A terminal that speaks the keyboard protocol (no flags in force yet) and
 // shows synchronized output, as kitty answers.
 inline const std::string KEY_REPORTING_TERMINAL_ANSWERS = "\033[?0u\033[?2026;2$y\033[?62;22c";
+// A terminal that says its own background is black, as xterm does on black.
+inline const std::string BLACK_BACKGROUND_TERMINAL_ANSWERS =
+    "\033]11;rgb:0000/0000/0000\033\\" + PLAIN_TERMINAL_ANSWERS;
 
 // A real terminal for the graphics and input managers in tests: a
 // pseudo-terminal whose slave side curses drives and whose master side a
