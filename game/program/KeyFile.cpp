@@ -35,12 +35,12 @@ struct KeyScreen {
 
 using A = GameAction;
 
-// The keys that pick a level by its number (the menu's and the best runs'),
-// and the others.
+// The keys that pick a level, or the arcade run after them, by its number
+// (the menu's and the best runs'), and the others.
 FixedKeys withLevelNumbers(FixedKeys others) {
     FixedKeys keys;
     for (int number = 1; number <= 9; number++) {
-        keys.emplace_back(LEVEL_KEY_BASE + number, "a level's number");
+        keys.emplace_back(LEVEL_KEY_BASE + number, "a level's or the arcade run's number");
     }
     keys.insert(keys.end(), others.begin(), others.end());
     return keys;
