@@ -5,9 +5,10 @@ The program starts on a pseudo-terminal of 80 x 24, untraced, and the time is
 taken from just before the exec to the moment its output to the terminal has
 reached a screenful's worth (1000 bytes: more than the few bytes that set the
 terminal up, less than any first picture). Like every terminal, the script
-answers a program that asks for the device attributes, as tmux does; a
-program that waits for the answer waits for the script as long as it would
-wait for the terminal. Each program starts several times
+answers a program that asks for the device attributes, as tmux does (which
+does not tell its background); a program that waits for the answer waits for
+the script as long as it would wait for the terminal. Each program starts
+several times
 (11 by default) and the fastest, the median and the slowest start are printed,
 for Tarnwick and, when installed, moon-buggy, with the median CPU time the
 program had used by then and the median time it waited for a CPU (from
@@ -33,12 +34,12 @@ import tempfile
 import termios
 import time
 
+from terminal_answers import TerminalAnswers
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 COLUMNS, ROWS = 80, 24
 FIRST_FRAME_BYTES = 1000
 GIVE_UP_SECONDS = 10
-DEVICE_ATTRIBUTES_QUESTION = b"\033[c"
-DEVICE_ATTRIBUTES_ANSWER = b"\033[?1;2c"  # tmux's
 
 
 def schedstat_ms(pid):
@@ -87,8 +88,7 @@ def first_frame(command, workdir):
     os.write(ready_write, b"x")
     os.close(ready_write)
     received = 0
-    output = b""
-    answered = False
+    answers = TerminalAnswers(tells_background=False)
     elapsed = None
     while time.monotonic() - start < GIVE_UP_SECONDS:
         readable, _, _ = select.select([master], [], [], 0.5)
@@ -101,11 +101,9 @@ def first_frame(command, workdir):
         if not data:
             break
         received += len(data)
-        if not answered:
-            output += data
-            if DEVICE_ATTRIBUTES_QUESTION in output:
-                os.write(master, DEVICE_ATTRIBUTES_ANSWER)
-                answered = True
+        reply = answers.answer(data)
+        if reply:
+            os.write(master, reply)
         if received >= FIRST_FRAME_BYTES:
             elapsed = ((time.monotonic() - start) * 1000,) + schedstat_ms(pid)
             break

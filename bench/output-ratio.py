@@ -12,10 +12,17 @@ unchanged cells between two runs), the characters, and an SGR sequence with
 only the attributes that change. A blank shows only its background (and
 reverse or underline), so a blank's foreground and boldness are free.
 
+The pseudo-terminal answers the questions asked at start as a terminal whose
+own background is black does (the device attributes as tmux answers them, and
+the default background as black), or with --background-untold as a terminal
+that does not tell its background: a program may draw on a background it
+knows differently from one it does not.
+
 It prints, for each program, the bytes sent, the careful encoder's bytes and
 their ratio over the stretch.
 
-usage: bench/output-ratio.py [--seconds N] [[NAME=]path/to/tarnwick ...]
+usage: bench/output-ratio.py [--seconds N] [--background-untold]
+                             [[NAME=]path/to/tarnwick ...]
   (default: build/release/game/tarnwick; moon-buggy too when installed)
 """
 
@@ -31,6 +38,8 @@ import tempfile
 import termios
 import fcntl
 import time
+
+from terminal_answers import TerminalAnswers
 
 try:
     import pyte
@@ -181,8 +190,9 @@ def snapshot(screen):
     return [[screen.buffer[row][column] for column in range(COLUMNS)] for row in range(ROWS)]
 
 
-def record(program, ready, enter, keys, seconds, workdir):
-    """Runs the program on a pseudo-terminal: the updates of the stretch, as byte strings."""
+def record(program, ready, enter, keys, seconds, workdir, answers):
+    """Runs the program on a pseudo-terminal that answers its questions with the
+    answers given: the updates of the stretch, as byte strings."""
     pid, master = pty.fork()
     if pid == 0:
         os.chdir(workdir)
@@ -218,6 +228,9 @@ def record(program, ready, enter, keys, seconds, workdir):
     while ready not in "\n".join(screen.display):
         data = read(0.1)
         if data:
+            reply = answers.answer(data)
+            if reply:
+                os.write(master, reply)
             stream.feed(data)
         if time.monotonic() > deadline:
             os.kill(pid, signal.SIGKILL)
@@ -266,6 +279,8 @@ def ratio_row(name, updates):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--seconds", type=float, default=20)
+    parser.add_argument("--background-untold", action="store_true",
+                        help="answer as a terminal that does not tell its background")
     parser.add_argument("programs", nargs="*")
     arguments = parser.parse_args()
     programs = arguments.programs or [os.path.join(ROOT, "build/release/game/tarnwick")]
@@ -275,8 +290,11 @@ def main():
     try:
         os.symlink(os.path.join(ROOT, "sprites"), os.path.join(workdir, "sprites"))
         os.symlink(os.path.join(ROOT, "levels"), os.path.join(workdir, "levels"))
-        print("Each stretch: %g s on an 80 x 24 pseudo-terminal (load %s)." % (
-            arguments.seconds, " ".join(open("/proc/loadavg").read().split()[:3])))
+        tells_background = not arguments.background_untold
+        print("Each stretch: %g s on an 80 x 24 pseudo-terminal that %s (load %s)." % (
+            arguments.seconds,
+            "says its background is black" if tells_background else "does not tell its background",
+            " ".join(open("/proc/loadavg").read().split()[:3])))
         print()
         print("| program | updates | bytes sent | careful encoder bytes | ratio |")
         print("|---|---|---|---|---|")
@@ -287,11 +305,12 @@ def main():
             if not os.access(path, os.X_OK):
                 sys.exit("output-ratio.py: %s is missing (build it first)" % path)
             shutil.copy(os.path.join(ROOT, "levels/initial.sco"), os.path.join(workdir, "scores.sco"))
-            updates = record(path, "[1] level1", "1", TARNWICK_KEYS, arguments.seconds, workdir)
+            updates = record(path, "[1] level1", "1", TARNWICK_KEYS, arguments.seconds, workdir,
+                             TerminalAnswers(tells_background))
             print(ratio_row(name, updates), flush=True)
         if os.access(moon_buggy, os.X_OK):
             updates = record(moon_buggy, "start game", "Space", MOON_BUGGY_KEYS, arguments.seconds,
-                             workdir)
+                             workdir, TerminalAnswers(tells_background))
             print(ratio_row("moon-buggy", updates), flush=True)
         else:
             print()
