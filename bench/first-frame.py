@@ -59,11 +59,24 @@ def files_opened_before_first_frame(program, workdir):
         if first_frame(traced, workdir) is None:
             return None
         files = 0
+        written = 0
+        # A call another process interrupts in the trace is split in two
+        # lines: "write(1, ... <unfinished ...>" and "<... write resumed>) = N".
+        unfinished_writes = set()
         for line in open(trace.name, errors="replace"):
-            call = line.split(None, 1)[-1]
-            if call.startswith("write(1,") and int(line.rsplit("=", 1)[-1]) >= FIRST_FRAME_BYTES:
-                break
-            if call.startswith("openat(") and "= -1" not in line:
+            pid, call = line.rstrip("\n").split(None, 1)
+            if call.startswith("write(1,") and call.endswith("<unfinished ...>"):
+                unfinished_writes.add(pid)
+                continue
+            resumed = call.startswith("<... write resumed>") and pid in unfinished_writes
+            if resumed:
+                unfinished_writes.discard(pid)
+            if (call.startswith("write(1,") or resumed) and not call.endswith("= -1"):
+                # Counted as the timed start counts: until a screenful has gone out.
+                written += int(call.rsplit("= ", 1)[-1].split()[0])
+                if written >= FIRST_FRAME_BYTES:
+                    break
+            if call.startswith("openat(") and "= -1" not in call:
                 files += 1
         return files
 
