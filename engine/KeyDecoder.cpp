@@ -384,12 +384,7 @@ void KeyDecoder::readCsiByte(unsigned char byte, std::vector<TerminalReport>* re
         breakSequence(byte, reports);
         return;
     }
-    if (pending.size() >= MAX_SEQUENCE) {
-        pending.clear();
-        state = SKIP_TO_FINAL;
-        return;
-    }
-    pending += static_cast<char>(byte);
+    keep(byte, SKIP_TO_FINAL);
 }
 
 void KeyDecoder::finishCsi(unsigned char final, std::vector<TerminalReport>* reports) {
@@ -468,9 +463,13 @@ void KeyDecoder::readStringByte(unsigned char byte, std::vector<TerminalReport>*
     if (state == SKIP_STRING) {
         return;
     }
+    keep(byte, SKIP_STRING);
+}
+
+void KeyDecoder::keep(unsigned char byte, State skipping) {
     if (pending.size() >= MAX_SEQUENCE) {
         pending.clear();
-        state = SKIP_STRING;
+        state = skipping;
         return;
     }
     pending += static_cast<char>(byte);

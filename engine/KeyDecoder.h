@@ -69,6 +69,9 @@ class KeyDecoder {
     // A byte of an operating system command's string, or of one too long to keep.
     void readStringByte(unsigned char byte, std::vector<TerminalReport>* reports);
     void finishString(std::vector<TerminalReport>* reports);
+    // Keeps the byte of the sequence under way; at the bound what was kept is
+    // dropped, and so is the rest of the sequence, in the skipping state given.
+    void keep(unsigned char byte, State skipping);
     // The sequence was broken by the byte: what was pending is dropped (or,
     // for a lone Esc, given as the Esc key) and the byte read anew.
     void breakSequence(unsigned char byte, std::vector<TerminalReport>* reports);
