@@ -17,7 +17,6 @@ ReplayRecorder::ReplayRecorder(const BestRuns* runs, std::string file)
       recording(false),
       runDue(false),
       keysDropped(false),
-      inArcadeRun(false),
       arcadeRunDue(false),
       arcadeRunOpen(false),
       keysOfStep(0) {}
@@ -31,7 +30,6 @@ void ReplayRecorder::levelStarting(const LevelStart& start) {
         arcadeRun.levels.clear();
         arcadeRunOpen = true;
     }
-    inArcadeRun = start.arcadeRun && arcadeRunOpen;
     arcadeRunDue = false;
     const Box world = WorldManager::getInstance().getBoundary();
     level = LevelRecord();
@@ -130,7 +128,7 @@ void ReplayRecorder::keepBestRun(const std::string& runName) {
 }
 
 void ReplayRecorder::keepArcadeRun() {
-    if (recording && inArcadeRun) {
+    if (recordsArcadeLevel()) {
         arcadeRunDue = true;
     }
 }
@@ -145,12 +143,11 @@ void ReplayRecorder::finish() {
 }
 
 void ReplayRecorder::endLevel() {
-    recording = false;
     level.outcome = currentOutcome();
-    if (inArcadeRun) {
+    if (recordsArcadeLevel()) {
         arcadeRun.levels.push_back(level);
     }
-    inArcadeRun = false;
+    recording = false;
     if (recordFile.empty()) {
         return;
     }
@@ -176,19 +173,22 @@ void ReplayRecorder::enterRun() {
 }
 
 void ReplayRecorder::enterArcadeRun() {
-    arcadeRunDue = false;
-    arcadeRunOpen = false;
     Replay entered = std::move(arcadeRun);
     arcadeRun.levels.clear();
-    if (recording && inArcadeRun) {
+    if (recordsArcadeLevel()) {
         entered.levels.push_back(level);
         entered.levels.back().outcome = currentOutcome();
     }
-    inArcadeRun = false;
+    arcadeRunDue = false;
+    arcadeRunOpen = false;
     if (!entered.levels.empty()) {
         TableManager::getInstance().enterRun(ARCADE_RUN, entered);
     }
 }
+
+// A level started while the run is open is one of its levels: any other
+// closes the run first.
+bool ReplayRecorder::recordsArcadeLevel() const { return recording && arcadeRunOpen; }
 
 int ReplayRecorder::writeRecord() {
     if (recordFile.empty()) {

@@ -53,6 +53,8 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
     // The arcade run's levels so far, and the level in play with how it
     // stands now if it is still in play, go to its table; the run is over.
     void enterArcadeRun();
+    // Whether the level in play is one of the open arcade run's.
+    bool recordsArcadeLevel() const;
 
     const BestRuns* bestRuns;  // not owned
     std::string recordFile;
@@ -60,7 +62,6 @@ class ReplayRecorder final : public InputWatcher, public LevelRunObserver {
     bool runDue;              // keepRun or keepBestRun was called for the level in play
     std::string bestRunName;  // the name keepBestRun gave; empty: the run goes to its table
     bool keysDropped;         // a step of the level in play had more keys than a record holds
-    bool inArcadeRun;         // the level in play is one of the open arcade run's
     bool arcadeRunDue;        // keepArcadeRun was called for the level in play
     Replay arcadeRun;         // the levels of the open arcade run left so far
     bool arcadeRunOpen;       // an arcade run is under way and not yet entered
