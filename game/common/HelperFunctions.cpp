@@ -4,11 +4,13 @@
 
 #include "EventCollision.h"
 #include "EventOut.h"
+#include "EventView.h"
 #include "GraphicsManager.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "common/EnemyFamily.h"
+#include "vocabulary/CounterLabels.h"
 #include "vocabulary/HostileNames.h"
 #include "vocabulary/ObjectTypes.h"
 
@@ -75,6 +77,11 @@ int handleShotEvent(Object* shot, const Event* event) {
         return 1;
     }
     return 0;
+}
+
+void showHighScore(int score) {
+    EventView best(HIGH_SCORE_COUNTER, score, false);
+    WorldManager::getInstance().onEvent(&best);
 }
 
 Position viewCenter() {

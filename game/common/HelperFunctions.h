@@ -43,6 +43,9 @@ bool setSpriteOrWarn(Object* object, const char* owner, const std::string& label
 // or touches a wall, and flies on through everything else. Returns the
 // handler's result.
 int handleShotEvent(Object* shot, const Event* event);
+// The "High Score:" counter of the level shown says the score: the new best
+// that the level is played against.
+void showHighScore(int score);
 // The centre cell of the view, where the full-screen pictures stand.
 Position viewCenter();
 // Draws the text centred on the row above the bottom edge of the object's

@@ -5,16 +5,14 @@
 
 #include <algorithm>
 
-#include "EventView.h"
 #include "LogManager.h"
-#include "WorldManager.h"
+#include "common/HelperFunctions.h"
 #include "common/Notices.h"
 #include "levels/HighScoreManager.h"
 #include "levels/LevelManager.h"
 #include "levels/TableFiles.h"
 #include "replay/ReplayFile.h"
 #include "utility.h"
-#include "vocabulary/CounterLabels.h"
 
 namespace {
 
@@ -37,10 +35,9 @@ bool isRunOf(const Replay& replay, const std::string& table, const TableEntry& e
            replay.levels.back().outcome.score == entry.score;
 }
 
-// The "High Score:" counter of the level shown says the new best.
-void showNewBest(int score) {
-    EventView record(HIGH_SCORE_COUNTER, score, false);
-    WorldManager::getInstance().onEvent(&record);
+// What entering a run at that rank means for the player.
+std::string entryNews(int rank, const std::string& table) {
+    return "New entry #" + std::to_string(rank) + " in the " + table + " top ten";
 }
 
 }  // namespace
@@ -251,7 +248,7 @@ int TableManager::enter(const LevelRecord& run) {
     if (keepRecord(run)) {
         news = RECORD_NEWS;
     } else if (rank > 0) {
-        news = "New entry #" + std::to_string(rank) + " in the " + run.levelName + " top ten";
+        news = entryNews(rank, run.levelName);
     }
     return rank;
 }
@@ -264,11 +261,11 @@ int TableManager::enterRun(const std::string& tableName, const Replay& run) {
     }
     const int rank = enterInTable(*files, run);
     if (rank > 0) {
-        news = "New entry #" + std::to_string(rank) + " in the " + tableName + " top ten";
+        news = entryNews(rank, tableName);
     }
     // The run's best is the one its levels were played against.
     if (rank == 1) {
-        showNewBest(run.levels.back().outcome.score);
+        showHighScore(run.levels.back().outcome.score);
     }
     return rank;
 }
@@ -340,7 +337,7 @@ bool TableManager::keepRecord(const LevelRecord& run) {
         notices.withdrawStartingWith(UNSAVED_RECORD);
         notices.post(saveProblem);
     }
-    showNewBest(score);
+    showHighScore(score);
     return true;
 }
 

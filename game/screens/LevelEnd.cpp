@@ -5,7 +5,6 @@
 #include "EventCollision.h"
 #include "EventIn.h"
 #include "EventKeyboard.h"
-#include "EventView.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "WorldManager.h"
@@ -20,7 +19,6 @@
 #include "screens/PictureKeys.h"
 #include "screens/RunNews.h"
 #include "screens/SeedLine.h"
-#include "vocabulary/CounterLabels.h"
 #include "vocabulary/ObjectTypes.h"
 #include "vocabulary/SpriteLabels.h"
 
@@ -99,8 +97,7 @@ void LevelEnd::completeLevel() {
         if (DailyChallenge::getInstance().finish(tank->getPoints())) {
             ReplayManager::getInstance().keepBestRun(DAILY_RUN_NAME);
             // The day's best is the one the level was played against.
-            EventView best(HIGH_SCORE_COUNTER, tank->getPoints(), false);
-            WorldManager::getInstance().onEvent(&best);
+            showHighScore(tank->getPoints());
         }
         return;
     }
@@ -111,13 +108,12 @@ void LevelEnd::completeLevel() {
 std::string LevelEnd::keysLine() {
     const KeyBindings& keys = KeyBindings::getInstance();
     const std::string gap = "     ";
+    std::string line = keys.offer(GameAction::NEXT_LEVEL, "next level") + gap;
     // A level of the arcade run is played once: the run goes on or ends.
-    if (LevelManager::getInstance().isArcadeRun()) {
-        return keys.offer(GameAction::NEXT_LEVEL, "next level") + gap +
-               keys.offer(GameAction::MENU, "menu");
+    if (!LevelManager::getInstance().isArcadeRun()) {
+        line += keys.offer(GameAction::REPLAY, "replay") + gap;
     }
-    return keys.offer(GameAction::NEXT_LEVEL, "next level") + gap +
-           keys.offer(GameAction::REPLAY, "replay") + gap + keys.offer(GameAction::MENU, "menu");
+    return line + keys.offer(GameAction::MENU, "menu");
 }
 
 void LevelEnd::draw() {
